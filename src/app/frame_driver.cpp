@@ -1,0 +1,72 @@
+#include "app/frame_driver.h"
+
+#include <fstream>
+
+namespace app {
+
+FrameDriver::FrameDriver(game::Session& session, const Options& options, const game::Script& script,
+                         platform::FontBook& fonts, std::ostream& err)
+    : session_(session), options_(options), script_(script), fonts_(fonts), err_(err) {}
+
+FrameDriver::~FrameDriver() = default;
+
+std::vector<std::string> FrameDriver::shotsOf(std::uint64_t frame) const {
+    std::vector<std::string> files;
+    for (const Screenshot& s : options_.screenshots) {
+        if (s.frame == frame) files.push_back(s.file);
+    }
+    for (std::string& file : script_.shots(frame)) files.push_back(std::move(file));
+    return files;
+}
+
+platform::Offscreen* FrameDriver::offscreen() {
+    if (!offscreen_ && !offscreenFailed_) {
+        std::string error;
+        offscreen_ = platform::Offscreen::create(session_.assets(), fonts_, error);
+        if (!offscreen_) {
+            offscreenFailed_ = true;
+            failed_ = true;
+            err_ << "badminton: " << error << "\n";
+        }
+    }
+    return offscreen_.get();
+}
+
+void FrameDriver::step(runtime::Canvas& canvas) {
+    ++frame_;
+    script_.apply(frame_, session_.input());
+    std::vector<std::string> shots = shotsOf(frame_);
+    platform::Offscreen* target = shots.empty() ? nullptr : offscreen();
+    session_.step(target ? static_cast<runtime::Canvas&>(target->canvas()) : canvas);
+    if (target) {
+        for (const std::string& file : shots) {
+            std::string error;
+            if (!target->savePng(file, error)) {
+                failed_ = true;
+                err_ << "badminton: " << error << "\n";
+            }
+        }
+    }
+    for (const std::string& file : script_.dumps(frame_)) writeDump(file);
+}
+
+bool FrameDriver::finished() const {
+    return session_.quitting() || (options_.frames && frame_ >= *options_.frames);
+}
+
+void FrameDriver::writeDump(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << session_.dump().dump(2) << "\n";
+    out.close();
+    if (!out) {
+        failed_ = true;
+        err_ << "badminton: cannot write " << path << "\n";
+    }
+}
+
+int FrameDriver::finish() {
+    if (!options_.dump.empty()) writeDump(options_.dump);
+    return failed_ ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "game/script.h"
+#include "game/session.h"
+#include "platform/font_book.h"
+#include "platform/offscreen.h"
+
+namespace app {
+
+// Steps the session one frame at a time, with what the command line and the script ask of
+// each frame: input before it, a screenshot of it, a dump after it. Shared by the window
+// and the headless run, so a script plays the same in both.
+class FrameDriver {
+  public:
+    FrameDriver(game::Session& session, const Options& options, const game::Script& script,
+                platform::FontBook& fonts, std::ostream& err);
+    ~FrameDriver();
+
+    // Steps the next frame, drawn into `canvas` unless a screenshot wants it off-screen.
+    void step(runtime::Canvas& canvas);
+    // Frames stepped so far; frame 1 is the first.
+    std::uint64_t frame() const { return frame_; }
+    // Whether the run should stop: the game ended, or the frames asked for are done.
+    bool finished() const;
+    // Writes the final dump; the exit code of the run.
+    int finish();
+
+  private:
+    std::vector<std::string> shotsOf(std::uint64_t frame) const;
+    platform::Offscreen* offscreen();
+    void writeDump(const std::string& path);
+
+    game::Session& session_;
+    const Options& options_;
+    const game::Script& script_;
+    platform::FontBook& fonts_;
+    std::ostream& err_;
+    std::unique_ptr<platform::Offscreen> offscreen_;
+    bool offscreenFailed_ = false;
+    bool failed_ = false;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/options.h"
+#include "app/run.h"
+#include "game/script.h"
+#include "game/session.h"
+#include "platform/sdl_sound.h"
+#include "platform/system.h"
+#include "runtime/sound.h"
+
+namespace {
+
+int fail(const std::string& message) {
+    std::cerr << "badminton: " << message << "\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    app::ParsedOptions parsed = app::parseOptions(args);
+    if (!parsed.ok()) return fail(parsed.error + " (try --help)");
+    const app::Options& options = parsed.options;
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+
+    game::Script script;
+    if (!options.script.empty()) {
+        game::Script::Parsed loaded = game::Script::load(options.script);
+        if (!loaded.ok()) return fail(loaded.error);
+        script = std::move(loaded.script);
+    }
+
+    std::string saveFolder = options.saveDir;
+    if (saveFolder.empty()) saveFolder = platform::saveFolder();
+    if (saveFolder.empty()) saveFolder = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(saveFolder, ec);
+    if (ec) return fail("cannot make the save folder " + saveFolder + ": " + ec.message());
+
+    game::SessionOptions session;
+    session.language = options.lang.empty() ? platform::preferredLanguage() : options.lang;
+    session.saveFolder = saveFolder;
+    // Headless runs repeat by default; a window game is new every time.
+    session.seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
+
+    if (options.headless) {
+        runtime::SilentSound silent;
+        session.sound = &silent;
+        game::Session game(session);
+        return app::runHeadless(game, options, script, std::cerr);
+    }
+    platform::SdlSound sound;
+    session.sound = &sound;
+    game::Session game(session);
+    sound.load(game.assets());
+    return app::runWindow(game, options, script, std::cerr);
+}

@@ -1,0 +1,78 @@
+#include "app/run.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/frame_driver.h"
+#include "platform/font_book.h"
+#include "platform/measure_canvas.h"
+#include "platform/sdl_canvas.h"
+#include "platform/window.h"
+
+namespace app {
+namespace {
+
+constexpr double kStepSeconds = 1.0 / runtime::kFramesPerSecond;
+constexpr int kMostStepsPerFrame = 4;
+// A pause longer than this (a dragged window, a debugger) counts as this long.
+constexpr double kLongestFrameSeconds = 0.25;
+
+}  // namespace
+
+int runWindow(game::Session& session, const Options& options, const game::Script& script,
+              std::ostream& err) {
+    std::string error;
+    std::unique_ptr<platform::Window> window = platform::Window::open(error);
+    if (!window) {
+        err << "badminton: " << error << "\n";
+        return 1;
+    }
+    platform::FontBook fonts(session.assets());
+    platform::SdlCanvas screen(window->renderer(), session.assets(), fonts);
+    platform::MeasureCanvas quiet(fonts);
+    FrameDriver driver(session, options, script, fonts, err);
+
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double pending = kStepSeconds;  // the first frame steps at once
+    while (!driver.finished()) {
+        if (!window->pump(session.input())) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+        last = now;
+        pending += std::min(elapsed, kLongestFrameSeconds);
+        int steps = std::min(static_cast<int>(pending / kStepSeconds), kMostStepsPerFrame);
+        pending -= steps * kStepSeconds;
+        // What a slow frame could not catch up is dropped, not carried on.
+        pending = std::min(pending, kStepSeconds);
+        if (steps == 0) {
+            SDL_Delay(1);
+            continue;
+        }
+        session.world().services().frameSeconds = elapsed;
+        for (int i = 0; i < steps && !driver.finished(); ++i) {
+            // Only the last step of a catch-up is seen, so only it draws.
+            driver.step(i == steps - 1 ? static_cast<runtime::Canvas&>(screen)
+                                       : static_cast<runtime::Canvas&>(quiet));
+        }
+        window->present();
+    }
+    return driver.finish();
+}
+
+int runHeadless(game::Session& session, const Options& options, const game::Script& script,
+                std::ostream& err) {
+    platform::FontBook fonts(session.assets());
+    platform::MeasureCanvas quiet(fonts);
+    FrameDriver driver(session, options, script, fonts, err);
+    std::uint64_t cap = options.frames.value_or(kHeadlessFrameCap);
+    while (!driver.finished() && driver.frame() < cap) driver.step(quiet);
+    if (!options.frames && !session.quitting()) {
+        err << "badminton: stopped after " << cap
+            << " frames (ten minutes of play) without the game ending\n";
+    }
+    return driver.finish();
+}
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/assets.h"
+
+namespace art {
+
+// Every synthesised sound the game plays, by name.
+void addSounds(runtime::Assets& assets);
+
+}  // namespace art

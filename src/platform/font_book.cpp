@@ -1,0 +1,67 @@
+#include "platform/font_book.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace platform {
+
+FontBook::FontBook(const runtime::Assets& assets) : assets_(assets) {
+    ttfReady_ = TTF_Init() == 0;
+    config_ = FcInitLoadConfigAndFonts();
+}
+
+FontBook::~FontBook() {
+    for (auto& [name, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (fallback_) TTF_CloseFont(fallback_);
+    if (config_) FcConfigDestroy(config_);
+    if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* FontBook::font(std::string_view name) {
+    if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+    const runtime::FontInfo* info = assets_.font(name);
+    TTF_Font* opened = info ? open(*info) : nullptr;
+    fonts_.emplace(std::string(name), opened);
+    return opened;
+}
+
+TTF_Font* FontBook::fallback() {
+    if (!fallbackTried_) {
+        fallbackTried_ = true;
+        fallback_ = open(runtime::FontInfo{"sans-serif", kFallbackSize});
+    }
+    return fallback_;
+}
+
+TTF_Font* FontBook::open(const runtime::FontInfo& info) {
+    if (!ttfReady_ || info.size <= 0) return nullptr;
+    int faceIndex = 0;
+    std::string file = findFile(info.family, faceIndex);
+    if (file.empty()) return nullptr;
+    return TTF_OpenFontIndex(file.c_str(), info.size, faceIndex);
+}
+
+std::string FontBook::findFile(const std::string& pattern, int& faceIndex) {
+    if (!config_) return {};
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (!wanted) return {};
+    FcConfigSubstitute(config_, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config_, wanted, &result);
+    std::string file;
+    if (match) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+            file = reinterpret_cast<const char*>(path);
+        }
+        int index = 0;
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) faceIndex = index;
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(wanted);
+    return file;
+}
+
+}  // namespace platform

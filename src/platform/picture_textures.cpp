@@ -1,0 +1,71 @@
+#include "platform/picture_textures.h"
+
+#include <cmath>
+
+#include "runtime/image.h"
+
+namespace platform {
+namespace {
+
+static_assert(sizeof(runtime::Color) == 4, "images upload as packed RGBA bytes");
+
+SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Image& image) {
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    if (!texture) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, image.pixels().data(), image.width() * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace
+
+int wrapFrame(double frame, int frames) {
+    if (frames <= 1 || !std::isfinite(frame)) return 0;
+    double wrapped = std::fmod(std::floor(frame), static_cast<double>(frames));
+    if (wrapped < 0) wrapped += frames;
+    return static_cast<int>(wrapped);
+}
+
+PictureTextures::PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
+                                 runtime::TextPainter& text) {
+    for (const auto& [name, picture] : assets.pictures()) {
+        Entry entry;
+        entry.info = picture.info;
+        if (entry.info.frames < 1) entry.info.frames = 1;
+        bool paintable = picture.info.width > 0 && picture.info.height > 0 && picture.paint;
+        for (int f = 0; f < entry.info.frames; ++f) {
+            SDL_Texture* texture = nullptr;
+            if (paintable) {
+                runtime::Image image(picture.info.width, picture.info.height);
+                picture.paint(image, f, text);
+                texture = upload(renderer, image);
+            }
+            entry.frames.push_back(texture);
+        }
+        entries_.emplace(name, std::move(entry));
+    }
+}
+
+PictureTextures::~PictureTextures() {
+    for (auto& [name, entry] : entries_) {
+        for (SDL_Texture* t : entry.frames) {
+            if (t) SDL_DestroyTexture(t);
+        }
+    }
+}
+
+const PictureTextures::Entry* PictureTextures::find(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it != entries_.end() ? &it->second : nullptr;
+}
+
+SDL_Texture* PictureTextures::frame(const Entry& entry, double frame) const {
+    return entry.frames[static_cast<std::size_t>(wrapFrame(frame, entry.info.frames))];
+}
+
+}  // namespace platform

@@ -1,0 +1,177 @@
+#include "platform/sdl_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/font_book.h"
+#include "platform/outlines.h"
+#include "platform/text_layout.h"
+#include "runtime/world.h"
+
+namespace platform {
+namespace {
+
+constexpr double kOutlineWidth = 1;
+
+SDL_Color sdl(runtime::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+Uint8 unitToByte(double v) {
+    if (!(v > 0)) return 0;
+    return static_cast<Uint8>(std::lround(std::min(v, 1.0) * 255));
+}
+
+runtime::Color mix(runtime::Color a, runtime::Color b, double t) {
+    auto channel = [t](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, FontBook& fonts)
+    : renderer_(renderer),
+      fonts_(fonts),
+      painter_(fonts),
+      pictures_(renderer, assets, painter_),
+      texts_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::clear(runtime::Color c) {
+    // The letterbox bars stay black; the screen itself takes the colour.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    fillRect(0, 0, runtime::kScreenWidth, runtime::kScreenHeight, c);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlCanvas::picture(const runtime::PictureDraw& p) {
+    const PictureTextures::Entry* entry = pictures_.find(p.name);
+    if (!entry) return;
+    SDL_Texture* texture = pictures_.frame(*entry, p.frame);
+    if (!texture) return;
+    const runtime::PictureInfo& info = entry->info;
+    double sx = std::abs(p.xscale);
+    double sy = std::abs(p.yscale);
+    if (!(sx > 0) || !(sy > 0) || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    // A mirrored picture flips inside its box, so the origin moves to the far side.
+    double ox = p.xscale < 0 ? info.width - info.origin.x : info.origin.x;
+    double oy = p.yscale < 0 ? info.height - info.origin.y : info.origin.y;
+    SDL_FRect dst{static_cast<float>(p.x - ox * sx), static_cast<float>(p.y - oy * sy),
+                  static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
+    SDL_FPoint center{static_cast<float>(ox * sx), static_cast<float>(oy * sy)};
+    int flip = SDL_FLIP_NONE;
+    if (p.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (p.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, p.tint.r, p.tint.g, p.tint.b);
+    SDL_SetTextureAlphaMod(texture, unitToByte(p.alpha * p.tint.a / 255.0));
+    // SDL turns clockwise; our angles turn counter-clockwise.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.angle, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::text(double x, double y, std::string_view text, const runtime::TextStyle& style) {
+    TTF_Font* font = fonts_.font(style.font);
+    if (!font || text.empty() || !(style.scale > 0) || style.color.a == 0) return;
+    TextBlock block = layoutText(font, text, style.wrapWidth);
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        SDL_Texture* texture = texts_.get(font, style.font, block.lines[i].text);
+        if (!texture) continue;
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        runtime::Vec2 at = lineOrigin(block, i, x, y, style);
+        SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y),
+                      static_cast<float>(w * style.scale), static_cast<float>(h * style.scale)};
+        SDL_SetTextureColorMod(texture, style.color.r, style.color.g, style.color.b);
+        SDL_SetTextureAlphaMod(texture, style.color.a);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    }
+}
+
+runtime::Vec2 SdlCanvas::measure(std::string_view text, const runtime::TextStyle& style) {
+    return measureText(fonts_, text, style);
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, runtime::Color c) {
+    double w = std::max(width, 1.0);
+    SDL_Color color = sdl(c);
+    if (width < 1) color.a = static_cast<Uint8>(std::lround(c.a * std::max(width, 0.0)));
+    mesh_.clear();
+    mesh_.fill(segmentOutline({x1, y1}, {x2, y2}, w), color);
+    mesh_.draw(renderer_);
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, runtime::Color c, bool outline) {
+    if (outline) {
+        frameRect(x1, y1, x2, y2, c);
+    } else {
+        fillRect(x1, y1, x2, y2, c);
+    }
+}
+
+void SdlCanvas::roundRect(double x1, double y1, double x2, double y2, double radius,
+                          runtime::Color c, bool outline) {
+    shape(roundRectOutline(x1, y1, x2, y2, radius), c, outline);
+}
+
+void SdlCanvas::circle(double x, double y, double r, runtime::Color c, bool outline) {
+    shape(ellipseOutline(x, y, r, r), c, outline);
+}
+
+void SdlCanvas::ellipse(double x1, double y1, double x2, double y2, runtime::Color c,
+                        bool outline) {
+    shape(ellipseOutline((x1 + x2) / 2, (y1 + y2) / 2, (x2 - x1) / 2, (y2 - y1) / 2), c, outline);
+}
+
+void SdlCanvas::gradientCircle(double x, double y, double r, runtime::Color inner,
+                               runtime::Color outer) {
+    mesh_.clear();
+    mesh_.gradient({x, y}, ellipseOutline(x, y, r, r), sdl(inner), sdl(outer));
+    mesh_.draw(renderer_);
+}
+
+void SdlCanvas::gauge(double x1, double y1, double x2, double y2, double percent,
+                      const runtime::GaugeStyle& style) {
+    double t = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) / 100 : 0;
+    if (x1 > x2) std::swap(x1, x2);
+    if (style.showBack) fillRect(x1, y1, x2, y2, style.back);
+    if (t > 0) fillRect(x1, y1, x1 + (x2 - x1) * t, y2, mix(style.low, style.high, t));
+    if (style.showBorder) frameRect(x1, y1, x2, y2, runtime::kBlack);
+}
+
+void SdlCanvas::fillRect(double x1, double y1, double x2, double y2, runtime::Color c) {
+    SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
+                static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlCanvas::frameRect(double x1, double y1, double x2, double y2, runtime::Color c) {
+    double left = std::min(x1, x2);
+    double right = std::max(x1, x2);
+    double top = std::min(y1, y2);
+    double bottom = std::max(y1, y2);
+    double t = std::min({kOutlineWidth, (right - left) / 2, (bottom - top) / 2});
+    if (t <= 0) return;
+    fillRect(left, top, right, top + t, c);
+    fillRect(left, bottom - t, right, bottom, c);
+    fillRect(left, top + t, left + t, bottom - t, c);
+    fillRect(right - t, top + t, right, bottom - t, c);
+}
+
+void SdlCanvas::shape(std::span<const runtime::Vec2> outline, runtime::Color c, bool outlined) {
+    mesh_.clear();
+    if (outlined) {
+        mesh_.stroke(outline, kOutlineWidth, sdl(c));
+    } else {
+        mesh_.fill(outline, sdl(c));
+    }
+    mesh_.draw(renderer_);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/mesh.h"
+#include "platform/picture_textures.h"
+#include "platform/text_textures.h"
+#include "platform/ttf_text_painter.h"
+#include "runtime/assets.h"
+#include "runtime/canvas.h"
+
+namespace platform {
+
+class FontBook;
+
+// The canvas on an SDL renderer, in logical screen pixels. Every picture of the assets is
+// painted into textures when the canvas is made. An unknown picture or font draws nothing.
+class SdlCanvas : public runtime::Canvas {
+  public:
+    SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, FontBook& fonts);
+
+    void clear(runtime::Color c) override;
+    void picture(const runtime::PictureDraw& p) override;
+    void text(double x, double y, std::string_view text, const runtime::TextStyle& style) override;
+    runtime::Vec2 measure(std::string_view text, const runtime::TextStyle& style) override;
+    void line(double x1, double y1, double x2, double y2, double width, runtime::Color c) override;
+    void rect(double x1, double y1, double x2, double y2, runtime::Color c, bool outline) override;
+    void roundRect(double x1, double y1, double x2, double y2, double radius, runtime::Color c,
+                   bool outline) override;
+    void circle(double x, double y, double r, runtime::Color c, bool outline) override;
+    void ellipse(double x1, double y1, double x2, double y2, runtime::Color c,
+                 bool outline) override;
+    void gradientCircle(double x, double y, double r, runtime::Color inner,
+                        runtime::Color outer) override;
+    void gauge(double x1, double y1, double x2, double y2, double percent,
+               const runtime::GaugeStyle& style) override;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+  private:
+    void fillRect(double x1, double y1, double x2, double y2, runtime::Color c);
+    void frameRect(double x1, double y1, double x2, double y2, runtime::Color c);
+    void shape(std::span<const runtime::Vec2> outline, runtime::Color c, bool outlined);
+
+    SDL_Renderer* renderer_;
+    FontBook& fonts_;
+    TtfTextPainter painter_;
+    PictureTextures pictures_;
+    TextTextures texts_;
+    Mesh mesh_;
+};
+
+}  // namespace platform

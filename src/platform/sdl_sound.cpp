@@ -1,0 +1,69 @@
+#include "platform/sdl_sound.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+SdlSound::SdlSound() {
+    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!audioReady_) return;
+    // No format changes allowed: SDL converts, so our samples play as they are.
+    open_ = Mix_OpenAudioDevice(runtime::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+    if (open_) Mix_AllocateChannels(kChannels);
+}
+
+SdlSound::~SdlSound() {
+    release();
+    if (open_) Mix_CloseAudio();
+    if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::release() {
+    if (open_) Mix_HaltChannel(-1);
+    for (auto& [name, clip] : chunks_) {
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+    }
+    chunks_.clear();
+}
+
+void SdlSound::load(const runtime::Assets& assets) {
+    release();
+    if (!open_) return;
+    for (const auto& [name, synth] : assets.sounds()) {
+        if (!synth) continue;
+        Clip clip;
+        clip.samples = synth();
+        if (clip.samples.empty()) continue;
+        auto [it, added] = chunks_.emplace(name, std::move(clip));
+        Clip& stored = it->second;
+        stored.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stored.samples.data()),
+                                         static_cast<Uint32>(stored.samples.size() * 2));
+    }
+}
+
+int SdlSound::channelFor(int priority) const {
+    int weakest = -1;
+    for (int c = 0; c < kChannels; ++c) {
+        if (!Mix_Playing(c)) return c;
+        int held = priorities_[static_cast<std::size_t>(c)];
+        if (held <= priority &&
+            (weakest < 0 || held < priorities_[static_cast<std::size_t>(weakest)])) {
+            weakest = c;
+        }
+    }
+    return weakest;
+}
+
+void SdlSound::play(std::string_view name, int priority) {
+    if (!open_) return;
+    auto it = chunks_.find(name);
+    if (it == chunks_.end() || !it->second.chunk) return;
+    int channel = channelFor(priority);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    if (Mix_PlayChannel(channel, it->second.chunk, 0) >= 0) {
+        priorities_[static_cast<std::size_t>(channel)] = priority;
+    }
+}
+
+}  // namespace platform

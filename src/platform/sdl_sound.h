@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/assets.h"
+#include "runtime/sound.h"
+
+namespace platform {
+
+// Sounds on SDL_mixer: 44.1 kHz mono 16-bit, sixteen channels. Where no audio device opens,
+// every call is silent.
+class SdlSound : public runtime::Sound {
+  public:
+    SdlSound();
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    // Synthesises every sound of the assets. The assets may be made after the sound device,
+    // since the game is built with its sound already in place.
+    void load(const runtime::Assets& assets);
+
+    // On a free channel; when all are busy, a sound of no higher priority gives way.
+    void play(std::string_view name, int priority = 10) override;
+
+    bool open() const { return open_; }
+    std::size_t loaded() const { return chunks_.size(); }
+
+    static constexpr int kChannels = 16;
+
+  private:
+    struct Clip {
+        std::vector<std::int16_t> samples;  // the chunk plays straight from these
+        Mix_Chunk* chunk = nullptr;
+    };
+    void release();
+    int channelFor(int priority) const;
+
+    bool audioReady_ = false;
+    bool open_ = false;
+    std::map<std::string, Clip, std::less<>> chunks_;
+    std::array<int, kChannels> priorities_{};
+};
+
+}  // namespace platform

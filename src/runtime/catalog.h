@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/color.h"
+#include "runtime/object.h"
+
+namespace runtime {
+
+class World;
+
+struct Placement {
+    std::string kind;
+    double x = 0;
+    double y = 0;
+};
+
+// A named screen: the objects that stand in it from entry, in creation order.
+struct Screen {
+    std::string name;
+    std::vector<Placement> objects;
+    std::function<void(World&)> onEnter;  // runs before the objects are created
+    Color background{12, 40, 28, 255};
+};
+
+// Every kind of object and every screen the game knows. Each subsystem registers its own.
+class Catalog {
+public:
+    using Factory = std::function<std::unique_ptr<Object>()>;
+
+    template <class T>
+    void addKind() {
+        addKind(T::kKind, [] { return std::make_unique<T>(); });
+    }
+    void addKind(std::string name, Factory make);
+    void addScreen(Screen screen);
+
+    bool hasKind(std::string_view name) const;
+    bool hasScreen(std::string_view name) const;
+    std::unique_ptr<Object> make(std::string_view kind) const;
+    const Screen* screen(std::string_view name) const;
+
+private:
+    std::map<std::string, Factory, std::less<>> kinds_;
+    std::map<std::string, Screen, std::less<>> screens_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,36 @@
+#include "runtime/object.h"
+
+#include "runtime/assets.h"
+#include "runtime/world.h"
+
+namespace runtime {
+
+const PictureInfo* Object::pictureInfo() const {
+    if (picture.empty() || world_ == nullptr) return nullptr;
+    const Picture* p = world_->assets().picture(picture);
+    return p != nullptr ? &p->info : nullptr;
+}
+
+int Object::frameCount() const {
+    const PictureInfo* info = pictureInfo();
+    return info != nullptr ? info->frames : 1;
+}
+
+bool Object::hasBox() const { return pictureInfo() != nullptr; }
+
+Box Object::boxAt(double atX, double atY) const {
+    const PictureInfo* info = pictureInfo();
+    if (info == nullptr) return Box{{atX, atY}, {0, 0}, 0};
+    Rect r = info->box;
+    if (r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0) {
+        r = Rect{0, 0, static_cast<double>(info->width), static_cast<double>(info->height)};
+    }
+    return placeBox(r, info->origin, atX, atY, xscale, yscale, angle);
+}
+
+void Object::drawSelf(Canvas& canvas) const {
+    if (picture.empty()) return;
+    canvas.picture(PictureDraw{picture, frame, x, y, xscale, yscale, angle, tint, alpha});
+}
+
+}  // namespace runtime

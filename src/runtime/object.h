@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/canvas.h"
+#include "runtime/color.h"
+#include "runtime/geometry.h"
+
+namespace runtime {
+
+class World;
+struct PictureInfo;
+
+constexpr int kTimers = 12;
+
+// Base of every game object. A handler that is not overridden does nothing.
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() = default;
+
+    const std::string& kind() const { return kind_; }
+    bool is(std::string_view kind) const { return kind_ == kind; }
+    int id() const { return id_; }
+    World& world() const { return *world_; }
+    bool active() const { return active_ && !dead_; }
+    bool alive() const { return !dead_; }
+
+    // Place and motion: speed in pixels per frame along `direction`, degrees
+    // counter-clockwise with 90 up the screen.
+    double x = 0;
+    double y = 0;
+    double speed = 0;
+    double direction = 0;
+    double depth = 0;  // larger depths draw first
+    bool visible = true;
+
+    // Picture state. The frame counter is real and advances by animSpeed each frame.
+    std::string picture;
+    double frame = 0;
+    double animSpeed = 1;
+    double xscale = 1;
+    double yscale = 1;
+    double angle = 0;
+    double alpha = 1;
+    Color tint = kWhite;
+
+    // Frame timers: -1 is off; set to k, a timer fires k frames later.
+    std::array<int, kTimers> timer{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    // A picture button: receives press, release, enter and leave on its picture box.
+    bool touchable = false;
+    // Kinds whose overlap calls onCollide.
+    std::vector<std::string> collidesWith;
+
+    // Where a state holds frame n: the counter is set to n whenever it is above n - 1.
+    void holdFrame(double n) {
+        if (frame > n - 1) frame = n;
+    }
+    int frameCount() const;
+    const PictureInfo* pictureInfo() const;
+
+    // The collision area: the picture box at the current place, scale and rotation.
+    bool hasBox() const;
+    Box box() const { return boxAt(x, y); }
+    Box boxAt(double atX, double atY) const;
+
+    virtual void create() {}
+    virtual void step() {}
+    virtual void draw(Canvas& canvas) { drawSelf(canvas); }
+    virtual void drawOverlay(Canvas&) {}
+    virtual void onTimer(int) {}
+    virtual void onPress() {}
+    virtual void onRelease() {}
+    virtual void onEnter() {}
+    virtual void onLeave() {}
+    virtual void onCollide(Object&) {}
+    virtual void onLeaveScreen() {}
+    // The object's state for dumps and traces; empty when it has none.
+    virtual std::string stateLabel() const { return {}; }
+
+    // Draws the picture as it stands.
+    void drawSelf(Canvas& canvas) const;
+
+private:
+    friend class World;
+    std::string kind_;
+    int id_ = 0;
+    World* world_ = nullptr;
+    bool active_ = true;
+    bool dead_ = false;
+    bool hovered_ = false;
+    bool outside_ = false;
+};
+
+}  // namespace runtime

@@ -1,0 +1,286 @@
+#include "runtime/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace runtime {
+
+World::World(const Catalog& catalog, Services services, void* values)
+    : catalog_(catalog), services_(std::move(services)), values_(values) {}
+
+World::~World() = default;
+
+Object& World::install(std::unique_ptr<Object> object, std::string_view kind, double x, double y,
+                       std::size_t slot) {
+    Object& o = *object;
+    o.kind_ = std::string(kind);
+    if (o.id_ == 0) o.id_ = nextId_++;
+    o.world_ = this;
+    o.x = x;
+    o.y = y;
+    if (slot == slots_.size()) {
+        slots_.push_back(Slot{std::move(object)});
+    } else {
+        slots_[slot].object = std::move(object);
+    }
+    o.create();
+    return o;
+}
+
+Object& World::create(std::string_view kind, double x, double y) {
+    return install(catalog_.make(kind), kind, x, y, slots_.size());
+}
+
+void World::destroy(Object& object) { object.dead_ = true; }
+
+void World::deactivate(Object& object) { object.active_ = false; }
+
+void World::activate(Object& object) { object.active_ = true; }
+
+void World::activateAll(std::string_view kind) {
+    for (auto& s : slots_) {
+        if (!s.object->dead_ && s.object->is(kind)) s.object->active_ = true;
+    }
+}
+
+void World::deactivateAll(std::string_view kind) {
+    for (auto& s : slots_) {
+        if (!s.object->dead_ && s.object->is(kind)) s.object->active_ = false;
+    }
+}
+
+Object& World::changeKind(Object& object, std::string_view kind) {
+    auto it = std::find_if(slots_.begin(), slots_.end(),
+                           [&](const Slot& s) { return s.object.get() == &object; });
+    if (it == slots_.end()) return object;
+    auto index = static_cast<std::size_t>(it - slots_.begin());
+    std::unique_ptr<Object> fresh = catalog_.make(kind);
+    fresh->id_ = object.id_;
+    const double x = object.x;
+    const double y = object.y;
+    object.dead_ = true;
+    graveyard_.push_back(std::move(it->object));
+    return install(std::move(fresh), kind, x, y, index);
+}
+
+Object* World::find(std::string_view kind) const {
+    for (const auto& s : slots_) {
+        if (s.object && s.object->active() && s.object->is(kind)) return s.object.get();
+    }
+    return nullptr;
+}
+
+std::vector<Object*> World::all(std::string_view kind) const {
+    std::vector<Object*> found;
+    for (const auto& s : slots_) {
+        if (s.object && s.object->active() && s.object->is(kind)) found.push_back(s.object.get());
+    }
+    return found;
+}
+
+int World::count(std::string_view kind) const { return static_cast<int>(all(kind).size()); }
+
+std::vector<Object*> World::objects() const {
+    std::vector<Object*> list;
+    for (const auto& s : slots_) {
+        if (s.object && !s.object->dead_) list.push_back(s.object.get());
+    }
+    return list;
+}
+
+void World::goTo(std::string_view screen) {
+    // A screen no subsystem has registered yet leaves the current one standing.
+    if (!catalog_.hasScreen(screen)) return;
+    pending_ = std::string(screen);
+    restart_ = false;
+}
+
+void World::restart() {
+    restart_ = true;
+    pending_.clear();
+}
+
+void World::quit() { quit_ = true; }
+
+void World::clearObjects() {
+    for (auto& s : slots_) s.object->dead_ = true;
+    slots_.clear();
+    graveyard_.clear();
+}
+
+void World::enter(std::string_view name) {
+    const Screen* screen = catalog_.screen(name);
+    if (screen == nullptr) return;
+    clearObjects();
+    services_.input->clearVirtualKeys();
+    screen_ = screen->name;
+    pending_.clear();
+    restart_ = false;
+    if (screen->onEnter) screen->onEnter(*this);
+    for (const Placement& p : screen->objects) create(p.kind, p.x, p.y);
+}
+
+void World::frame(Canvas& canvas) {
+    runTimers();
+    runTouches();
+    runSteps();
+    runMotion();
+    runCounters();
+    runCollisions();
+    runDrawing(canvas);
+    finishFrame();
+}
+
+void World::runTimers() {
+    const std::size_t n = slots_.size();
+    for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
+        Object* o = slots_[i].object.get();
+        for (int t = 0; t < kTimers && o->active(); ++t) {
+            int& left = o->timer[static_cast<std::size_t>(t)];
+            if (left <= 0) continue;
+            if (--left == 0) {
+                left = -1;
+                o->onTimer(t);
+            }
+        }
+    }
+}
+
+void World::runTouches() {
+    const Input& in = *services_.input;
+    const std::size_t n = slots_.size();
+    for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
+        Object* o = slots_[i].object.get();
+        if (!o->active() || !o->touchable || !o->hasBox()) continue;
+        const Box box = o->box();
+        bool over = false;
+        for (int s = 0; s < kTouchSlots; ++s) {
+            const Touch& t = in.touch(s);
+            if (t.hovering && pointInBox(t.position, box)) over = true;
+        }
+        if (over && !o->hovered_) {
+            o->hovered_ = true;
+            o->onEnter();
+        } else if (!over && o->hovered_) {
+            o->hovered_ = false;
+            o->onLeave();
+        }
+        for (int s = 0; s < kTouchSlots && o->active(); ++s) {
+            const Touch& t = in.touch(s);
+            if (!pointInBox(t.position, box)) continue;
+            if (t.pressed) o->onPress();
+            if (t.released && o->active()) o->onRelease();
+        }
+    }
+}
+
+void World::runSteps() {
+    // Objects created during this phase first step in the next frame.
+    const std::size_t n = slots_.size();
+    for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
+        Object* o = slots_[i].object.get();
+        if (o->active()) o->step();
+    }
+}
+
+void World::runMotion() {
+    constexpr double kRadians = std::numbers::pi / 180.0;
+    for (auto& s : slots_) {
+        Object& o = *s.object;
+        if (!o.active() || o.speed == 0) continue;
+        o.x += o.speed * std::cos(o.direction * kRadians);
+        o.y -= o.speed * std::sin(o.direction * kRadians);
+    }
+    const std::size_t n = slots_.size();
+    for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
+        Object& o = *slots_[i].object;
+        if (!o.active()) continue;
+        double left = o.x;
+        double right = o.x;
+        double top = o.y;
+        double bottom = o.y;
+        if (o.hasBox()) {
+            const auto corners = o.box().corners();
+            left = right = corners[0].x;
+            top = bottom = corners[0].y;
+            for (const Vec2& c : corners) {
+                left = std::min(left, c.x);
+                right = std::max(right, c.x);
+                top = std::min(top, c.y);
+                bottom = std::max(bottom, c.y);
+            }
+        }
+        const bool outside = right < 0 || left > kScreenWidth || bottom < 0 || top > kScreenHeight;
+        if (outside && !o.outside_) {
+            o.outside_ = true;
+            o.onLeaveScreen();
+        } else if (!outside) {
+            o.outside_ = false;
+        }
+    }
+}
+
+void World::runCounters() {
+    for (auto& s : slots_) {
+        Object& o = *s.object;
+        if (!o.active()) continue;
+        const double count = o.frameCount();
+        o.frame += o.animSpeed;
+        if (o.frame >= count || o.frame < 0) {
+            o.frame = std::fmod(o.frame, count);
+            if (o.frame < 0) o.frame += count;
+        }
+    }
+}
+
+void World::runCollisions() {
+    const std::size_t n = slots_.size();
+    for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
+        Object* a = slots_[i].object.get();
+        if (!a->active() || a->collidesWith.empty() || !a->hasBox()) continue;
+        const std::vector<std::string> kinds = a->collidesWith;
+        for (const std::string& kind : kinds) {
+            for (Object* b : all(kind)) {
+                if (!a->active()) break;
+                if (b == a || !b->active() || !b->hasBox()) continue;
+                if (overlaps(a->box(), b->box())) a->onCollide(*b);
+            }
+        }
+    }
+}
+
+void World::runDrawing(Canvas& canvas) {
+    const Screen* screen = catalog_.screen(screen_);
+    canvas.clear(screen != nullptr ? screen->background : kBlack);
+    std::vector<std::size_t> order(slots_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return slots_[a].object->depth > slots_[b].object->depth;
+    });
+    // Drawing handlers may create objects; those draw from the next frame on.
+    std::vector<Object*> drawn;
+    drawn.reserve(order.size());
+    for (std::size_t i : order) drawn.push_back(slots_[i].object.get());
+    for (Object* o : drawn) {
+        if (o->active() && o->visible) o->draw(canvas);
+    }
+    for (Object* o : drawn) {
+        if (o->active() && o->visible) o->drawOverlay(canvas);
+    }
+}
+
+void World::finishFrame() {
+    std::erase_if(slots_, [](const Slot& s) { return s.object->dead_; });
+    graveyard_.clear();
+    ++frameNumber_;
+    if (quit_) return;
+    if (restart_) {
+        enter(std::string(screen_));
+    } else if (!pending_.empty()) {
+        enter(std::string(pending_));
+    }
+}
+
+}  // namespace runtime

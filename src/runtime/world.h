@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/assets.h"
+#include "runtime/canvas.h"
+#include "runtime/catalog.h"
+#include "runtime/input.h"
+#include "runtime/object.h"
+#include "runtime/rng.h"
+#include "runtime/sound.h"
+
+namespace runtime {
+
+constexpr double kScreenWidth = 840;
+constexpr double kScreenHeight = 1500;
+constexpr int kFramesPerSecond = 60;
+
+// What the game asks of the machine it runs on.
+struct Services {
+    Sound* sound = nullptr;
+    Rng* rng = nullptr;
+    Input* input = nullptr;
+    const Assets* assets = nullptr;
+    std::string language = "en";  // the device's language code
+    std::string storageFolder;     // where the game's own files live
+    std::string dataFolder;        // the game's read-only data
+    double frameSeconds = 1.0 / kFramesPerSecond;  // real time since the previous frame
+};
+
+// The running game: the objects of the current screen and the one frame order.
+class World {
+public:
+    World(const Catalog& catalog, Services services, void* values);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Game-wide values, owned by whoever made the world.
+    template <class T>
+    T& values() const {
+        return *static_cast<T*>(values_);
+    }
+
+    Sound& sound() const { return *services_.sound; }
+    Rng& rng() const { return *services_.rng; }
+    Input& input() const { return *services_.input; }
+    const Assets& assets() const { return *services_.assets; }
+    const Services& services() const { return services_; }
+    Services& services() { return services_; }
+
+    // Objects. Creation runs `create` at once. Destroyed objects leave at the end of the
+    // frame and are invisible to every query from the moment of destruction.
+    Object& create(std::string_view kind, double x, double y);
+    template <class T>
+    T& create(double x, double y) {
+        return static_cast<T&>(create(T::kKind, x, y));
+    }
+    void destroy(Object& object);
+    void deactivate(Object& object);
+    void activate(Object& object);
+    // Every deactivated object of a kind comes back.
+    void activateAll(std::string_view kind);
+    void deactivateAll(std::string_view kind);
+    // Turns the object into another kind in place: same position and update slot; the new
+    // kind's `create` runs. The old object is gone.
+    Object& changeKind(Object& object, std::string_view kind);
+
+    Object* find(std::string_view kind) const;
+    template <class T>
+    T* find() const {
+        return static_cast<T*>(find(T::kKind));
+    }
+    std::vector<Object*> all(std::string_view kind) const;
+    bool exists(std::string_view kind) const { return find(kind) != nullptr; }
+    int count(std::string_view kind) const;
+    // Every object in creation order, including deactivated ones.
+    std::vector<Object*> objects() const;
+
+    // Screens. A change, restart or quit asked for during a frame takes effect at its end.
+    void goTo(std::string_view screen);
+    void restart();
+    void quit();
+    bool quitting() const { return quit_; }
+    const std::string& screenName() const { return screen_; }
+    // Enters a screen now; for start-up and tests.
+    void enter(std::string_view screen);
+
+    // One frame in the game's fixed order.
+    void frame(Canvas& canvas);
+    std::uint64_t frameNumber() const { return frameNumber_; }
+
+    double width() const { return kScreenWidth; }
+    double height() const { return kScreenHeight; }
+
+private:
+    struct Slot {
+        std::unique_ptr<Object> object;
+    };
+    void runTimers();
+    void runTouches();
+    void runSteps();
+    void runMotion();
+    void runCounters();
+    void runCollisions();
+    void runDrawing(Canvas& canvas);
+    void finishFrame();
+    void clearObjects();
+    Object& install(std::unique_ptr<Object> object, std::string_view kind, double x, double y,
+                    std::size_t slot);
+
+    const Catalog& catalog_;
+    Services services_;
+    void* values_;
+    std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::string screen_;
+    std::string pending_;
+    bool restart_ = false;
+    bool quit_ = false;
+    int nextId_ = 1;
+    std::uint64_t frameNumber_ = 0;
+};
+
+}  // namespace runtime

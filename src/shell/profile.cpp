@@ -1,0 +1,91 @@
+#include "shell/profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+#include "shell/countries.h"
+#include "shell/save_keys.h"
+
+namespace shell {
+
+namespace {
+
+// Whatever a damaged file holds, the member gets a value the game can live with.
+int acceptLoaded(const SaveKey& k, double value) {
+    const bool whole = value == std::trunc(value);
+    switch (k.check) {
+        case LoadCheck::Clamp:
+            return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(k.low),
+                                               static_cast<double>(k.high)));
+        case LoadCheck::OneOf:
+            return whole && value >= k.low && value <= k.high ? static_cast<int>(value)
+                                                              : k.defaultNumber;
+        case LoadCheck::Flag:
+            return whole && value >= kDefaultFlag && value <= kLockedFlag &&
+                           isFlagId(static_cast<int>(value))
+                       ? static_cast<int>(value)
+                       : k.defaultNumber;
+    }
+    return k.defaultNumber;
+}
+
+runtime::IniStore filledStore(const state::GameValues& g) {
+    runtime::IniStore store = runtime::IniStore::parse({});
+    for (const SaveKey& k : kSaveKeys) {
+        if (k.slot == SaveSlot::Text) {
+            store.writeText(k.section, k.key.view(), g.*k.text);
+        } else {
+            store.writeNumber(k.section, k.key.view(), numberOf(g, k));
+        }
+    }
+    return store;
+}
+
+}  // namespace
+
+std::string saveFilePath(const runtime::World& world) {
+    const std::string& folder = world.services().storageFolder;
+    if (folder.empty()) return kSaveFileName;
+    return (std::filesystem::path(folder) / kSaveFileName).string();
+}
+
+bool saveFileExists(const runtime::World& world) {
+    return runtime::IniStore::fileExists(saveFilePath(world));
+}
+
+std::string renderProfile(const state::GameValues& g) {
+    return filledStore(g).render();
+}
+
+// Starts from an empty store rather than the old file, so junk in a damaged file does not
+// survive the next save and every save of the same profile writes the same bytes.
+bool saveProfile(const state::GameValues& g, const std::string& path,
+                 const runtime::AtomicWriteHooks& hooks) {
+    if (runtime::writeFileAtomically(path, renderProfile(g), hooks)) return true;
+    std::cerr << "badminton: could not save the profile to " << path << "\n";
+    return false;
+}
+
+void loadProfile(state::GameValues& g, const runtime::IniStore& store) {
+    for (const SaveKey& k : kSaveKeys) {
+        if (k.slot == SaveSlot::Text) {
+            g.*k.text = store.readText(k.section, k.key.view(), k.defaultText);
+        } else {
+            const double value = store.readNumber(k.section, k.key.view(), k.defaultNumber);
+            numberOf(g, k) = acceptLoaded(k, value);
+        }
+    }
+}
+
+bool Save_Parameters(runtime::World& world) {
+    return saveProfile(world.values<state::GameValues>(), saveFilePath(world));
+}
+
+void Load_Parameters(runtime::World& world) {
+    const runtime::IniStore store(saveFilePath(world));
+    loadProfile(world.values<state::GameValues>(), store);
+}
+
+}  // namespace shell

@@ -1,0 +1,89 @@
+#include "shell/start_menu.h"
+
+#include <array>
+
+#include "shell/text_menu.h"
+#include "shell/translations.h"
+
+namespace shell {
+
+namespace {
+
+constexpr runtime::Color kOrange{255, 160, 64, 255};
+constexpr runtime::Color kGreen{0, 255, 0, 255};
+
+struct Item {
+    std::string_view label;
+    double y;
+    std::string_view subtitle;  // empty: none
+    std::string_view opens;     // empty: ends the program
+};
+
+constexpr std::array<Item, 6> kItems{{
+    {"Training", 360, "Start_Training", "V_MENU_TRAINING_DEMO"},
+    {"Match", 520, "Start_Match", "VI_MENU_MATCH_DEMO"},
+    {"Tournament", 680, "Start_Tournament", "VII_MENU_TOURNOI_DEMO_2"},
+    {"Career", 840, "", "I_ACCUEIL"},
+    {"Controls", 1000, "Start_Controls", "VIII_HELP_DEMO"},
+    {"Quit", 1160, "Start_Quit", ""},
+}};
+
+}  // namespace
+
+void START_GESTION_MENU::create() {
+    auto& g = values();
+    g.L_Txt1 = 160;
+    g.L_Txt2 = 280;
+    g.H_Txt1 = 180;
+    g.H_Txt2 = 360;
+    g.H_Txt3 = 520;
+    g.H_Txt4 = 680;
+    g.H_Txt5 = 840;
+    g.H_Txt6 = 1000;
+    g.H_Txt7 = 1160;
+}
+
+void START_GESTION_MENU::draw(runtime::Canvas& canvas) {
+    canvas.picture(runtime::PictureDraw{"BG_Menu", 0, 0, 0});
+}
+
+void START_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) {
+    auto& g = values();
+    runtime::TextStyle subtitle;
+    subtitle.font = "Font18_Start_Traduction";
+    subtitle.color = kGreen;
+    if (world().services().language != "en") {
+        for (const Item& item : kItems) {
+            if (item.subtitle.empty()) continue;
+            g.locale = 1;
+            canvas.text(g.L_Txt2, item.y + 80, Text(g, item.subtitle), subtitle);
+        }
+    }
+
+    const Pointer pointer = firstTouch(world());
+    canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, 420, g.H_Txt1});
+    for (const Item& item : kItems) {
+        if (!menuItem(canvas, pointer, item.label, g.L_Txt1, item.y, "Font18_Accueil", kOrange)) {
+            continue;
+        }
+        world().sound().play("Snd_Menu_Valid", 10);
+        if (item.opens.empty()) {
+            world().quit();
+        } else {
+            world().goTo(item.opens);
+        }
+    }
+}
+
+void registerStartScreen(runtime::Catalog& catalog) {
+    catalog.addKind<START_GESTION_MENU>();
+    runtime::Screen screen;
+    screen.name = "H_START";
+    screen.objects = {{START_GESTION_MENU::kKind, 0, 0}};
+    screen.onEnter = [](runtime::World& world) {
+        world.values<state::GameValues>().username.clear();
+    };
+    catalog.addScreen(std::move(screen));
+}
+
+}  // namespace shell

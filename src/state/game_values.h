@@ -1,0 +1,243 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace state {
+
+// Rows of TAB_LOCK: the drills in Drill_Kind order, then challenges and tournaments.
+constexpr int kLockRows = 6;
+constexpr std::array<int, kLockRows> kLockRowWidths{4, 4, 4, 4, 16, 16};
+constexpr int Lock_Row_Challenge = 4;
+constexpr int Lock_Row_Tournament = 5;
+constexpr int kTournaments = 16;
+
+// The per-frame input record of a rally screen.
+struct InputRecord {
+    bool up = false;
+    bool down = false;
+    bool left = false;
+    bool right = false;
+    bool W_Size = false;
+    bool X_Size = false;
+    bool C_Size = false;
+    bool W_Size_R = false;
+    bool X_Size_R = false;
+    bool C_Size_R = false;
+};
+
+// The language table: one row of texts per line of the file, and each key's first row.
+struct TranslationTable {
+    std::vector<std::vector<std::string>> locData;
+    std::map<std::string, std::size_t, std::less<>> translations;
+};
+
+// The game-wide values: everything that outlives a screen. Names are the game's own.
+struct GameValues {
+    // Player_Profile
+    std::string Player_Name = "PLAYER";
+    int Pays_Player = 0;  // a Flag_Id; 0 is the default flag
+    std::string Pays_Abv = "???";
+    int XP_Clear = 0;
+    int XP_Drop = 0;
+    int XP_Drive = 0;
+    int XP_Serve = 0;
+    int XP_Speed = 0;
+    int XP_Stamina = 0;
+    int XP_General = 0;
+    int JO_Color = 2;
+    std::array<std::array<int, 16>, kLockRows> TAB_LOCK{};
+    int Player_Wins = 0;
+    int Player_Lost = 0;
+    // Player_T150_Wins_0 .. Player_T500_Wins_15, by tournament index.
+    std::array<int, kTournaments> Player_T_Wins{};
+
+    // Shell
+    std::string username;
+    int locale = 0;
+    TranslationTable Translation_Table;
+    int DEMO = 1;  // Play_Mode: 0 career, 1 quick play
+    int CPU_ADV = 0;
+    double L_Txt1 = 160;
+    double L_Txt2 = 280;
+    double H_Txt1 = 180;
+    double H_Txt2 = 360;
+    double H_Txt3 = 520;
+    double H_Txt4 = 680;
+    double H_Txt5 = 840;
+    double H_Txt6 = 1000;
+    double H_Txt7 = 1160;
+
+    // ADV_Setup
+    std::string Pays_ADV;
+    std::string Pays_ADV_Abv;
+    int Pays_ADV_Flag = 0;
+    int ADV_Color = 1;
+    int niveau_ADV = 1;
+    int Clear_ADV = 0;
+    int A_Drop = 0;
+    int A_Drive = 0;
+    int A_Stamina = 0;
+    int vitesse_ADV = 0;
+    int ADV_IA = 0;
+    int A_Serve = 0;
+
+    // Match_State
+    int scorej = 0;
+    int scoreadv = 0;
+    int serviceover = 0;
+    int victory = 0;
+    int faute = 0;
+    int PointsMAX = 21;
+    int Open_Floor = 0;
+    int Old_Cligno = 0;
+    int Cligno = 0;
+    int i_Coup = 0;
+
+    // Court_Lines
+    double XL = 309;
+    double XR = 705;
+    double XM = 511;
+    double YH1 = 40;
+    double YH2 = 433;
+    double YM = 597;
+    double YL2 = 755;
+    double YL1 = 1154;
+
+    // Rally_Flags
+    int fanion_Hitbox_Circle = 0;
+    int fanion_Hitbox_Circle_ADV = 0;
+    int fanion_Hitbox_LineVORCO = 0;
+    int derniercoup = 0;
+    int st1 = 0;
+    int fanion = 0;
+
+    // Practice_Counters
+    int scoreIN = 0;
+    int scoreOUT = 0;
+    int i_In = 0;
+    int i_Out = 0;
+    int i_VO_Compteur = 0;
+    int nb = 0;
+    int NB_LEVEL = 0;
+    int loterie_Serve = 0;
+
+    // JO_Fatigue
+    double JO_stamina = 120;
+    double JO_stamina_ratio = 100;
+    double c_stamina_JO = 0;
+    double XP_Clear_Virtuel = 0;
+    double XP_Drop_Virtuel = 0;
+    double XP_Drive_Virtuel = 0;
+    double XP_Serve_Virtuel = 0;
+    double XP_Speed_Virtuel = 0;
+
+    // ADV_Fatigue
+    double ADV_stamina = 120;
+    double ADV_stamina_ratio = 100;
+    double c_stamina_ADV = 0;
+    double XP_ADV_Clear_Virtuel = 0;
+    double XP_ADV_Drop_Virtuel = 0;
+    double XP_ADV_Drive_Virtuel = 0;
+    double XP_ADV_Speed_Virtuel = 0;
+
+    // The user's aim, court and controls
+    double profondeur = 0;
+    double variation = 0;
+    int i_Pair = 1;
+    int Joystick_Val = 0;
+    InputRecord input;
+
+    // QuickPlay_Presets selectors
+    int PLAYER_FLAG = 0;
+    int POINTS_FLAG = 0;
+
+    // Calls f(name, member) for every value, in one fixed order: dumps and hashes use it.
+    template <class Self, class F>
+    static void visit(Self& v, F&& f);
+};
+
+template <class Self, class F>
+void GameValues::visit(Self& v, F&& f) {
+    f("Player_Name", v.Player_Name);
+    f("Pays_Player", v.Pays_Player);
+    f("Pays_Abv", v.Pays_Abv);
+    f("XP_Clear", v.XP_Clear);
+    f("XP_Drop", v.XP_Drop);
+    f("XP_Drive", v.XP_Drive);
+    f("XP_Serve", v.XP_Serve);
+    f("XP_Speed", v.XP_Speed);
+    f("XP_Stamina", v.XP_Stamina);
+    f("XP_General", v.XP_General);
+    f("JO_Color", v.JO_Color);
+    f("TAB_LOCK", v.TAB_LOCK);
+    f("Player_Wins", v.Player_Wins);
+    f("Player_Lost", v.Player_Lost);
+    f("Player_T_Wins", v.Player_T_Wins);
+    f("username", v.username);
+    f("locale", v.locale);
+    f("DEMO", v.DEMO);
+    f("CPU_ADV", v.CPU_ADV);
+    f("Pays_ADV", v.Pays_ADV);
+    f("Pays_ADV_Abv", v.Pays_ADV_Abv);
+    f("Pays_ADV_Flag", v.Pays_ADV_Flag);
+    f("ADV_Color", v.ADV_Color);
+    f("niveau_ADV", v.niveau_ADV);
+    f("Clear_ADV", v.Clear_ADV);
+    f("A_Drop", v.A_Drop);
+    f("A_Drive", v.A_Drive);
+    f("A_Stamina", v.A_Stamina);
+    f("vitesse_ADV", v.vitesse_ADV);
+    f("ADV_IA", v.ADV_IA);
+    f("A_Serve", v.A_Serve);
+    f("scorej", v.scorej);
+    f("scoreadv", v.scoreadv);
+    f("serviceover", v.serviceover);
+    f("victory", v.victory);
+    f("faute", v.faute);
+    f("PointsMAX", v.PointsMAX);
+    f("Open_Floor", v.Open_Floor);
+    f("Old_Cligno", v.Old_Cligno);
+    f("Cligno", v.Cligno);
+    f("i_Coup", v.i_Coup);
+    f("fanion_Hitbox_Circle", v.fanion_Hitbox_Circle);
+    f("fanion_Hitbox_Circle_ADV", v.fanion_Hitbox_Circle_ADV);
+    f("fanion_Hitbox_LineVORCO", v.fanion_Hitbox_LineVORCO);
+    f("derniercoup", v.derniercoup);
+    f("st1", v.st1);
+    f("fanion", v.fanion);
+    f("scoreIN", v.scoreIN);
+    f("scoreOUT", v.scoreOUT);
+    f("i_In", v.i_In);
+    f("i_Out", v.i_Out);
+    f("i_VO_Compteur", v.i_VO_Compteur);
+    f("nb", v.nb);
+    f("NB_LEVEL", v.NB_LEVEL);
+    f("loterie_Serve", v.loterie_Serve);
+    f("JO_stamina", v.JO_stamina);
+    f("JO_stamina_ratio", v.JO_stamina_ratio);
+    f("c_stamina_JO", v.c_stamina_JO);
+    f("XP_Clear_Virtuel", v.XP_Clear_Virtuel);
+    f("XP_Drop_Virtuel", v.XP_Drop_Virtuel);
+    f("XP_Drive_Virtuel", v.XP_Drive_Virtuel);
+    f("XP_Serve_Virtuel", v.XP_Serve_Virtuel);
+    f("XP_Speed_Virtuel", v.XP_Speed_Virtuel);
+    f("ADV_stamina", v.ADV_stamina);
+    f("ADV_stamina_ratio", v.ADV_stamina_ratio);
+    f("c_stamina_ADV", v.c_stamina_ADV);
+    f("XP_ADV_Clear_Virtuel", v.XP_ADV_Clear_Virtuel);
+    f("XP_ADV_Drop_Virtuel", v.XP_ADV_Drop_Virtuel);
+    f("XP_ADV_Drive_Virtuel", v.XP_ADV_Drive_Virtuel);
+    f("XP_ADV_Speed_Virtuel", v.XP_ADV_Speed_Virtuel);
+    f("profondeur", v.profondeur);
+    f("variation", v.variation);
+    f("i_Pair", v.i_Pair);
+    f("Joystick_Val", v.Joystick_Val);
+    f("input", v.input);
+    f("PLAYER_FLAG", v.PLAYER_FLAG);
+    f("POINTS_FLAG", v.POINTS_FLAG);
+}
+
+}  // namespace state

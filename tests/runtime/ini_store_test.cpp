@@ -1,0 +1,343 @@
+#include "runtime/ini_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spit(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class IniStoreFiles : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(testing::TempDir()) / "ini_store_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        save_ = folder_ / "savefile.ini";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder_, ignored);
+    }
+    std::vector<std::string> filesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& item : fs::directory_iterator(folder_)) {
+            names.push_back(item.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path folder_;
+    fs::path save_;
+};
+
+// The save writes player keys, then the locked table, then more player keys.
+void writeCareer(runtime::IniStore& store, double wins) {
+    store.writeText("player", "Name", "Ann");
+    store.writeNumber("player", "Drapeau", 12);
+    store.writeNumber("locked", "TAB_LOCK[0,0]", 1);
+    store.writeNumber("locked", "TAB_LOCK[4, 0]", 1);
+    store.writeNumber("locked", "TAB_LOCK[4,10]", 0);
+    store.writeNumber("player", "Wins", wins);
+    store.writeNumber("player", "Tournoi 150 Wins  0", 3);
+}
+
+TEST_F(IniStoreFiles, SplitSectionRunsReadBackFromOneFile) {
+    runtime::IniStore writer(save_.string());
+    writeCareer(writer, 7);
+    ASSERT_TRUE(writer.close());
+
+    const std::string text = slurp(save_);
+    EXPECT_EQ(text.find("[player]"), text.rfind("[player]")) << text;
+    EXPECT_LT(text.find("Drapeau"), text.find("Wins")) << "key order inside a section";
+    EXPECT_LT(text.find("[player]"), text.find("[locked]")) << "section order";
+
+    const runtime::IniStore reader(save_.string());
+    EXPECT_EQ(reader.readText("player", "Name", "PLAYER"), "Ann");
+    EXPECT_EQ(reader.readNumber("player", "Drapeau", 0), 12);
+    EXPECT_EQ(reader.readNumber("locked", "TAB_LOCK[0,0]", 0), 1);
+    EXPECT_EQ(reader.readNumber("locked", "TAB_LOCK[4, 0]", 0), 1);
+    EXPECT_EQ(reader.readNumber("locked", "TAB_LOCK[4,10]", 9), 0);
+    EXPECT_EQ(reader.readNumber("player", "Wins", 0), 7);
+    EXPECT_EQ(reader.readNumber("player", "Tournoi 150 Wins  0", 0), 3);
+}
+
+TEST_F(IniStoreFiles, RewritingAFileUpdatesKeysInPlace) {
+    runtime::IniStore first(save_.string());
+    writeCareer(first, 1);
+    ASSERT_TRUE(first.close());
+    const std::string once = slurp(save_);
+
+    runtime::IniStore again(save_.string());
+    writeCareer(again, 1);
+    ASSERT_TRUE(again.close());
+    EXPECT_EQ(slurp(save_), once) << "saving twice gives the same file";
+
+    runtime::IniStore third(save_.string());
+    writeCareer(third, 2);
+    ASSERT_TRUE(third.close());
+    runtime::IniStore fresh = runtime::IniStore::parse("");
+    writeCareer(fresh, 2);
+    EXPECT_EQ(slurp(save_), fresh.render());
+}
+
+TEST_F(IniStoreFiles, MissingFileReadsDefaultsAndIsNotCreatedWithoutWrites) {
+    runtime::IniStore store(save_.string());
+    EXPECT_EQ(store.readText("player", "Name", "PLAYER"), "PLAYER");
+    EXPECT_EQ(store.readNumber("player", "Couleur", 2), 2);
+    EXPECT_TRUE(store.close());
+    EXPECT_FALSE(runtime::IniStore::fileExists(save_.string()));
+    EXPECT_FALSE(runtime::IniStore::fileExists(folder_.string())) << "a folder is no file";
+}
+
+TEST_F(IniStoreFiles, CloseCreatesMissingFolders) {
+    const fs::path deep = folder_ / "a" / "b" / "savefile.ini";
+    runtime::IniStore store(deep.string());
+    store.writeNumber("player", "Wins", 1);
+    ASSERT_TRUE(store.close());
+    EXPECT_TRUE(runtime::IniStore::fileExists(deep.string()));
+}
+
+bool refuse(void*) {
+    return false;
+}
+
+TEST_F(IniStoreFiles, InterruptedSaveKeepsTheOldFileWhole) {
+    runtime::IniStore store(save_.string());
+    writeCareer(store, 5);
+    ASSERT_TRUE(store.close());
+    const std::string before = slurp(save_);
+
+    runtime::AtomicWriteHooks hooks;
+    hooks.beforeRename = refuse;
+    EXPECT_FALSE(runtime::writeFileAtomically(save_.string(), "[player]\nWins = 6\n", hooks));
+    EXPECT_EQ(slurp(save_), before);
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"savefile.ini"}) << "temporary removed";
+}
+
+struct Peek {
+    fs::path folder;
+    std::vector<std::string> contents;
+};
+
+TEST_F(IniStoreFiles, TemporaryFileIsCompleteInTheSameFolderBeforeTheRename) {
+    spit(save_, "old");
+    Peek peek{folder_, {}};
+    runtime::AtomicWriteHooks hooks;
+    hooks.context = &peek;
+    hooks.beforeRename = [](void* context) {
+        auto& seen = *static_cast<Peek*>(context);
+        for (const auto& item : fs::directory_iterator(seen.folder)) {
+            if (item.path().filename() != "savefile.ini") seen.contents.push_back(slurp(item));
+        }
+        return true;
+    };
+    ASSERT_TRUE(runtime::writeFileAtomically(save_.string(), "new contents", hooks));
+    EXPECT_EQ(peek.contents, std::vector<std::string>{"new contents"});
+    EXPECT_EQ(slurp(save_), "new contents");
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"savefile.ini"});
+}
+
+TEST_F(IniStoreFiles, UnwritablePlacesReturnFalse) {
+    spit(folder_ / "plain", "x");
+    runtime::IniStore underFile((folder_ / "plain" / "savefile.ini").string());
+    underFile.writeNumber("player", "Wins", 1);
+    EXPECT_FALSE(underFile.close());
+
+    fs::create_directory(save_);  // the target is a folder: the rename fails
+    runtime::IniStore overFolder(save_.string());
+    overFolder.writeNumber("player", "Wins", 1);
+    EXPECT_FALSE(overFolder.close());
+    EXPECT_EQ(filesInFolder().size(), 2u) << "no temporary left behind";
+
+    runtime::IniStore unbound = runtime::IniStore::parse("");
+    unbound.writeNumber("player", "Wins", 1);
+    EXPECT_FALSE(unbound.close());
+}
+
+TEST_F(IniStoreFiles, ReadOnlyFolderReturnsFalseAndKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    spit(save_, "[player]\nWins = 3\n");
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    runtime::IniStore store(save_.string());
+    store.writeNumber("player", "Wins", 4);
+    EXPECT_FALSE(store.close());
+    EXPECT_EQ(runtime::IniStore(save_.string()).readNumber("player", "Wins", 0), 3);
+}
+
+class IniStoreHostileText : public testing::TestWithParam<std::string> {};
+
+TEST_P(IniStoreHostileText, RoundTripsWithoutTouchingOtherKeys) {
+    runtime::IniStore writer = runtime::IniStore::parse("");
+    writer.writeText("player", "Name", GetParam());
+    writer.writeNumber("player", "Drapeau", 7);
+    writer.writeText("player", "Abv", "FRA");
+
+    const auto reader = runtime::IniStore::parse(writer.render());
+    EXPECT_EQ(reader.readText("player", "Name", "PLAYER"), GetParam());
+    EXPECT_EQ(reader.readNumber("player", "Drapeau", 0), 7);
+    EXPECT_EQ(reader.readText("player", "Abv", "???"), "FRA");
+    EXPECT_EQ(reader.readNumber("locked", "TAB_LOCK[0,0]", -1), -1);
+    EXPECT_EQ(reader.render(), writer.render());
+}
+
+INSTANTIATE_TEST_SUITE_P(IniStore, IniStoreHostileText,
+                         testing::Values("", "PLAYER", "line\nbreak", "\r\n", "x=y", "Drapeau = 99",
+                                         "\"quoted\"", "\"", "semi;colon ; comment", "#hash",
+                                         "[locked]", "\nTAB_LOCK[0,0] = 5", "back\\slash\\", "\\n",
+                                         "ends with \\", "  blanks around  ", "\ttab\t",
+                                         "Zo\xC3\xAB \xE6\x97\xA5", "\xFF\xFE junk",
+                                         std::string("nul\0inside", 10),
+                                         std::string(600, 'w') + "Drapeau=1"));
+
+TEST(IniStore, NumbersAreWrittenPlainlyAndReadBackExactly) {
+    struct Case {
+        double value;
+        const char* written;
+    };
+    constexpr Case kCases[] = {
+        {42, "k = 42\n"},
+        {-3, "k = -3\n"},
+        {0, "k = 0\n"},
+        {-0.0, "k = 0\n"},
+        {123456789012, "k = 123456789012\n"},
+        {2.5, "k = 2.5\n"},
+    };
+    for (const Case& c : kCases) {
+        auto store = runtime::IniStore::parse("");
+        store.writeNumber("", "k", c.value);
+        EXPECT_EQ(store.render(), c.written);
+    }
+    for (const double value : {0.1, 1.0 / 3.0, -1e-300, 1e300, 9007199254740993.0}) {
+        auto store = runtime::IniStore::parse("");
+        store.writeNumber("player", "k", value);
+        EXPECT_EQ(runtime::IniStore::parse(store.render()).readNumber("player", "k", 0), value);
+    }
+}
+
+TEST(IniStore, ValuesThatAreNotFiniteNumbersReadAsTheFallback) {
+    struct Case {
+        const char* line;
+        double expected;
+    };
+    constexpr double kFallback = -77;
+    constexpr Case kCases[] = {
+        {"k=", kFallback},    {"k=abc", kFallback},  {"k=nan", kFallback},
+        {"k=inf", kFallback}, {"k=-inf", kFallback}, {"k=12abc", kFallback},
+        {"k=1 2", kFallback}, {"k=0x10", kFallback}, {"k=1e400", kFallback},
+        {"k=+", kFallback},   {"k=\"\"", kFallback}, {"k=--1", kFallback},
+        {"k= 7 ", 7},         {"k=+5", 5},           {"k=\"12\"", 12},
+        {"k=-2.5", -2.5},     {"k=1e300", 1e300},    {"k=007", 7},
+    };
+    for (const Case& c : kCases) {
+        const auto store = runtime::IniStore::parse(std::string("[s]\n") + c.line + "\n");
+        EXPECT_EQ(store.readNumber("s", "k", kFallback), c.expected) << c.line;
+    }
+}
+
+TEST(IniStore, FirstOfTwoEqualKeysCounts) {
+    const auto store = runtime::IniStore::parse(
+        "[player]\nWins = 3\nWins = 9\n[locked]\nA = 1\n[player]\nWins = 5\nLost = 2\n");
+    EXPECT_EQ(store.readNumber("player", "Wins", 0), 3);
+    EXPECT_EQ(store.readNumber("player", "Lost", 0), 2);
+    EXPECT_EQ(store.render(), "[player]\nWins = 3\nLost = 2\n\n[locked]\nA = 1\n");
+}
+
+TEST(IniStore, BlanksInsideKeysAreSignificant) {
+    const auto store = runtime::IniStore::parse(
+        "[locked]\nTAB_LOCK[4,0] = 1\n  TAB_LOCK[5, 1]   =   1  \n"
+        "[player]\nTournoi 150 Wins 0 = 4\nTournoi 350 Wins 10 = 2\n");
+    EXPECT_EQ(store.readNumber("locked", "TAB_LOCK[4, 0]", 0), 0);
+    EXPECT_EQ(store.readNumber("locked", "TAB_LOCK[4,0]", 0), 1);
+    EXPECT_EQ(store.readNumber("locked", "TAB_LOCK[5, 1]", 0), 1);
+    EXPECT_EQ(store.readNumber("player", "Tournoi 150 Wins  0", 0), 0);
+    EXPECT_EQ(store.readNumber("player", "Tournoi 350 Wins 10", 0), 2);
+
+    auto writer = runtime::IniStore::parse("");
+    writer.writeNumber("locked", "TAB_LOCK[4, 0]", 1);
+    writer.writeNumber("locked", "TAB_LOCK[4,0]", 2);
+    const auto reader = runtime::IniStore::parse(writer.render());
+    EXPECT_EQ(reader.readNumber("locked", "TAB_LOCK[4, 0]", 0), 1);
+    EXPECT_EQ(reader.readNumber("locked", "TAB_LOCK[4,0]", 0), 2);
+}
+
+TEST(IniStore, DamagedLinesAreSkippedAndTheRestIsRead) {
+    constexpr char kJunk[] =
+        "\xEF\xBB\xBF; saved\r\n[player]\r\nName = \"Ann\"\r\n"
+        "this line has no equals\n\x01\x02\xFF\xFE\n= no key\n"
+        "[broken header\n# note\n\0\0junk\0\n"
+        "Drapeau = 5\n  [locked]  \nTAB_LOCK[0,1]=1\nCut = \"half";
+    const std::string text(kJunk, sizeof kJunk - 1);
+    const auto store = runtime::IniStore::parse(text);
+    EXPECT_EQ(store.readText("player", "Name", "PLAYER"), "Ann");
+    EXPECT_EQ(store.readNumber("player", "Drapeau", 0), 5);
+    EXPECT_EQ(store.readNumber("locked", "TAB_LOCK[0,1]", 0), 1);
+    EXPECT_EQ(store.readText("locked", "Cut", ""), "half");
+    EXPECT_EQ(store.readText("player", "this line has no equals", "-"), "-");
+}
+
+TEST(IniStore, KeysBeforeAnyHeaderHaveNoSection) {
+    auto store = runtime::IniStore::parse("Wins = 3\n[player]\nLost = 1\n");
+    EXPECT_EQ(store.readNumber("", "Wins", 0), 3);
+    EXPECT_EQ(store.readNumber("player", "Wins", 0), 0);
+    store.writeNumber("", "Late", 1);
+    EXPECT_EQ(store.render(), "Wins = 3\nLate = 1\n\n[player]\nLost = 1\n");
+}
+
+// Every line that was whole before the cut reads back; nothing after it does.
+TEST(IniStore, FileCutAnywhereReadsTheWholeLinesBeforeTheCut) {
+    auto writer = runtime::IniStore::parse("");
+    writer.writeText("player", "Name", "A \"long\"\nname");
+    for (int i = 0; i < 6; ++i) writer.writeNumber("locked", "K" + std::to_string(i), i + 10);
+    const std::string full = writer.render();
+
+    for (std::size_t cut = 0; cut <= full.size(); ++cut) {
+        const auto store = runtime::IniStore::parse(full.substr(0, cut));
+        for (int i = 0; i < 6; ++i) {
+            const std::string key = "K" + std::to_string(i);
+            const std::string line = key + " = " + std::to_string(i + 10) + "\n";
+            const bool whole = full.find(line) + line.size() <= cut;
+            const double got = store.readNumber("locked", key, -1);
+            if (whole) {
+                EXPECT_EQ(got, i + 10) << "cut " << cut;
+            } else if (full.find(line) + key.size() >= cut) {
+                EXPECT_EQ(got, -1) << "cut " << cut;
+            }
+        }
+    }
+}
+
+TEST(IniStore, NamesTheFileCannotCarryAreNotStored) {
+    auto store = runtime::IniStore::parse("");
+    store.writeNumber("player", "a=b", 1);
+    store.writeNumber("player", "new\nline", 1);
+    store.writeNumber("player", " padded", 1);
+    store.writeNumber("player", "", 1);
+    store.writeNumber("player", "[x]", 1);
+    store.writeNumber("player", ";x", 1);
+    store.writeNumber("bad\nsection", "k", 1);
+    store.writeNumber(" padded", "k", 1);
+    EXPECT_EQ(store.render(), "");
+    EXPECT_TRUE(store.close()) << "nothing was written";
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+#include "runtime/world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/null_canvas.h"
+
+namespace {
+
+struct Log {
+    std::vector<std::string> lines;
+    std::uint64_t frame = 0;
+};
+
+// Logs every handler as "kind:handler".
+class Logger : public runtime::Object {
+  public:
+    Log& log() const { return world().values<Log>(); }
+    void note(const std::string& what) const { log().lines.push_back(kind() + ":" + what); }
+
+    void create() override { note("create"); }
+    void step() override { note("step"); }
+    void draw(runtime::Canvas&) override { note("draw"); }
+    void drawOverlay(runtime::Canvas&) override { note("overlay"); }
+    void onTimer(int i) override { note("timer" + std::to_string(i)); }
+    void onPress() override { note("press"); }
+    void onRelease() override { note("release"); }
+    void onEnter() override { note("enter"); }
+    void onLeave() override { note("leave"); }
+    void onCollide(runtime::Object& other) override {
+        note("collide " + other.kind() + " x=" + std::to_string(static_cast<int>(x)) +
+             " frame=" + std::to_string(static_cast<int>(frame)));
+    }
+    void onLeaveScreen() override { note("outside"); }
+};
+
+// Creates a Logger "late" in its first step.
+class Spawner : public Logger {
+  public:
+    void step() override {
+        Logger::step();
+        if (!spawned) {
+            spawned = true;
+            world().create("late", 0, 0);
+        }
+    }
+    bool spawned = false;
+};
+
+class Fixture : public ::testing::Test {
+  protected:
+    Fixture() {
+        for (const char* k : {"a", "b", "c", "late", "other"}) {
+            catalog.addKind(k, [] { return std::make_unique<Logger>(); });
+        }
+        catalog.addKind("spawner", [] { return std::make_unique<Spawner>(); });
+        catalog.addScreen({"ONE", {{"a", 10, 10}, {"b", 20, 20}}, nullptr});
+        catalog.addScreen({"TWO", {{"c", 30, 30}}, nullptr});
+        catalog.addScreen({"EMPTY", {}, nullptr});
+        assets.addPicture("P", {10, 10, {5, 5}, 4, {}}, nullptr);
+        runtime::Services s;
+        s.sound = &sound;
+        s.rng = &rng;
+        s.input = &input;
+        s.assets = &assets;
+        world = std::make_unique<runtime::World>(catalog, s, &log);
+    }
+    void frame() {
+        input.beginFrame();
+        world->frame(canvas);
+    }
+    std::vector<std::string> take() {
+        auto lines = log.lines;
+        log.lines.clear();
+        return lines;
+    }
+
+    runtime::Catalog catalog;
+    runtime::Assets assets;
+    runtime::SilentSound sound;
+    runtime::Rng rng;
+    runtime::Input input;
+    runtime::NullCanvas canvas;
+    Log log;
+    std::unique_ptr<runtime::World> world;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(Fixture, OneFrameRunsTimersTouchStepMotionCountersCollisionsDraw) {
+    world->enter("EMPTY");
+    auto& a = world->create("a", 100, 100);
+    a.picture = "P";
+    a.timer[3] = 1;
+    a.touchable = true;
+    a.speed = 2;
+    a.direction = 0;
+    a.animSpeed = 1;
+    a.collidesWith = {"b"};
+    auto& b = world->create("b", 107, 100);
+    b.picture = "P";
+    take();
+    input.touchDown(0, {100, 100});
+    frame();
+    // Collision sees the moved position (x 102, now touching b) and the advanced counter.
+    EXPECT_EQ(take(),
+              (Lines{"a:timer3", "a:enter", "a:press", "a:step", "b:step",
+                     "a:collide b x=102 frame=1", "a:draw", "b:draw", "a:overlay", "b:overlay"}));
+}
+
+TEST_F(Fixture, TimerSetToKFiresKFramesLater) {
+    world->enter("EMPTY");
+    auto& a = world->create("a", 0, 0);
+    take();
+    frame();  // frame n: the timer is set during this frame
+    a.timer[0] = 3;
+    int fired = -1;
+    for (int k = 1; k <= 5; ++k) {
+        frame();
+        for (const auto& line : take()) {
+            if (line == "a:timer0") fired = k;
+        }
+    }
+    EXPECT_EQ(fired, 3);
+}
+
+TEST_F(Fixture, ObjectCreatedDuringStepFirstStepsNextFrame) {
+    world->enter("EMPTY");
+    world->create("spawner", 0, 0);
+    world->create("b", 0, 0);
+    take();
+    frame();
+    EXPECT_EQ(take(), (Lines{"spawner:step", "late:create", "b:step", "spawner:draw", "b:draw",
+                             "late:draw", "spawner:overlay", "b:overlay", "late:overlay"}));
+    frame();
+    const Lines second = take();
+    EXPECT_EQ(Lines(second.begin(), second.begin() + 3),
+              (Lines{"spawner:step", "b:step", "late:step"}));
+}
+
+TEST_F(Fixture, DrawingGoesByDepthThenCreationOrder) {
+    world->enter("EMPTY");
+    world->create("a", 0, 0).depth = 0;
+    world->create("b", 0, 0).depth = 10;
+    world->create("c", 0, 0).depth = 0;
+    world->create("other", 0, 0).depth = -5;
+    take();
+    frame();
+    Lines draws;
+    for (const auto& line : take()) {
+        if (line.ends_with(":draw")) draws.push_back(line);
+    }
+    EXPECT_EQ(draws, (Lines{"b:draw", "a:draw", "c:draw", "other:draw"}));
+}
+
+TEST_F(Fixture, DeactivatedObjectsAreInvisibleAndTheirTimersWait) {
+    world->enter("EMPTY");
+    auto& a = world->create("a", 0, 0);
+    a.timer[1] = 2;
+    world->deactivate(a);
+    EXPECT_FALSE(world->exists("a"));
+    EXPECT_EQ(world->find("a"), nullptr);
+    EXPECT_TRUE(world->all("a").empty());
+    take();
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_TRUE(take().empty());  // no step, draw or timer while out of play
+    world->activate(a);
+    EXPECT_EQ(world->find("a"), &a);
+    frame();
+    EXPECT_EQ(take().front(), "a:step");
+    frame();
+    EXPECT_EQ(take().front(), "a:timer1");
+}
+
+TEST_F(Fixture, ChangeKindKeepsPlaceAndUpdateSlot) {
+    world->enter("EMPTY");
+    world->create("a", 0, 0);
+    auto& b = world->create("b", 42, 24);
+    world->create("c", 0, 0);
+    take();
+    auto& changed = world->changeKind(b, "other");
+    EXPECT_EQ(changed.x, 42);
+    EXPECT_EQ(changed.y, 24);
+    EXPECT_FALSE(world->exists("b"));
+    EXPECT_EQ(take(), (Lines{"other:create"}));
+    frame();
+    const Lines lines = take();
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3), (Lines{"a:step", "other:step", "c:step"}));
+}
+
+TEST_F(Fixture, ScreenChangeTakesEffectAtTheEndOfTheFrame) {
+    world->enter("ONE");
+    EXPECT_EQ(take(), (Lines{"a:create", "b:create"}));
+    world->goTo("TWO");
+    EXPECT_EQ(world->screenName(), "ONE");
+    frame();
+    const Lines lines = take();
+    // The old screen finishes its frame, then the new one's objects come.
+    EXPECT_EQ(lines.back(), "c:create");
+    EXPECT_EQ(lines.front(), "a:step");
+    EXPECT_EQ(world->screenName(), "TWO");
+    EXPECT_FALSE(world->exists("a"));
+    EXPECT_TRUE(world->exists("c"));
+}
+
+TEST_F(Fixture, UnknownScreenLeavesTheCurrentOneStanding) {
+    world->enter("ONE");
+    world->goTo("NOWHERE");
+    frame();
+    EXPECT_EQ(world->screenName(), "ONE");
+    EXPECT_TRUE(world->exists("a"));
+}
+
+TEST_F(Fixture, RestartEntersTheSameScreenAfresh) {
+    world->enter("ONE");
+    auto* before = world->find("a");
+    before->x = 500;
+    world->restart();
+    frame();
+    ASSERT_NE(world->find("a"), nullptr);
+    EXPECT_EQ(world->find("a")->x, 10);
+}
+
+TEST_F(Fixture, ScreenChangeRemovesVirtualKeys) {
+    world->enter("ONE");
+    input.addVirtualKey({{0, 0, 100, 100}, runtime::keys::W});
+    world->goTo("TWO");
+    frame();
+    EXPECT_TRUE(input.virtualKeys().empty());
+}
+
+TEST_F(Fixture, DestroyedObjectVanishesFromQueriesAtOnce) {
+    world->enter("ONE");
+    world->destroy(*world->find("a"));
+    EXPECT_FALSE(world->exists("a"));
+    frame();
+    EXPECT_EQ(world->count("b"), 1);
+}
+
+struct CounterCase {
+    double start;
+    double speed;
+    int frames;
+    double expected;
+};
+
+class FrameCounter : public Fixture, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(FrameCounter, AdvancesAndWrapsAtThePictureFrameCount) {
+    const CounterCase c = GetParam();
+    world->enter("EMPTY");
+    auto& a = world->create("a", 0, 0);
+    a.picture = "P";  // 4 frames
+    a.frame = c.start;
+    a.animSpeed = c.speed;
+    for (int i = 0; i < c.frames; ++i) frame();
+    EXPECT_NEAR(a.frame, c.expected, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameCounter,
+                         ::testing::Values(CounterCase{0, 0.25, 3, 0.75},
+                                           CounterCase{3.5, 0.5, 1, 0}, CounterCase{3.5, 1, 1, 0.5},
+                                           CounterCase{0, 1.5, 3, 0.5},
+                                           CounterCase{9.25, 0, 1, 1.25},  // above the count
+                                           CounterCase{0.5, -1, 1, 3.5}));
+
+TEST_F(Fixture, HoldFrameSetsTheCounterOnlyAboveNMinusOne) {
+    world->enter("EMPTY");
+    auto& a = world->create("a", 0, 0);
+    struct Case {
+        double frame;
+        double n;
+        double expected;
+    };
+    for (const Case& c : {Case{2.0, 3, 2.0}, Case{2.01, 3, 3}, Case{3.7, 3, 3}, Case{0, 0, 0},
+                          Case{-0.5, 0, 0}, Case{-1, 0, -1}}) {
+        a.frame = c.frame;
+        a.holdFrame(c.n);
+        EXPECT_DOUBLE_EQ(a.frame, c.expected) << c.frame << " hold " << c.n;
+    }
+}
+
+TEST_F(Fixture, MotionMovesBySpeedAlongDirectionWithNinetyUp) {
+    world->enter("EMPTY");
+    auto& a = world->create("a", 100, 100);
+    a.speed = 10;
+    a.direction = 90;
+    frame();
+    EXPECT_NEAR(a.x, 100, 1e-9);
+    EXPECT_NEAR(a.y, 90, 1e-9);
+    a.direction = 180;
+    frame();
+    EXPECT_NEAR(a.x, 90, 1e-9);
+}
+
+TEST_F(Fixture, LeavingTheScreenAreaCallsItsHandlerOnce) {
+    world->enter("EMPTY");
+    auto& a = world->create("a", 835, 100);
+    a.picture = "P";
+    a.speed = 10;
+    take();
+    int outside = 0;
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        for (const auto& l : take()) outside += l == "a:outside";
+    }
+    EXPECT_EQ(outside, 1);
+}
+
+TEST_F(Fixture, EveryTouchThatLandsOnAButtonPressesIt) {
+    world->enter("EMPTY");
+    auto& a = world->create("a", 100, 100);
+    a.picture = "P";
+    a.touchable = true;
+    take();
+    input.touchDown(0, {101, 101});
+    input.touchDown(1, {99, 99});
+    input.touchDown(2, {300, 300});
+    frame();
+    int presses = 0;
+    for (const auto& l : take()) presses += l == "a:press";
+    EXPECT_EQ(presses, 2);
+}
+
+}  // namespace
