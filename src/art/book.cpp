@@ -1,6 +1,11 @@
 #include "art/book.h"
 
 #include "art/fonts.h"
+#include "art/pictures_card.h"
+#include "art/pictures_menu.h"
+#include "art/pictures_controls.h"
+#include "art/pictures_creation.h"
+#include "art/pictures_flags.h"
 #include "art/pictures_start.h"
 #include "art/sounds.h"
 
@@ -10,6 +15,11 @@ void registerAll(runtime::Assets& assets) {
     addFonts(assets);
     addSounds(assets);
     addStartPictures(assets);
+    addMenuPictures(assets);
+    addCardPictures(assets);
+    addControlsPictures(assets);
+    addFlagPictures(assets);
+    addCreationPictures(assets);
 }
 
 }  // namespace art

@@ -30,33 +30,57 @@ struct Mask {
     }
 };
 
-// One running-sum box pass over `count` values `stride` apart; outside counts as empty.
-void boxPass(float* data, int count, int stride, int radius, std::vector<float>& scratch) {
-    scratch.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) scratch[std::size_t(i)] = data[std::ptrdiff_t(i) * stride];
+// One running-sum box pass along a row; outside counts as empty.
+void boxRow(float* data, int count, int radius, std::vector<float>& scratch) {
+    scratch.assign(data, data + count);
     const float scale = 1.0f / float(2 * radius + 1);
-    double sum = 0;
+    float sum = 0;
     for (int i = 0; i < std::min(radius, count); ++i) sum += scratch[std::size_t(i)];
     for (int i = 0; i < count; ++i) {
         const int add = i + radius;
         const int drop = i - radius - 1;
         if (add < count) sum += scratch[std::size_t(add)];
         if (drop >= 0) sum -= scratch[std::size_t(drop)];
-        data[std::ptrdiff_t(i) * stride] = float(std::max(sum, 0.0)) * scale;
+        data[i] = std::max(sum, 0.0f) * scale;
+    }
+}
+
+// The same down the columns, a whole row at a time so memory is read in order.
+void boxColumns(Mask& mask, int radius, std::vector<float>& scratch) {
+    const auto w = static_cast<std::size_t>(mask.width());
+    const int h = mask.height();
+    scratch = mask.values;
+    std::vector<float> sum(w, 0.0f);
+    const float scale = 1.0f / float(2 * radius + 1);
+    auto source = [&](int y) { return &scratch[std::size_t(y) * w]; };
+    for (int y = 0; y < std::min(radius, h); ++y) {
+        for (std::size_t x = 0; x < w; ++x) sum[x] += source(y)[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        if (y + radius < h) {
+            const float* add = source(y + radius);
+            for (std::size_t x = 0; x < w; ++x) sum[x] += add[x];
+        }
+        if (y - radius - 1 >= 0) {
+            const float* drop = source(y - radius - 1);
+            for (std::size_t x = 0; x < w; ++x) sum[x] -= drop[x];
+        }
+        float* out = &mask.values[std::size_t(y) * w];
+        for (std::size_t x = 0; x < w; ++x) out[x] = std::max(sum[x], 0.0f) * scale;
     }
 }
 
 // Three box passes each way come close to a Gaussian.
 void blurMask(Mask& mask, int radius) {
-    if (radius <= 0) return;
+    if (radius <= 0 || mask.values.empty()) return;
     std::vector<float> scratch;
     const int w = mask.width();
     const int h = mask.height();
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y) {
-            boxPass(&mask.values[std::size_t(y) * std::size_t(w)], w, 1, radius, scratch);
+            boxRow(&mask.values[std::size_t(y) * std::size_t(w)], w, radius, scratch);
         }
-        for (int x = 0; x < w; ++x) boxPass(&mask.values[std::size_t(x)], h, w, radius, scratch);
+        boxColumns(mask, radius, scratch);
     }
 }
 
@@ -65,11 +89,12 @@ void blendMask(Image& image, const Mask& mask, Color color) {
                         std::min(mask.window.right, image.width()),
                         std::min(mask.window.bottom, image.height())};
     for (int y = w.top; y < w.bottom; ++y) {
+        Color* pixels = image.row(y);
+        const float* m = &mask.values[static_cast<std::size_t>(y - mask.window.top) *
+                                          std::size_t(mask.width()) -
+                                      static_cast<std::size_t>(mask.window.left)];
         for (int x = w.left; x < w.right; ++x) {
-            const float m = mask.values[static_cast<std::size_t>(y - mask.window.top) *
-                                            std::size_t(mask.width()) +
-                                        static_cast<std::size_t>(x - mask.window.left)];
-            if (m > 0.002f) image.blend(x, y, color, std::min(m, 1.0f));
+            if (m[x] > 0.002f) runtime::blendOver(pixels[x], color, std::min(m[x], 1.0f));
         }
     }
 }
@@ -99,26 +124,33 @@ PixelWindow around(Rect r, int margin, PixelWindow limit) {
 }  // namespace
 
 void fill(Image& image, const Shape& shape, const Fill& fill) {
-    const bool solid = fill.solid();
-    const Color color = fill.pixel(0, 0);
+    std::vector<Color> colors(static_cast<std::size_t>(image.width()), fill.pixel(0, 0));
     shape.rasterize(whole(image), [&](int y, int x0, std::span<const float> coverage) {
-        for (std::size_t i = 0; i < coverage.size(); ++i) {
+        Color* pixels = image.row(y);
+        if (!pixels || x0 < 0 || x0 + int(coverage.size()) > image.width()) return;
+        // Only the stretch with any coverage needs its colours.
+        std::size_t from = 0;
+        std::size_t to = coverage.size();
+        while (from < to && coverage[from] <= 0) ++from;
+        while (to > from && coverage[to - 1] <= 0) --to;
+        if (from == to) return;
+        const int start = x0 + static_cast<int>(from);
+        if (!fill.solid()) fill.row(start, y, std::span<Color>(colors).subspan(0, to - from));
+        for (std::size_t i = from; i < to; ++i) {
             const float c = coverage[i];
-            if (c <= 0) continue;
-            const int x = x0 + static_cast<int>(i);
-            image.blend(x, y, solid ? color : fill.pixel(x, y), c);
+            if (c > 0) runtime::blendOver(pixels[x0 + int(i)], colors[i - from], std::min(c, 1.0f));
         }
     });
 }
 
 void cut(Image& image, const Shape& shape) {
     shape.rasterize(whole(image), [&](int y, int x0, std::span<const float> coverage) {
+        Color* pixels = image.row(y);
+        if (!pixels || x0 < 0 || x0 + int(coverage.size()) > image.width()) return;
         for (std::size_t i = 0; i < coverage.size(); ++i) {
             if (coverage[i] <= 0) continue;
-            const int x = x0 + static_cast<int>(i);
-            Color c = image.at(x, y);
-            c.a = static_cast<std::uint8_t>(std::lround(c.a * (1.0 - coverage[i])));
-            image.set(x, y, c);
+            Color& c = pixels[x0 + static_cast<int>(i)];
+            c.a = static_cast<std::uint8_t>(c.a * (1.0f - std::min(coverage[i], 1.0f)) + 0.5f);
         }
     });
 }
@@ -170,12 +202,16 @@ void shadowOf(Image& image, const Image& layer, Vec2 offset, double blur, Color 
 }
 
 void composite(Image& image, const Image& layer, double alpha) {
+    if (!(alpha > 0)) return;
+    const float a = float(std::min(alpha, 1.0));
     const int w = std::min(image.width(), layer.width());
     const int h = std::min(image.height(), layer.height());
+    const auto& source = layer.pixels();
     for (int y = 0; y < h; ++y) {
+        Color* pixels = image.row(y);
+        const Color* from = &source[static_cast<std::size_t>(y) * std::size_t(layer.width())];
         for (int x = 0; x < w; ++x) {
-            const Color c = layer.at(x, y);
-            if (c.a > 0) image.blend(x, y, c, alpha);
+            if (from[x].a > 0) runtime::blendOver(pixels[x], from[x], a);
         }
     }
 }

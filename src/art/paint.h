@@ -20,6 +20,7 @@
 // Style: flat shapes, rounded corners, white and warm accents on deep green, subtle shadows
 // (offset about 4 px, blur 8 to 12 px, kShadow).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -90,7 +91,7 @@ Shape polygons(std::vector<std::vector<Vec2>> outlines, FillRule rule = FillRule
 
 // --- fills --------------------------------------------------------------------------------
 struct Stop {
-    double at = 0;  // 0..1 along the gradient
+    double at = 0;  // 0..1 along the gradient (kept inside that range)
     Color color;
 };
 
@@ -99,6 +100,9 @@ enum class Bands { Vertical, Horizontal };  // vertical bands sit side by side
 class Fill {
   public:
     Fill(Color c);  // NOLINT(google-explicit-constructor): a colour is the usual fill
+    // So that `fill(image, shape, {r, g, b, a})` reads as it should.
+    Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255)
+        : Fill(Color{r, g, b, a}) {}
 
     static Fill linear(Vec2 from, Vec2 to, Color a, Color b);
     static Fill linear(Vec2 from, Vec2 to, std::vector<Stop> stops);
@@ -110,18 +114,21 @@ class Fill {
 
     // The colour of pixel (x, y) (its centre, or its area for stripes).
     Color pixel(int x, int y) const;
+    // The colours of pixels x0, x0 + 1, ... of row y, as `pixel` gives them.
+    void row(int x0, int y, std::span<Color> out) const;
     bool solid() const { return kind_ == Kind::Solid; }
 
   private:
     enum class Kind { Solid, Linear, Radial, Stripes };
     Fill() = default;
+    Color fromRamp(double t) const;
 
     Kind kind_ = Kind::Solid;
     Color color_;
     Vec2 a_;
     Vec2 b_;
     double radius_ = 1;
-    std::vector<Stop> stops_;
+    std::vector<Color> ramp_;  // the gradient, sampled evenly from 0 to 1
     std::vector<Color> bands_;
     Rect box_;
     Bands axis_ = Bands::Vertical;

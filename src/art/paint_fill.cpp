@@ -7,10 +7,13 @@ namespace art {
 
 namespace {
 
+// std::hypot guards against overflow we never meet, at several times the cost.
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
+
 constexpr Color kClear{0, 0, 0, 0};
 
 std::uint8_t byte(double v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0)));
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5);
 }
 
 // Sums colours weighted by alpha, so a transparent stop does not darken its neighbours.
@@ -49,11 +52,17 @@ Color sample(const std::vector<Stop>& stops, double t) {
     return sum.color(1);
 }
 
-std::vector<Stop> sorted(std::vector<Stop> stops) {
+// Gradients are looked up in a table: big backdrops paint a million pixels or more.
+constexpr int kRampSize = 1024;
+
+std::vector<Color> ramp(std::vector<Stop> stops) {
     std::erase_if(stops, [](const Stop& s) { return !std::isfinite(s.at); });
+    for (Stop& s : stops) s.at = std::clamp(s.at, 0.0, 1.0);
     std::stable_sort(stops.begin(), stops.end(),
                      [](const Stop& l, const Stop& r) { return l.at < r.at; });
-    return stops;
+    std::vector<Color> out(kRampSize);
+    for (int i = 0; i < kRampSize; ++i) out[std::size_t(i)] = sample(stops, i / (kRampSize - 1.0));
+    return out;
 }
 
 }  // namespace
@@ -69,7 +78,7 @@ Fill Fill::linear(Vec2 from, Vec2 to, std::vector<Stop> stops) {
     f.kind_ = Kind::Linear;
     f.a_ = from;
     f.b_ = to;
-    f.stops_ = sorted(std::move(stops));
+    f.ramp_ = ramp(std::move(stops));
     return f;
 }
 
@@ -82,7 +91,7 @@ Fill Fill::radial(Vec2 center, double radius, std::vector<Stop> stops) {
     f.kind_ = Kind::Radial;
     f.a_ = center;
     f.radius_ = radius;
-    f.stops_ = sorted(std::move(stops));
+    f.ramp_ = ramp(std::move(stops));
     return f;
 }
 
@@ -93,6 +102,12 @@ Fill Fill::stripes(Rect box, std::vector<Color> colors, Bands bands) {
     f.bands_ = std::move(colors);
     f.axis_ = bands;
     return f;
+}
+
+Color Fill::fromRamp(double t) const {
+    if (!(t > 0)) return ramp_.front();  // also NaN
+    if (t >= 1) return ramp_.back();
+    return ramp_[static_cast<std::size_t>(t * (kRampSize - 1) + 0.5)];
 }
 
 Color Fill::pixel(int x, int y) const {
@@ -106,11 +121,11 @@ Color Fill::pixel(int x, int y) const {
             const double dy = b_.y - a_.y;
             const double len2 = dx * dx + dy * dy;
             const double t = len2 > 0 ? ((px - a_.x) * dx + (py - a_.y) * dy) / len2 : 0;
-            return sample(stops_, t);
+            return fromRamp(t);
         }
         case Kind::Radial: {
-            const double t = radius_ > 0 ? std::hypot(px - a_.x, py - a_.y) / radius_ : 1;
-            return sample(stops_, t);
+            const double t = radius_ > 0 ? length(px - a_.x, py - a_.y) / radius_ : 1;
+            return fromRamp(t);
         }
         case Kind::Stripes: {
             if (bands_.empty()) return kClear;
@@ -126,8 +141,11 @@ Color Fill::pixel(int x, int y) const {
             auto bandOf = [&](double u) {
                 return std::clamp(static_cast<int>(std::floor((u - lo) / width)), 0, n - 1);
             };
+            const int first = bandOf(u0);
+            const int last = bandOf(u1);
+            if (first == last) return bands_[static_cast<std::size_t>(first)];
             Premultiplied sum;
-            for (int i = bandOf(u0); i <= bandOf(u1); ++i) {
+            for (int i = first; i <= last; ++i) {
                 const double from = i == 0 ? u0 : std::max(u0, lo + i * width);
                 const double to = i == n - 1 ? u1 : std::min(u1, lo + (i + 1) * width);
                 if (to > from) sum.add(bands_[static_cast<std::size_t>(i)], to - from);
@@ -136,6 +154,49 @@ Color Fill::pixel(int x, int y) const {
         }
     }
     return kClear;
+}
+
+void Fill::row(int x0, int y, std::span<Color> out) const {
+    const double py = y + 0.5;
+    switch (kind_) {
+        case Kind::Solid:
+            std::fill(out.begin(), out.end(), color_);
+            return;
+        case Kind::Linear: {
+            const double dx = b_.x - a_.x;
+            const double dy = b_.y - a_.y;
+            const double len2 = dx * dx + dy * dy;
+            if (!(len2 > 0)) {
+                std::fill(out.begin(), out.end(), fromRamp(0));
+                return;
+            }
+            // t moves by a fixed step along a row.
+            const double step = dx / len2;
+            double t = ((x0 + 0.5 - a_.x) * dx + (py - a_.y) * dy) / len2;
+            for (Color& c : out) {
+                c = fromRamp(t);
+                t += step;
+            }
+            return;
+        }
+        case Kind::Radial: {
+            const double dy = py - a_.y;
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                const double dx = x0 + static_cast<double>(i) + 0.5 - a_.x;
+                out[i] = fromRamp(radius_ > 0 ? std::sqrt(dx * dx + dy * dy) / radius_ : 1);
+            }
+            return;
+        }
+        case Kind::Stripes:
+            if (axis_ == Bands::Horizontal) {  // one colour along the whole row
+                std::fill(out.begin(), out.end(), pixel(x0, y));
+                return;
+            }
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                out[i] = pixel(x0 + static_cast<int>(i), y);
+            }
+            return;
+    }
 }
 
 Color mix(Color a, Color b, double t) {

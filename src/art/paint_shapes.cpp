@@ -9,6 +9,9 @@ namespace art {
 
 namespace {
 
+// std::hypot guards against overflow we never meet, at several times the cost.
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
+
 // Circles, ellipses and rounded rectangles, possibly turned, possibly only their edge band.
 struct Distance {
     bool ellipse = false;
@@ -92,8 +95,8 @@ Rect distanceBounds(const Distance& d) {
     double ey = d.hy;
     if (d.sinA != 0) {
         if (d.ellipse) {
-            ex = std::hypot(d.hx * d.cosA, d.hy * d.sinA);
-            ey = std::hypot(d.hx * d.sinA, d.hy * d.cosA);
+            ex = length(d.hx * d.cosA, d.hy * d.sinA);
+            ey = length(d.hx * d.sinA, d.hy * d.cosA);
         } else {
             ex = std::abs(d.hx * d.cosA) + std::abs(d.hy * d.sinA);
             ey = std::abs(d.hx * d.sinA) + std::abs(d.hy * d.cosA);
@@ -119,13 +122,13 @@ double signedDistance(const Distance& d, double px, double py) {
     if (!d.ellipse) {
         const double qx = std::abs(lx) - (d.hx - d.radius);
         const double qy = std::abs(ly) - (d.hy - d.radius);
-        const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+        const double outside = length(std::max(qx, 0.0), std::max(qy, 0.0));
         return outside + std::min(std::max(qx, qy), 0.0) - d.radius;
     }
-    if (d.hx == d.hy) return std::hypot(lx, ly) - d.hx;
+    if (d.hx == d.hy) return length(lx, ly) - d.hx;
     // First-order distance to an ellipse: exact on the edge, which is all coverage needs.
-    const double k0 = std::hypot(lx / d.hx, ly / d.hy);
-    const double k1 = std::hypot(lx / (d.hx * d.hx), ly / (d.hy * d.hy));
+    const double k0 = length(lx / d.hx, ly / d.hy);
+    const double k1 = length(lx / (d.hx * d.hx), ly / (d.hy * d.hy));
     if (k1 < 1e-12) return -std::min(d.hx, d.hy);
     return k0 * (k0 - 1) / k1;
 }
@@ -139,6 +142,25 @@ void rasterizeDistance(const Distance& shape, Rect bounds, PixelWindow window,
                        const Shape::RowSink& row) {
     const PixelWindow w = clip(bounds, window);
     if (emptyWindow(w)) return;
+    std::vector<float> cover(static_cast<std::size_t>(w.right - w.left));
+    if (!shape.ellipse && shape.radius == 0 && shape.sinA == 0 && shape.band < 0) {
+        // A plain rectangle: the exact area of each pixel inside it.
+        const Rect r{shape.center.x - shape.hx, shape.center.y - shape.hy,
+                     shape.center.x + shape.hx, shape.center.y + shape.hy};
+        auto overlap = [](double lo, double hi, int at) {
+            return std::clamp(std::min(hi, at + 1.0) - std::max(lo, double(at)), 0.0, 1.0);
+        };
+        for (int x = w.left; x < w.right; ++x) {
+            cover[static_cast<std::size_t>(x - w.left)] = float(overlap(r.left, r.right, x));
+        }
+        std::vector<float> line(cover.size());
+        for (int y = w.top; y < w.bottom; ++y) {
+            const float cy = float(overlap(r.top, r.bottom, y));
+            for (std::size_t i = 0; i < cover.size(); ++i) line[i] = cover[i] * cy;
+            row(y, w.left, line);
+        }
+        return;
+    }
     // Below a pixel, paint a pixel-wide band and dim it: the ramp cannot narrow further.
     Distance d = shape;
     double dim = 1;
@@ -152,13 +174,35 @@ void rasterizeDistance(const Distance& shape, Rect bounds, PixelWindow window,
         d.hy = std::max(d.hy, 0.5);
         d.radius = std::min(d.radius, std::min(d.hx, d.hy));
     }
-    std::vector<float> cover(static_cast<std::size_t>(w.right - w.left));
+    auto coverage = [&](int x, double py) {
+        double dist = signedDistance(d, x + 0.5, py);
+        if (d.band >= 0) dist = std::abs(dist) - d.band;
+        return coverageAt(dist) * float(dim);
+    };
+    // The shapes are convex (bands: convex with a convex hole), so each row is walked in
+    // from both ends only as far as the solid middle or the hole.
+    const bool hollow = d.band >= 0;
+    float* c = cover.data() - w.left;
     for (int y = w.top; y < w.bottom; ++y) {
         const double py = y + 0.5;
-        for (int x = w.left; x < w.right; ++x) {
-            double dist = signedDistance(d, x + 0.5, py);
-            if (d.band >= 0) dist = std::abs(dist) - d.band;
-            cover[static_cast<std::size_t>(x - w.left)] = coverageAt(dist) * float(dim);
+        int left = w.left;
+        bool seen = false;
+        for (; left < w.right; ++left) {
+            c[left] = coverage(left, py);
+            if (!hollow && c[left] >= 1) break;
+            if (hollow && c[left] > 0) seen = true;
+            if (hollow && seen && c[left] == 0) break;
+        }
+        if (left < w.right) {
+            int right = w.right - 1;
+            seen = false;
+            for (; right > left; --right) {
+                c[right] = coverage(right, py);
+                if (!hollow && c[right] >= 1) break;
+                if (hollow && c[right] > 0) seen = true;
+                if (hollow && seen && c[right] == 0) break;
+            }
+            if (right > left + 1) std::fill(c + left + 1, c + right, hollow ? 0.0f : 1.0f);
         }
         row(y, w.left, cover);
     }
@@ -170,7 +214,7 @@ double segmentDistance(Vec2 a, Vec2 b, double px, double py) {
     const double len2 = dx * dx + dy * dy;
     double t = len2 > 0 ? ((px - a.x) * dx + (py - a.y) * dy) / len2 : 0;
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+    return length(px - (a.x + t * dx), py - (a.y + t * dy));
 }
 
 void rasterizeSegments(const Segments& s, Rect bounds, PixelWindow window,

@@ -1,13 +1,23 @@
 #include "game/catalog.h"
 
 #include "art/book.h"
+#include "shell/career_home.h"
+#include "shell/main_menu.h"
+#include "shell/player_card.h"
+#include "shell/player_creation.h"
 #include "shell/start_menu.h"
+#include "shell/touch_controls.h"
 
 namespace game {
 
 void registerEverything(runtime::Catalog& catalog, runtime::Assets& assets) {
     art::registerAll(assets);
     shell::registerStartScreen(catalog);
+    shell::registerTouchControls(catalog);
+    shell::registerMainMenus(catalog);
+    shell::registerPlayerCard(catalog);
+    shell::registerCareerHome(catalog);
+    shell::registerPlayerCreation(catalog);
 }
 
 }  // namespace game

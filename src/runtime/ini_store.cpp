@@ -169,7 +169,8 @@ double IniStore::readNumber(std::string_view section, std::string_view key, doub
     if (entry == nullptr) return fallback;
     const std::string text = unquote(entry->value);
     std::string_view digits = trim(text);
-    if (digits.size() > 1 && digits.front() == '+') digits.remove_prefix(1);
+    // from_chars takes no '+'; a hand-edited "+5" still reads, "+-5" does not.
+    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
     double value = 0.0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     const bool whole = error == std::errc{} && end == digits.data() + digits.size();

@@ -154,6 +154,32 @@ struct GameValues {
     int PLAYER_FLAG = 0;
     int POINTS_FLAG = 0;
 
+    // Player creation: the country being chosen (a Country_Table row) and the name grid's
+    // cursor (menu 0 the character grid, 1 the DEL/END row; horz the column; vert the row).
+    int NB_FLAG = 0;
+    int menu = 0;
+    int horz = 0;
+    int vert = 0;
+
+    // Player card: the six skill percentages (the match set-up screens write them too), and
+    // the card's own working figures. TC, TD, TH and TS hold TC0..TC3, TD0..TD3, TH0..TH3
+    // and TS0..TS3 (clear, drop, drive and serve drill, by level); TM holds TM0..TM15.
+    int P_Clear = 0;
+    int P_Drop = 0;
+    int P_Drive = 0;
+    int P_Serve = 0;
+    int P_Speed = 0;
+    int P_Stamina = 0;
+    int NbMatchs = 0;
+    int Rate = 0;
+    int Ttotal = 0;
+    int TMtotal = 0;
+    std::array<int, 4> TC{};
+    std::array<int, 4> TD{};
+    std::array<int, 4> TH{};
+    std::array<int, 4> TS{};
+    std::array<int, 16> TM{};
+
     // Calls f(name, member) for every value, in one fixed order: dumps and hashes use it.
     template <class Self, class F>
     static void visit(Self& v, F&& f);
@@ -238,6 +264,25 @@ void GameValues::visit(Self& v, F&& f) {
     f("input", v.input);
     f("PLAYER_FLAG", v.PLAYER_FLAG);
     f("POINTS_FLAG", v.POINTS_FLAG);
+    f("NB_FLAG", v.NB_FLAG);
+    f("menu", v.menu);
+    f("horz", v.horz);
+    f("vert", v.vert);
+    f("P_Clear", v.P_Clear);
+    f("P_Drop", v.P_Drop);
+    f("P_Drive", v.P_Drive);
+    f("P_Serve", v.P_Serve);
+    f("P_Speed", v.P_Speed);
+    f("P_Stamina", v.P_Stamina);
+    f("NbMatchs", v.NbMatchs);
+    f("Rate", v.Rate);
+    f("Ttotal", v.Ttotal);
+    f("TMtotal", v.TMtotal);
+    f("TC", v.TC);
+    f("TD", v.TD);
+    f("TH", v.TH);
+    f("TS", v.TS);
+    f("TM", v.TM);
 }
 
 }  // namespace state

@@ -245,8 +245,9 @@ TEST(IniStore, ValuesThatAreNotFiniteNumbersReadAsTheFallback) {
         {"k=inf", kFallback}, {"k=-inf", kFallback}, {"k=12abc", kFallback},
         {"k=1 2", kFallback}, {"k=0x10", kFallback}, {"k=1e400", kFallback},
         {"k=+", kFallback},   {"k=\"\"", kFallback}, {"k=--1", kFallback},
-        {"k= 7 ", 7},         {"k=+5", 5},           {"k=\"12\"", 12},
-        {"k=-2.5", -2.5},     {"k=1e300", 1e300},    {"k=007", 7},
+        {"k=+-1", kFallback}, {"k= 7 ", 7},          {"k=+5", 5},
+        {"k=\"12\"", 12},     {"k=-2.5", -2.5},      {"k=1e300", 1e300},
+        {"k=007", 7},
     };
     for (const Case& c : kCases) {
         const auto store = runtime::IniStore::parse(std::string("[s]\n") + c.line + "\n");

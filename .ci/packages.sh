@@ -1,0 +1,28 @@
+# Sourced by ./check and ./play: the Debian packages the build needs, installed when missing.
+# shellcheck shell=bash
+
+BADMINTON_PACKAGES=(
+    build-essential cmake pkg-config
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-gfx-dev
+    libfontconfig-dev fonts-dejavu-core
+    nlohmann-json3-dev libinih-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+# Everything apt says goes to stderr, so stdout stays the game's or the tests' own.
+ensure_packages() {
+    local missing=() package
+    for package in "${BADMINTON_PACKAGES[@]}"; do
+        if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]]; then
+            missing+=("$package")
+        fi
+    done
+    ((${#missing[@]} == 0)) && return 0
+
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing missing packages: ${missing[*]}" >&2
+    ${sudo[@]+"${sudo[@]}"} env DEBIAN_FRONTEND=noninteractive apt-get update >&2
+    ${sudo[@]+"${sudo[@]}"} env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y "${missing[@]}" >&2
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/canvas.h"
+#include "runtime/catalog.h"
+#include "state/game_object.h"
+
+namespace shell {
+
+// The career home's controller: New Game, Continue and Return as a text menu drawn and
+// tested afresh every frame.
+class CAREER_GESTION_MENU : public state::GameObject {
+  public:
+    static constexpr const char* kKind = "CAREER_GESTION_MENU";
+
+    void draw(runtime::Canvas& canvas) override;
+    void drawOverlay(runtime::Canvas& canvas) override;
+};
+
+void registerCareerHome(runtime::Catalog& catalog);
+
+}  // namespace shell

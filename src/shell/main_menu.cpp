@@ -1,0 +1,119 @@
+#include "shell/main_menu.h"
+
+#include <array>
+
+#include "shell/menu_button.h"
+#include "shell/profile.h"
+
+namespace shell {
+
+namespace {
+
+// The career and quick-play buttons of the same role share their pictures. Training and
+// Match put the game in its play mode as the menu comes up.
+constexpr MenuButtonSpec kTrain{"MENU_Princip_Train", "Court_Wood_Dark", "Court_Wood_Dark_Press",
+                                "V_MENU_TRAINING", 0};
+constexpr MenuButtonSpec kMatch{"MENU_Princip_Match", "Court_Green_Dark",
+                                "Court_Green_Dark_Press", "VI_MENU_MATCH", 0};
+constexpr MenuButtonSpec kTour{"MENU_Princip_Tour", "Court_Blue_Dark", "Court_Blue_Dark_Press",
+                               "VII_MENU_TOURNOI"};
+constexpr MenuButtonSpec kMyPlayer{"PRINCIPAL_My_Player", "MY_PLAYER", "MY_PLAYER_Press",
+                                   "IV_MY_PLAYER"};
+constexpr MenuButtonSpec kHelp{"PRINCIPAL_HELP", "HELP", "HELP_Press", "VIII_HELP"};
+
+constexpr MenuButtonSpec kTrainDemo{"MENU_Princip_Train_Demo", "Court_Wood_Dark",
+                                    "Court_Wood_Dark_Press", "V_MENU_TRAINING_DEMO", 1};
+constexpr MenuButtonSpec kMatchDemo{"MENU_Princip_Match_Demo", "Court_Green_Dark",
+                                    "Court_Green_Dark_Press", "VI_MENU_MATCH_DEMO", 1};
+// Not the tournament screen the start screen opens: this one has no preset players.
+constexpr MenuButtonSpec kTourDemo{"MENU_Princip_Tour_Demo", "Court_Blue_Dark",
+                                   "Court_Blue_Dark_Press", "VII_MENU_TOURNOI_DEMO"};
+constexpr MenuButtonSpec kMyPlayerDemo{"PRINCIPAL_My_Player_Demo", "MY_PLAYER",
+                                       "MY_PLAYER_Press", "IV_MY_PLAYER_DEMO"};
+constexpr MenuButtonSpec kHelpDemo{"PRINCIPAL_HELP_DEMO", "HELP", "HELP_Press",
+                                   "VIII_HELP_DEMO"};
+
+// Where the buttons stand, the same on both menus: three wide plates, two half-width ones
+// side by side, and the back button under them.
+constexpr double kCentreX = 420;
+constexpr double kTrainY = 420;
+constexpr double kMatchY = 614;
+constexpr double kTourY = 808;
+constexpr double kCardX = 255;
+constexpr double kHelpX = 585;
+constexpr double kCardHelpY = 1018;
+constexpr double kBackY = 1236;
+
+template <const MenuButtonSpec&... Specs>
+void addButtons(runtime::Catalog& catalog) {
+    (catalog.addKind<MenuButton<Specs>>(), ...);
+}
+
+}  // namespace
+
+void PRINCIPAL_Back_Save::act() {
+    // A failed save goes unnoticed here: the profile stays in memory and the home opens.
+    Save_Parameters(world());
+    world().goTo("I_ACCUEIL");
+}
+
+void GESTION_MENU_PRINCIPAL_DEMO::draw(runtime::Canvas& canvas) {
+    canvas.picture(runtime::PictureDraw{"T_Demo", 0, 150, 50});
+}
+
+void MNPR2::draw(runtime::Canvas& canvas) {
+    canvas.picture(runtime::PictureDraw{"Titre_Android", 0, 420, 150});
+}
+
+void MNPR4::draw(runtime::Canvas& canvas) {
+    canvas.picture(runtime::PictureDraw{"Titre_Android2", 0, 420, 220});
+}
+
+void Menu_Backdrop::create() { depth = 1000; }
+
+void Menu_Backdrop::draw(runtime::Canvas& canvas) {
+    canvas.picture(runtime::PictureDraw{"BG_Menu", 0, 0, 0});
+}
+
+void registerMainMenus(runtime::Catalog& catalog) {
+    addButtons<kTrain, kMatch, kTour, kMyPlayer, kHelp, kTrainDemo, kMatchDemo, kTourDemo,
+               kMyPlayerDemo, kHelpDemo>(catalog);
+    catalog.addKind<PRINCIPAL_Back_Save>();
+    catalog.addKind<GESTION_MENU_PRINCIPAL_DEMO>();
+    catalog.addKind<MNPR2>();
+    catalog.addKind<MNPR4>();
+    catalog.addKind<Menu_Backdrop>();
+
+    runtime::Screen career;
+    career.name = "III_MENU_PRINCIPAL";
+    career.objects = {
+        {Menu_Backdrop::kKind, 0, 0},
+        {MNPR2::kKind, 420, 150},
+        {MNPR4::kKind, 420, 220},
+        {kTrain.kind, kCentreX, kTrainY},
+        {kMatch.kind, kCentreX, kMatchY},
+        {kTour.kind, kCentreX, kTourY},
+        {kMyPlayer.kind, kCardX, kCardHelpY},
+        {kHelp.kind, kHelpX, kCardHelpY},
+        {PRINCIPAL_Back_Save::kKind, kCentreX, kBackY},
+    };
+    catalog.addScreen(std::move(career));
+
+    // No way back: the quick-play menu is left through its activities.
+    runtime::Screen quickPlay;
+    quickPlay.name = "III_MENU_PRINCIPAL_DEMO";
+    quickPlay.objects = {
+        {Menu_Backdrop::kKind, 0, 0},
+        {GESTION_MENU_PRINCIPAL_DEMO::kKind, 0, 0},
+        {MNPR2::kKind, 420, 150},
+        {MNPR4::kKind, 420, 220},
+        {kTrainDemo.kind, kCentreX, kTrainY},
+        {kMatchDemo.kind, kCentreX, kMatchY},
+        {kTourDemo.kind, kCentreX, kTourY},
+        {kMyPlayerDemo.kind, kCardX, kCardHelpY},
+        {kHelpDemo.kind, kHelpX, kCardHelpY},
+    };
+    catalog.addScreen(std::move(quickPlay));
+}
+
+}  // namespace shell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/canvas.h"
+#include "runtime/catalog.h"
+#include "state/game_object.h"
+
+namespace shell {
+
+// The player card's controller: draws the whole card afresh from the profile every frame.
+// The quick-play card is the same card under the quick-play tag.
+class PlayerCard : public state::GameObject {
+public:
+    explicit PlayerCard(bool quickPlay) : quickPlay_(quickPlay) {}
+
+    void create() override;
+    void step() override;
+    void draw(runtime::Canvas& canvas) override;
+
+private:
+    bool quickPlay_;
+    double animation_ = 0;  // the figure, the star and the host flags move together
+};
+
+class GESTION_MY_PLAYER : public PlayerCard {
+public:
+    static constexpr const char* kKind = "GESTION_MY_PLAYER";
+    GESTION_MY_PLAYER() : PlayerCard(false) {}
+};
+
+class GESTION_MY_PLAYER_DEMO : public PlayerCard {
+public:
+    static constexpr const char* kKind = "GESTION_MY_PLAYER_DEMO";
+    GESTION_MY_PLAYER_DEMO() : PlayerCard(true) {}
+};
+
+void registerPlayerCard(runtime::Catalog& catalog);
+
+}  // namespace shell

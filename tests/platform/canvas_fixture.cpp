@@ -1,0 +1,60 @@
+#include "canvas_fixture.h"
+
+#include "runtime/image.h"
+
+namespace platform_testing {
+
+runtime::Assets testAssets() {
+    runtime::Assets assets;
+    // 10 x 4: red on the left half, blue on the right.
+    assets.addPicture("halves", {10, 4, {0, 0}, 1, {}},
+                      [](runtime::Image& image, int, runtime::TextPainter&) {
+                          for (int y = 0; y < 4; ++y) {
+                              for (int x = 0; x < 10; ++x) image.set(x, y, x < 5 ? kRed : kBlue);
+                          }
+                      });
+    // Frame 0 red, frame 1 green.
+    assets.addPicture("frames", {4, 4, {2, 2}, 2, {}},
+                      [](runtime::Image& image, int frame, runtime::TextPainter&) {
+                          for (int y = 0; y < 4; ++y) {
+                              for (int x = 0; x < 4; ++x)
+                                  image.set(x, y, frame == 0 ? kRed : kGreen);
+                          }
+                      });
+    assets.addPicture("white", {8, 8, {4, 4}, 1, {}},
+                      [](runtime::Image& image, int, runtime::TextPainter&) {
+                          for (int y = 0; y < 8; ++y) {
+                              for (int x = 0; x < 8; ++x) image.set(x, y, runtime::kWhite);
+                          }
+                      });
+    assets.addFont("Body", {"DejaVu Sans", 20});
+    assets.addFont("Title", {"DejaVu Sans:bold", 40});
+    return assets;
+}
+
+CanvasFixture::CanvasFixture() : assets_(testAssets()) {
+    fonts_ = std::make_unique<platform::FontBook>(assets_);
+    std::string error;
+    offscreen_ = platform::Offscreen::create(assets_, *fonts_, error);
+    if (!offscreen_) throw std::runtime_error(error);
+    canvas().clear(runtime::kBlack);
+}
+
+runtime::Color CanvasFixture::pixel(int x, int y) {
+    SDL_Surface* s = offscreen_->surface();
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+int CanvasFixture::changed(runtime::Color background) {
+    SDL_Surface* s = offscreen_->surface();
+    int count = 0;
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            if (!(pixel(x, y) == background)) ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace platform_testing

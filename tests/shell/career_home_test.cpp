@@ -1,0 +1,194 @@
+#include "shell/career_home.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/catalog.h"
+#include "runtime/file_text.h"
+#include "shell/profile.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+// Where a person touches the labels.
+constexpr double kLabelX = 175;
+constexpr double kNewGameY = 615;
+constexpr double kContinueY = 815;
+constexpr double kReturnY = 1115;
+constexpr double kCareerOnStartY = 850;
+
+// Screens built by other parts of the game may not be there yet; a press on an item whose
+// screen is missing keeps the home.
+std::string landsOn(const std::string& screen) {
+    runtime::Catalog catalog;
+    runtime::Assets assets;
+    game::registerEverything(catalog, assets);
+    return catalog.hasScreen(screen) ? screen : "I_ACCUEIL";
+}
+
+std::string golden() {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / "savefile.ini";
+    return runtime::readFileText(path.string()).value_or("");
+}
+
+void writeSave(Harness& h, const std::string& text) {
+    std::ofstream(shell::saveFilePath(h.world()), std::ios::binary) << text;
+}
+
+std::vector<runtime::RecordingCanvas::Call> textsIn(Harness& h, const std::string& font) {
+    std::vector<runtime::RecordingCanvas::Call> out;
+    for (const auto& t : h.canvas().find("text")) {
+        if (t.font == font) out.push_back(t);
+    }
+    return out;
+}
+
+TEST(CareerHome, CareerOnTheStartScreenOpensTheHome) {
+    Harness h("en");
+    h.frames(1);
+    h.tap(kLabelX, kCareerOnStartY);
+    h.frames(1);
+    EXPECT_EQ(h.screen(), "I_ACCUEIL");
+    EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+}
+
+TEST(CareerHome, EnglishDeviceShowsTheTitleAndThreeLabelsOnly) {
+    Harness h("en", "I_ACCUEIL");
+    h.frames(2);
+    std::vector<std::string> labels;
+    std::vector<double> ys;
+    for (const auto& t : h.canvas().find("text")) {
+        labels.push_back(t.name);
+        ys.push_back(t.y);
+        EXPECT_EQ(t.x, 160);
+        EXPECT_EQ(t.font, "Font18_Accueil");
+        EXPECT_EQ(t.color, (runtime::Color{255, 160, 64, 255}));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"New Game", "Continue", "Return"}));
+    EXPECT_EQ(ys, (std::vector<double>{600, 800, 1100}));
+    const auto title = h.canvas().find("picture", "Titre_QLW");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].frame, 1);
+    EXPECT_EQ(title[0].x, 420);
+    EXPECT_EQ(title[0].y, 220);
+    EXPECT_EQ(h.values().locale, 0);
+}
+
+TEST(CareerHome, OtherLanguageShowsTranslatedSubtitlesUnderEachItem) {
+    Harness h("fr", "I_ACCUEIL");
+    h.frames(1);
+    const auto subtitles = textsIn(h, "Font18_Start_Traduction");
+    ASSERT_EQ(subtitles.size(), 3u);
+    const std::vector<std::pair<std::string, double>> expected{
+        {"Nouvelle partie", 680}, {"Continuer", 880}, {"Retour", 1180}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(subtitles[i].name, expected[i].first);
+        EXPECT_EQ(subtitles[i].x, 280);
+        EXPECT_EQ(subtitles[i].y, expected[i].second);
+        EXPECT_EQ(subtitles[i].color, (runtime::Color{0, 255, 0, 255}));
+    }
+    EXPECT_EQ(h.values().locale, 1);
+    EXPECT_EQ(textsIn(h, "Font18_Accueil").size(), 3u);
+}
+
+TEST(CareerHome, TheLabelUnderTheFingerTurnsWhite) {
+    Harness h("en", "I_ACCUEIL");
+    h.session().input().touchDown(0, {kLabelX, kReturnY});
+    h.frames(1);
+    for (const auto& t : textsIn(h, "Font18_Accueil")) {
+        EXPECT_EQ(t.color == runtime::kWhite, t.name == "Return") << t.name;
+    }
+}
+
+TEST(CareerHome, ContinueWithoutASaveFileOnlySounds) {
+    Harness h("en", "I_ACCUEIL");
+    h.values().Player_Name = "IN MEMORY";
+    h.values().XP_General = 321;
+    h.frames(1);
+    for (int press = 1; press <= 3; ++press) {
+        h.tap(kLabelX, kContinueY);
+        h.frames(1);
+        EXPECT_EQ(h.screen(), "I_ACCUEIL");
+        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), press);
+    }
+    EXPECT_EQ(h.values().Player_Name, "IN MEMORY");
+    EXPECT_EQ(h.values().XP_General, 321);
+    EXPECT_FALSE(shell::saveFileExists(h.world()));
+}
+
+TEST(CareerHome, ContinueLoadsTheSaveFileAndOpensTheMainMenu) {
+    Harness h("en", "I_ACCUEIL");
+    writeSave(h, golden());
+    h.values().username = "GRID";
+    h.values().DEMO = 1;
+    h.frames(1);
+    h.tap(kLabelX, kContinueY);
+    h.frames(1);
+    EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+    EXPECT_EQ(h.values().Player_Name, "Ana \"Ace\" = ; # \\ Lee-Longname");
+    EXPECT_EQ(h.values().Pays_Abv, "BRA");
+    EXPECT_EQ(h.values().XP_General, 2345);
+    EXPECT_EQ(h.values().TAB_LOCK[4][10], 1);
+    EXPECT_EQ(h.values().Player_T_Wins[15], 65);
+    EXPECT_EQ(h.values().username, "GRID");
+    EXPECT_EQ(h.screen(), landsOn("III_MENU_PRINCIPAL"));
+}
+
+TEST(CareerHome, ContinueOnAFileWithoutKeysLoadsTheDefaults) {
+    Harness h("en", "I_ACCUEIL");
+    writeSave(h, "nothing useful\n");
+    h.values().Player_Name = "IN MEMORY";
+    h.values().Player_Wins = 4;
+    h.frames(1);
+    h.tap(kLabelX, kContinueY);
+    EXPECT_EQ(h.values().Player_Name, "PLAYER");
+    EXPECT_EQ(h.values().Player_Wins, 0);
+}
+
+TEST(CareerHome, NewGameTouchesNeitherTheProfileNorTheFile) {
+    Harness h("en", "I_ACCUEIL");
+    writeSave(h, golden());
+    h.values().Player_Name = "IN MEMORY";
+    h.frames(1);
+    h.tap(kLabelX, kNewGameY);
+    h.frames(1);
+    EXPECT_EQ(h.screen(), landsOn("II_EDIT_PLAYER"));
+    EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+    EXPECT_EQ(h.values().Player_Name, "IN MEMORY");
+    EXPECT_EQ(runtime::readFileText(shell::saveFilePath(h.world())), golden());
+
+    // Back on the home before any save, Continue still finds the previous career.
+    h.world().goTo("I_ACCUEIL");
+    h.frames(2);
+    h.tap(kLabelX, kContinueY);
+    EXPECT_EQ(h.values().XP_General, 2345);
+}
+
+TEST(CareerHome, ReturnOpensTheStartScreenWhichEmptiesTheName) {
+    Harness h("en", "I_ACCUEIL");
+    h.values().username = "GRID";
+    h.frames(1);
+    h.tap(kLabelX, kReturnY);
+    h.frames(1);
+    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.values().username, "");
+    EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+}
+
+TEST(CareerHome, TouchesBesideTheLabelsDoNothing) {
+    Harness h("fr", "I_ACCUEIL");
+    h.frames(1);
+    h.tap(300, 890);  // on the Continue subtitle
+    h.tap(760, kReturnY);
+    h.tap(kLabelX, 700);
+    EXPECT_EQ(h.screen(), "I_ACCUEIL");
+    EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 0);
+}
+
+}  // namespace

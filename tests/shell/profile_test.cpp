@@ -1,0 +1,407 @@
+#include "shell/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/file_text.h"
+#include "shell/countries.h"
+#include "shell/save_keys.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using state::GameValues;
+using testing_support::Harness;
+using testing_support::TempFolder;
+
+void spit(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string slurp(const std::string& path) {
+    return runtime::readFileText(path).value_or("<none>");
+}
+
+GameValues loadText(const std::string& text, GameValues g = {}) {
+    shell::loadProfile(g, runtime::IniStore::parse(text));
+    return g;
+}
+
+// Every member of the profile as text, so two profiles compare in one line and a failure
+// names the member.
+std::vector<std::pair<std::string, std::string>> profileOf(const GameValues& g) {
+    std::vector<std::pair<std::string, std::string>> out{
+        {"Player_Name", g.Player_Name},
+        {"Pays_Player", std::to_string(g.Pays_Player)},
+        {"Pays_Abv", g.Pays_Abv},
+        {"XP_Clear", std::to_string(g.XP_Clear)},
+        {"XP_Drop", std::to_string(g.XP_Drop)},
+        {"XP_Drive", std::to_string(g.XP_Drive)},
+        {"XP_Serve", std::to_string(g.XP_Serve)},
+        {"XP_Speed", std::to_string(g.XP_Speed)},
+        {"XP_Stamina", std::to_string(g.XP_Stamina)},
+        {"XP_General", std::to_string(g.XP_General)},
+        {"JO_Color", std::to_string(g.JO_Color)},
+        {"Player_Wins", std::to_string(g.Player_Wins)},
+        {"Player_Lost", std::to_string(g.Player_Lost)},
+    };
+    for (int r = 0; r < state::kLockRows; ++r) {
+        for (int c = 0; c < state::kLockRowWidths[static_cast<std::size_t>(r)]; ++c) {
+            out.emplace_back(
+                "TAB_LOCK " + std::to_string(r) + "," + std::to_string(c),
+                std::to_string(
+                    g.TAB_LOCK[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+        }
+    }
+    for (std::size_t i = 0; i < g.Player_T_Wins.size(); ++i) {
+        out.emplace_back("Player_T_Wins " + std::to_string(i), std::to_string(g.Player_T_Wins[i]));
+    }
+    return out;
+}
+
+// A career in which no two numbers are equal, so a key read into the wrong member shows.
+GameValues knownCareer() {
+    GameValues g;
+    g.Player_Name = "Ana \"Ace\" = ; # \\ Lee-Longname";
+    g.Pays_Player = 17;
+    g.Pays_Abv = "BRA";
+    g.XP_Clear = 120;
+    g.XP_Drop = 95;
+    g.XP_Drive = 300;
+    g.XP_Serve = 7;
+    g.XP_Speed = 42;
+    g.XP_Stamina = 1001;
+    g.XP_General = 2345;
+    g.JO_Color = 1;
+    g.TAB_LOCK[0] = {1, 0, 1, 0};
+    g.TAB_LOCK[3][3] = 1;
+    g.TAB_LOCK[4][0] = 1;
+    g.TAB_LOCK[4][9] = 1;
+    g.TAB_LOCK[4][10] = 1;
+    g.TAB_LOCK[5][15] = 1;
+    g.Player_Wins = 12;
+    g.Player_Lost = 8;
+    for (std::size_t i = 0; i < g.Player_T_Wins.size(); ++i) {
+        g.Player_T_Wins[i] = static_cast<int>(20 + 3 * i);
+    }
+    return g;
+}
+
+// The file's keys as written out by hand, in the order every save writes them.
+std::vector<std::pair<std::string, std::string>> handWrittenKeys() {
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const char* k : {"Name", "Drapeau", "Abv", "XP_Clear", "XP_Drop", "XP_Drive", "XP_Serve",
+                          "XP_Speed", "XP_Stamina", "XP_General", "Couleur"}) {
+        keys.emplace_back("player", k);
+    }
+    for (const char* k :
+         {"TAB_LOCK[0,0]",  "TAB_LOCK[0,1]",  "TAB_LOCK[0,2]",  "TAB_LOCK[0,3]",  "TAB_LOCK[1,0]",
+          "TAB_LOCK[1,1]",  "TAB_LOCK[1,2]",  "TAB_LOCK[1,3]",  "TAB_LOCK[2,0]",  "TAB_LOCK[2,1]",
+          "TAB_LOCK[2,2]",  "TAB_LOCK[2,3]",  "TAB_LOCK[3,0]",  "TAB_LOCK[3,1]",  "TAB_LOCK[3,2]",
+          "TAB_LOCK[3,3]",  "TAB_LOCK[4, 0]", "TAB_LOCK[4, 1]", "TAB_LOCK[4, 2]", "TAB_LOCK[4, 3]",
+          "TAB_LOCK[4, 4]", "TAB_LOCK[4, 5]", "TAB_LOCK[4, 6]", "TAB_LOCK[4, 7]", "TAB_LOCK[4, 8]",
+          "TAB_LOCK[4, 9]", "TAB_LOCK[4,10]", "TAB_LOCK[4,11]", "TAB_LOCK[4,12]", "TAB_LOCK[4,13]",
+          "TAB_LOCK[4,14]", "TAB_LOCK[4,15]", "TAB_LOCK[5, 0]", "TAB_LOCK[5, 1]", "TAB_LOCK[5, 2]",
+          "TAB_LOCK[5, 3]", "TAB_LOCK[5, 4]", "TAB_LOCK[5, 5]", "TAB_LOCK[5, 6]", "TAB_LOCK[5, 7]",
+          "TAB_LOCK[5, 8]", "TAB_LOCK[5, 9]", "TAB_LOCK[5,10]", "TAB_LOCK[5,11]", "TAB_LOCK[5,12]",
+          "TAB_LOCK[5,13]", "TAB_LOCK[5,14]", "TAB_LOCK[5,15]"}) {
+        keys.emplace_back("locked", k);
+    }
+    for (const char* k : {"Wins", "Lost", "Tournoi 150 Wins  0", "Tournoi 150 Wins  1",
+                          "Tournoi 150 Wins  2", "Tournoi 150 Wins  3", "Tournoi 250 Wins  4",
+                          "Tournoi 250 Wins  5", "Tournoi 250 Wins  6", "Tournoi 250 Wins  7",
+                          "Tournoi 350 Wins  8", "Tournoi 350 Wins  9", "Tournoi 350 Wins 10",
+                          "Tournoi 350 Wins 11", "Tournoi 500 Wins 12", "Tournoi 500 Wins 13",
+                          "Tournoi 500 Wins 14", "Tournoi 500 Wins 15"}) {
+        keys.emplace_back("player", k);
+    }
+    return keys;
+}
+
+fs::path goldenFile() {
+    return fs::path(__FILE__).parent_path() / "golden" / "savefile.ini";
+}
+
+TEST(SaveKeys, AreExactlyTheHandWrittenKeysInWriteOrder) {
+    std::vector<std::pair<std::string, std::string>> table;
+    for (const shell::SaveKey& k : shell::kSaveKeys) {
+        table.emplace_back(std::string(k.section), std::string(k.key.view()));
+    }
+    EXPECT_EQ(table, handWrittenKeys());
+}
+
+// Each key alone in a file moves its own member and no other one.
+TEST(Profile, EachKeyAloneLoadsIntoItsOwnMember) {
+    const auto defaults = profileOf(loadText(""));
+    const auto expected = profileOf(knownCareer());
+    ASSERT_EQ(defaults.size(), expected.size());
+    const GameValues career = knownCareer();
+    for (const shell::SaveKey& k : shell::kSaveKeys) {
+        runtime::IniStore one = runtime::IniStore::parse({});
+        if (k.slot == shell::SaveSlot::Text) {
+            one.writeText(k.section, k.key.view(), career.*k.text);
+        } else {
+            one.writeNumber(k.section, k.key.view(), shell::numberOf(career, k));
+        }
+        const auto loaded = profileOf(loadText(one.render()));
+        int changed = 0;
+        for (std::size_t i = 0; i < loaded.size(); ++i) {
+            if (loaded[i] == defaults[i]) continue;
+            ++changed;
+            EXPECT_EQ(loaded[i], expected[i]) << "key \"" << k.key.view() << "\"";
+        }
+        // Cells whose value is 0 look like the default; every other key must show.
+        const bool zero = k.slot != shell::SaveSlot::Text && shell::numberOf(career, k) == 0;
+        EXPECT_EQ(changed, zero ? 0 : 1) << "key \"" << k.key.view() << "\"";
+    }
+}
+
+TEST(Profile, SaveThenLoadGivesBackEveryMember) {
+    TempFolder folder;
+    const std::string path = folder.file("savefile.ini");
+    for (GameValues career : {knownCareer(), GameValues{}}) {
+        career.Player_Name += " \xC3\xA9\xE2\x80\x94 ";  // non-ASCII and trailing blanks
+        ASSERT_TRUE(shell::saveProfile(career, path));
+        GameValues other;
+        other.Player_Name = "X";
+        other.XP_General = 99;
+        other.TAB_LOCK[5][5] = 1;
+        shell::loadProfile(other, runtime::IniStore(path));
+        EXPECT_EQ(profileOf(other), profileOf(career));
+    }
+}
+
+TEST(Profile, SaveWritesTheGoldenFileByteForByte) {
+    TempFolder folder;
+    const std::string path = folder.file("savefile.ini");
+    ASSERT_TRUE(shell::saveProfile(knownCareer(), path));
+    const auto golden = runtime::readFileText(goldenFile().string());
+    ASSERT_TRUE(golden) << goldenFile();
+    EXPECT_EQ(slurp(path), *golden);
+}
+
+TEST(Profile, GoldenFileLoadsAsTheKnownCareer) {
+    GameValues g;
+    shell::loadProfile(g, runtime::IniStore(goldenFile().string()));
+    EXPECT_EQ(profileOf(g), profileOf(knownCareer()));
+}
+
+TEST(Profile, SavingTwiceWritesTheSameFileAndChangesNoMember) {
+    Harness h;
+    h.values() = knownCareer();
+    h.values().username = "GRID";
+    const auto before = profileOf(h.values());
+    ASSERT_TRUE(shell::Save_Parameters(h.world()));
+    const std::string first = slurp(shell::saveFilePath(h.world()));
+    ASSERT_TRUE(shell::Save_Parameters(h.world()));
+    EXPECT_EQ(slurp(shell::saveFilePath(h.world())), first);
+    EXPECT_EQ(profileOf(h.values()), before);
+    EXPECT_EQ(shell::saveFilePath(h.world()), h.saveFolder() + "/savefile.ini");
+}
+
+TEST(Profile, NoKeysGiveTheWholeDefaultProfile) {
+    for (const char* text : {"", "[player]\n", "[other]\nName = \"Zed\"\nWins = 4\n"}) {
+        GameValues g = knownCareer();
+        g = loadText(text, g);
+        EXPECT_EQ(g.Player_Name, "PLAYER");
+        EXPECT_EQ(g.Pays_Player, shell::kDefaultFlag);
+        EXPECT_EQ(g.Pays_Abv, "???");
+        EXPECT_EQ(g.JO_Color, 2);
+        GameValues fresh;
+        fresh.Pays_Player = shell::kDefaultFlag;
+        EXPECT_EQ(profileOf(g), profileOf(fresh)) << text;
+    }
+}
+
+TEST(Profile, LoadFromAMissingFileGivesDefaultsAndLeavesTheRest) {
+    Harness h;
+    h.values() = knownCareer();
+    h.values().username = "GRID";
+    h.values().DEMO = 1;
+    shell::Load_Parameters(h.world());
+    EXPECT_EQ(h.values().Player_Name, "PLAYER");
+    EXPECT_EQ(h.values().XP_General, 0);
+    EXPECT_EQ(h.values().username, "GRID");
+    EXPECT_EQ(h.values().DEMO, 1);
+    EXPECT_FALSE(shell::saveFileExists(h.world()));
+}
+
+TEST(Profile, APartialFileLoadsWhatItHoldsAndDefaultsTheRest) {
+    const GameValues g = loadText(
+        "[player]\nName = \"Kim\"\nXP_Drive = 250\nTournoi 500 Wins 15 = 3\n"
+        "[locked]\nTAB_LOCK[4,12] = 1\n",
+        knownCareer());
+    EXPECT_EQ(g.Player_Name, "Kim");
+    EXPECT_EQ(g.XP_Drive, 250);
+    EXPECT_EQ(g.Player_T_Wins[15], 3);
+    EXPECT_EQ(g.TAB_LOCK[4][12], 1);
+    EXPECT_EQ(g.XP_Clear, 0);
+    EXPECT_EQ(g.Pays_Abv, "???");
+    EXPECT_EQ(g.TAB_LOCK[0][0], 0);
+    EXPECT_EQ(g.Player_T_Wins[14], 0);
+}
+
+TEST(Profile, WronglySpacedKeysAreNotTheirCellsKeys) {
+    const GameValues g = loadText(
+        "[locked]\n"
+        "TAB_LOCK[4,0] = 1\nTAB_LOCK[4,9] = 1\nTAB_LOCK[5,3] = 1\nTAB_LOCK[4, 10] = 1\n"
+        "TAB_LOCK[0, 1] = 1\nTAB_LOCK[ 1,2] = 1\n"
+        "[player]\n"
+        "Tournoi 150 Wins 0 = 5\nTournoi 350 Wins 9 = 5\nTournoi 350 Wins   10 = 5\n"
+        "Tournoi 150 Wins  3 = 5\n"  // the only well-formed key
+        "Tournoi  150 Wins  1 = 5\n");
+    EXPECT_EQ(g.TAB_LOCK[4][0], 0);
+    EXPECT_EQ(g.TAB_LOCK[4][9], 0);
+    EXPECT_EQ(g.TAB_LOCK[5][3], 0);
+    EXPECT_EQ(g.TAB_LOCK[4][10], 0);
+    EXPECT_EQ(g.TAB_LOCK[0][1], 0);
+    EXPECT_EQ(g.TAB_LOCK[1][2], 0);
+    EXPECT_EQ(g.Player_T_Wins[0], 0);
+    EXPECT_EQ(g.Player_T_Wins[1], 0);
+    EXPECT_EQ(g.Player_T_Wins[9], 0);
+    EXPECT_EQ(g.Player_T_Wins[10], 0);
+    EXPECT_EQ(g.Player_T_Wins[3], 5);
+}
+
+TEST(Profile, ANameLongerThanElevenLoadsUnchanged) {
+    const GameValues g =
+        loadText("[player]\nName = \"ALEXANDRA-MARIA DE LA CRUZ\"\nAbv = FRANCE\n");
+    EXPECT_EQ(g.Player_Name, "ALEXANDRA-MARIA DE LA CRUZ");
+    EXPECT_EQ(g.Pays_Abv, "FRANCE");
+}
+
+struct Damaged {
+    const char* line;  // under [player] unless it names its own section
+    int GameValues::*member;
+    int expected;
+};
+
+class DamagedNumber : public ::testing::TestWithParam<Damaged> {};
+
+TEST_P(DamagedNumber, LoadsASaneValue) {
+    const Damaged c = GetParam();
+    const GameValues g = loadText(std::string("[player]\n") + c.line + "\n", knownCareer());
+    EXPECT_EQ(g.*c.member, c.expected) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profile, DamagedNumber,
+    ::testing::Values(Damaged{"XP_Clear = lots", &GameValues::XP_Clear, 0},
+                      Damaged{"XP_Clear = 12abc", &GameValues::XP_Clear, 0},
+                      Damaged{"XP_Clear =", &GameValues::XP_Clear, 0},
+                      Damaged{"XP_Clear = -40", &GameValues::XP_Clear, 0},
+                      Damaged{"XP_Clear = 12.9", &GameValues::XP_Clear, 12},
+                      Damaged{"XP_Clear = \"77\"", &GameValues::XP_Clear, 77},
+                      Damaged{"XP_General = 1e12", &GameValues::XP_General,
+                              shell::kMaxLoadedNumber},
+                      Damaged{"XP_General = 99999999999999999999999", &GameValues::XP_General,
+                              shell::kMaxLoadedNumber},
+                      Damaged{"XP_General = 1e400", &GameValues::XP_General, 0},
+                      Damaged{"XP_General = nan", &GameValues::XP_General, 0},
+                      Damaged{"XP_General = inf", &GameValues::XP_General, 0},
+                      Damaged{"Wins = -2147483649", &GameValues::Player_Wins, 0},
+                      Damaged{"Lost = 3e9", &GameValues::Player_Lost, shell::kMaxLoadedNumber},
+                      Damaged{"Couleur = 0", &GameValues::JO_Color, 0},
+                      Damaged{"Couleur = 1", &GameValues::JO_Color, 1},
+                      Damaged{"Couleur = 3", &GameValues::JO_Color, 2},
+                      Damaged{"Couleur = -1", &GameValues::JO_Color, 2},
+                      Damaged{"Couleur = 1.5", &GameValues::JO_Color, 2},
+                      Damaged{"Drapeau = 17", &GameValues::Pays_Player, 17},
+                      Damaged{"Drapeau = 5000", &GameValues::Pays_Player, shell::kDefaultFlag},
+                      Damaged{"Drapeau = -3", &GameValues::Pays_Player, shell::kDefaultFlag},
+                      Damaged{"Drapeau = 4.5", &GameValues::Pays_Player, shell::kDefaultFlag},
+                      Damaged{"Drapeau = 1e300", &GameValues::Pays_Player, shell::kDefaultFlag},
+                      Damaged{"Drapeau = FRA", &GameValues::Pays_Player, shell::kDefaultFlag}));
+
+TEST(Profile, DamagedCellsAndTalliesLoadSaneValues) {
+    const GameValues g = loadText(
+        "[locked]\nTAB_LOCK[0,0] = 2\nTAB_LOCK[0,1] = -1\nTAB_LOCK[0,2] = 0.5\n"
+        "TAB_LOCK[0,3] = yes\nTAB_LOCK[1,0] = 1\n"
+        "[player]\nTournoi 150 Wins  0 = -5\nTournoi 150 Wins  1 = 1e9\n",
+        knownCareer());
+    EXPECT_EQ(g.TAB_LOCK[0], (std::array<int, 16>{0, 0, 0, 0}));
+    EXPECT_EQ(g.TAB_LOCK[1][0], 1);
+    EXPECT_EQ(g.Player_T_Wins[0], 0);
+    EXPECT_EQ(g.Player_T_Wins[1], shell::kMaxLoadedNumber);
+}
+
+TEST(Profile, GarbageLinesAndDoubledKeysLoadKeyByKey) {
+    std::string text =
+        "\xEF\xBB\xBFgarbage without equals\n"
+        "[player\n"
+        "=\n"
+        "[player]\n"
+        "Wins = 5\n"
+        "Wins = 9\n"  // a key twice: the first one counts
+        "Name = \"Unclosed\n"
+        "\x01\x02\xFF binary = junk\n";
+    text += std::string("XP_Serve = 31") + '\0' + "4\n";
+    text += "Lost = " + std::string(100000, '7') + "\n";
+    text += "[locked]\nTAB_LOCK[2,2] = 1\r\n";
+    const GameValues g = loadText(text, knownCareer());
+    EXPECT_EQ(g.Player_Wins, 5);
+    EXPECT_EQ(g.Player_Name, "Unclosed");
+    EXPECT_EQ(g.XP_Serve, 0);     // a NUL inside makes it no number
+    EXPECT_EQ(g.Player_Lost, 0);  // beyond any double: no number
+    EXPECT_EQ(g.TAB_LOCK[2][2], 1);
+    EXPECT_EQ(g.XP_Drop, 0);
+}
+
+TEST(Profile, SavingOverADamagedFileLeavesOnlyTheProfile) {
+    Harness h;
+    spit(shell::saveFilePath(h.world()),
+         "junk\n[player]\nExtra = 1\nName = \"Old\"\n[misc]\nk = v\n");
+    h.values() = knownCareer();
+    ASSERT_TRUE(shell::Save_Parameters(h.world()));
+    EXPECT_EQ(slurp(shell::saveFilePath(h.world())), shell::renderProfile(knownCareer()));
+}
+
+TEST(Profile, ASaveThatFailsBeforeTheRenameKeepsTheOldFile) {
+    TempFolder folder;
+    const std::string path = folder.file("savefile.ini");
+    GameValues old = knownCareer();
+    old.Player_Name = "OLD";
+    ASSERT_TRUE(shell::saveProfile(old, path));
+    const std::string before = slurp(path);
+
+    runtime::AtomicWriteHooks abort;
+    abort.beforeRename = [](void*) { return false; };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(shell::saveProfile(knownCareer(), path, abort));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    EXPECT_EQ(slurp(path), before);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"savefile.ini"});
+}
+
+TEST(Profile, AnUnwritableFolderFailsQuietlyAndPlayGoesOn) {
+    Harness h;
+    const std::string blocker = h.saveFolder() + "/not-a-folder";
+    spit(blocker, "a file where the folder should be");
+    h.world().services().storageFolder = blocker;
+    h.values() = knownCareer();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(shell::Save_Parameters(h.world()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(slurp(blocker), "a file where the folder should be");
+    EXPECT_EQ(profileOf(h.values()), profileOf(knownCareer()));
+    h.frames(2);
+    EXPECT_EQ(h.screen(), "H_START");
+}
+
+}  // namespace

@@ -1,0 +1,606 @@
+#include "shell/touch_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/pictures_controls.h"
+#include "runtime/recording_canvas.h"
+#include "runtime/world.h"
+#include "shell/input_record.h"
+#include "shell/joystick.h"
+#include "shell/touch_manager.h"
+#include "state/game_values.h"
+
+namespace {
+
+using runtime::Vec2;
+namespace keys = runtime::keys;
+
+// --- the joystick's sectors, as pure rules ---------------------------------------------
+
+struct SectorCase {
+    Vec2 knob;
+    int previous;
+    int code;
+};
+
+TEST(JoystickSectors, SquareGridCutAtTwentyPixels) {
+    const SectorCase cases[] = {
+        // The eight directions, well inside their sectors.
+        {{-60, -60}, 0, 1},
+        {{0, -60}, 0, 2},
+        {{60, -60}, 0, 3},
+        {{-60, 0}, 0, 4},
+        {{60, 0}, 0, 5},
+        {{-60, 60}, 0, 6},
+        {{0, 60}, 0, 7},
+        {{60, 60}, 0, 8},
+        // A grid, not angles.
+        {{30, -90}, 0, 3},
+        {{15, -90}, 0, 2},
+        // On the thresholds the later test wins.
+        {{-20, -50}, 0, 2},
+        {{-20, -20}, 0, 4},
+        {{20, -20}, 0, 5},
+        {{-50, 20}, 0, 6},
+        {{-20, 20}, 0, 7},
+        {{20, 20}, 0, 8},
+        {{20, 0}, 0, 5},
+        {{0, -20}, 0, 2},
+        // Just inside the dead square the previous code holds, whatever it was.
+        {{19.99, -19.99}, 0, 0},
+        {{-19.99, 19.99}, 4, 4},
+        {{0, 0}, 7, 7},
+        {{19.99, 0}, 3, 3},
+    };
+    for (const SectorCase& c : cases) {
+        EXPECT_EQ(shell::joystickCode(c.knob, c.previous), c.code)
+            << "knob (" << c.knob.x << ", " << c.knob.y << ") after " << c.previous;
+    }
+}
+
+TEST(JoystickSectors, KnobIsShortenedToItsRangeKeepingItsDirection) {
+    const Vec2 far = shell::knobOffset({100, 1300}, {400, 1300});
+    EXPECT_DOUBLE_EQ(far.x, 100);
+    EXPECT_DOUBLE_EQ(far.y, 0);
+    const Vec2 diagonal = shell::knobOffset({0, 0}, {-300, 400});
+    EXPECT_NEAR(diagonal.x, -60, 1e-9);
+    EXPECT_NEAR(diagonal.y, 80, 1e-9);
+    const Vec2 near = shell::knobOffset({10, 10}, {40, 50});
+    EXPECT_DOUBLE_EQ(near.x, 30);
+    EXPECT_DOUBLE_EQ(near.y, 40);
+}
+
+// --- the objects on test screens -------------------------------------------------------
+
+// Stands for a screen controller of another subsystem: the record only asks that it exists.
+class Stand_In : public state::GameObject {};
+
+constexpr const char* kControllers[] = {
+    "GESTION_MATCH",         "GESTION_MATCH_CHALLENGE", "GESTION_PRACTICE_CLEAR",
+    "GESTION_PRACTICE_DROP", "GESTION_PRACTICE_DRIVE",  "GESTION_PRACTICE_SERVE",
+    "GESTION_HELP",          "GESTION_HELP_DEMO",
+};
+
+constexpr Vec2 kClearAt = shell::kStrokeButtons[0].at;
+constexpr Vec2 kDropAt = shell::kStrokeButtons[1].at;
+constexpr Vec2 kDriveAt = shell::kStrokeButtons[2].at;
+constexpr Vec2 kOffCourt{500, 700};  // on no button, outside the joystick region
+
+class TouchControls : public ::testing::Test {
+  protected:
+    TouchControls() {
+        shell::registerTouchControls(catalog);
+        for (const char* c : kControllers) {
+            catalog.addKind(c, [] { return std::make_unique<Stand_In>(); });
+        }
+        // One screen per controller, laid out as the play screens lay theirs.
+        addScreen("MATCH", "GESTION_MATCH", shell::kAllStrokes);
+        addScreen("MATCH_CHALLENGE", "GESTION_MATCH_CHALLENGE", shell::kAllStrokes);
+        addScreen("PRACTICE_CLEAR", "GESTION_PRACTICE_CLEAR", shell::kStrokeClear);
+        addScreen("PRACTICE_DROP", "GESTION_PRACTICE_DROP", shell::kStrokeDrop);
+        addScreen("PRACTICE_DRIVE", "GESTION_PRACTICE_DRIVE", shell::kStrokeDrive);
+        addScreen("PRACTICE_SERVE", "GESTION_PRACTICE_SERVE", shell::kAllStrokes);
+        addScreen("VIII_HELP", "GESTION_HELP", shell::kAllStrokes);
+        addScreen("VIII_HELP_DEMO", "GESTION_HELP_DEMO", shell::kAllStrokes);
+        // A clear drill that shows all three buttons: only CLEAR has a key.
+        addScreen("CLEAR_ALL_BUTTONS", "GESTION_PRACTICE_CLEAR", shell::kAllStrokes);
+        // The controls without any controller, and a screen without controls.
+        addScreen("NO_CONTROLLER", "", shell::kAllStrokes);
+        catalog.addScreen({"BARE", {}, nullptr});
+
+        art::addControlsPictures(assets);
+        runtime::Services s;
+        s.sound = &sound;
+        s.rng = &rng;
+        s.input = &in;
+        s.assets = &assets;
+        world = std::make_unique<runtime::World>(catalog, s, &values);
+    }
+
+    void addScreen(const std::string& name, const std::string& controller, unsigned strokes) {
+        runtime::Screen screen;
+        screen.name = name;
+        if (!controller.empty()) screen.objects.push_back({controller, 0, 0});
+        shell::addTouchControls(screen.objects, strokes);
+        screen.onEnter = [this](runtime::World&) { ++entries; };
+        catalog.addScreen(std::move(screen));
+    }
+
+    void frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            in.beginFrame();
+            world->frame(canvas);
+        }
+    }
+    void enter(const std::string& screen) {
+        world->enter(screen);
+        entries = 0;
+    }
+    shell::Test& manager() { return *world->find<shell::Test>(); }
+    const state::InputRecord& record() const { return values.input; }
+    std::vector<int> laidKeys() const {
+        std::vector<int> k;
+        for (const runtime::VirtualKey& v : in.virtualKeys()) k.push_back(v.key);
+        std::sort(k.begin(), k.end());
+        return k;
+    }
+
+    runtime::Catalog catalog;
+    runtime::Assets assets;
+    runtime::SilentSound sound;
+    runtime::Rng rng;
+    runtime::Input in;
+    runtime::RecordingCanvas canvas;
+    state::GameValues values;
+    std::unique_ptr<runtime::World> world;
+    int entries = 0;  // screen entries since `enter`
+};
+
+// --- joystick ---
+
+TEST_F(TouchControls, FarDragIsClampedAndDirectionArrivesOneFrameLate) {
+    enter("MATCH");
+    in.touchDown(0, {100, 1300});
+    frame();
+    EXPECT_TRUE(manager().joystickActive());
+    EXPECT_EQ(values.Joystick_Val, 0);
+
+    in.touchMove(0, {400, 1300});
+    frame();
+    EXPECT_DOUBLE_EQ(manager().knob().x, 100);
+    EXPECT_DOUBLE_EQ(manager().knob().y, 0);
+    EXPECT_EQ(values.Joystick_Val, 5);  // written while drawing...
+    EXPECT_FALSE(record().right);       // ...after the record's update of that frame
+    const auto knob = canvas.find("picture", "spr_joystick");
+    ASSERT_EQ(knob.size(), 1u);
+    EXPECT_DOUBLE_EQ(knob[0].x, 233);
+    EXPECT_DOUBLE_EQ(knob[0].y, 1335);
+
+    frame();
+    EXPECT_TRUE(record().right);
+    EXPECT_FALSE(record().left || record().up || record().down);
+}
+
+TEST_F(TouchControls, KnobIsDrawnFlooredAndCentredWhenIdle) {
+    enter("MATCH");
+    frame();
+    auto base = canvas.find("picture", "spr_joy_base");
+    auto knob = canvas.find("picture", "spr_joystick");
+    ASSERT_EQ(base.size(), 1u);
+    ASSERT_EQ(knob.size(), 1u);
+    EXPECT_DOUBLE_EQ(base[0].x, 133);
+    EXPECT_DOUBLE_EQ(base[0].y, 1335);
+    EXPECT_DOUBLE_EQ(knob[0].x, 133);
+    EXPECT_DOUBLE_EQ(knob[0].y, 1335);
+
+    in.touchDown(0, {100, 1300});
+    frame();
+    in.touchMove(0, {130.7, 1269.4});  // offset (30.7, -30.6)
+    frame();
+    knob = canvas.find("picture", "spr_joystick");
+    ASSERT_EQ(knob.size(), 1u);
+    EXPECT_DOUBLE_EQ(knob[0].x, 163);
+    EXPECT_DOUBLE_EQ(knob[0].y, 1304);
+    EXPECT_EQ(values.Joystick_Val, 3);
+}
+
+TEST_F(TouchControls, OnlyATouchThatBeginsLeftOf256TakesTheJoystick) {
+    enter("MATCH");
+    in.touchDown(0, {256, 1300});
+    frame();
+    in.touchMove(0, {60, 1300});  // slides into the region
+    frame(2);
+    EXPECT_FALSE(manager().joystickActive());
+    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_FALSE(record().left);
+
+    in.touchUp(0);
+    frame();
+    in.touchDown(0, {255.5, 1300});
+    frame();
+    EXPECT_TRUE(manager().joystickActive());
+}
+
+TEST_F(TouchControls, ASecondTouchInTheRegionMovesNothing) {
+    enter("MATCH");
+    in.touchDown(0, {100, 1300});
+    frame();
+    in.touchDown(1, {50, 1250});
+    frame();
+    in.touchMove(1, {50, 1000});
+    frame(2);
+    EXPECT_EQ(manager().joystickSlot(), 0);
+    EXPECT_DOUBLE_EQ(manager().knob().y, 0);
+    EXPECT_EQ(values.Joystick_Val, 0);
+
+    // When the joystick's finger lifts, the other one does not inherit it.
+    in.touchUp(0);
+    frame(2);
+    EXPECT_FALSE(manager().joystickActive());
+}
+
+TEST_F(TouchControls, DeadZoneHoldsTheLastDirectionUntilTheFingerLifts) {
+    enter("MATCH");
+    in.touchDown(0, {100, 1300});
+    frame();
+    in.touchMove(0, {40, 1300});
+    frame(2);
+    EXPECT_EQ(values.Joystick_Val, 4);
+    EXPECT_TRUE(record().left);
+
+    in.touchMove(0, {90, 1310});  // back within 20 px on both axes
+    frame(3);
+    EXPECT_EQ(values.Joystick_Val, 4);
+    EXPECT_TRUE(record().left);
+
+    in.touchUp(0);
+    frame();
+    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_TRUE(record().left);  // the record updated before the drawing
+    frame();
+    EXPECT_FALSE(record().left);
+}
+
+TEST_F(TouchControls, ATouchThatNeverLeavesTheDeadZoneKeepsNoDirection) {
+    enter("MATCH");
+    in.touchDown(0, {100, 1300});
+    frame();
+    in.touchMove(0, {119, 1281});
+    frame(3);
+    EXPECT_TRUE(manager().joystickActive());
+    EXPECT_EQ(values.Joystick_Val, 0);
+}
+
+TEST_F(TouchControls, EachScreenEntryStartsFromNoDirection) {
+    values.Joystick_Val = 8;
+    values.input.down = true;
+    enter("PRACTICE_DRIVE");
+    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_FALSE(record().down);
+}
+
+// --- restart square ---
+
+struct SquareCase {
+    Vec2 at;
+    bool restarts;
+};
+
+TEST_F(TouchControls, RestartSquareIsTheTopRight128PixelsEdgesIncluded) {
+    const SquareCase cases[] = {
+        {{712, 0}, true},      {{840, 128}, true}, {{776, 64}, true},
+        {{840, 0}, true},      {{712, 128}, true}, {{711.9, 64}, false},
+        {{776, 128.1}, false}, {{700, 10}, false}, {{776, 200}, false},
+    };
+    for (const SquareCase& c : cases) {
+        enter("MATCH");
+        in.touchDown(0, c.at);
+        frame();
+        EXPECT_EQ(entries, c.restarts ? 1 : 0) << c.at.x << ", " << c.at.y;
+        in.touchUp(0);
+        frame();
+    }
+}
+
+TEST_F(TouchControls, RestartMakesTheScreenAfreshWithItsOwnKeysOnce) {
+    enter("MATCH");
+    in.touchDown(0, {100, 1300});
+    frame();
+    in.touchMove(0, {10, 1300});
+    frame(2);
+    in.touchUp(0);
+    frame();
+    const shell::Test* before = &manager();
+    in.touchDown(0, {800, 40});
+    frame();
+    in.touchUp(0);
+    frame();
+    EXPECT_EQ(entries, 1);
+    EXPECT_NE(&manager(), before);
+    EXPECT_EQ(laidKeys(), (std::vector<int>{keys::C, keys::W, keys::X}));
+}
+
+TEST_F(TouchControls, OtherTouchesBlockTheRestartSquare) {
+    // The joystick held.
+    enter("MATCH");
+    in.touchDown(0, {100, 1300});
+    frame();
+    in.touchDown(1, {800, 40});
+    frame(3);
+    EXPECT_EQ(entries, 0);
+
+    // A finger down elsewhere.
+    enter("MATCH");
+    in.reset();
+    in.touchDown(0, kOffCourt);
+    frame();
+    in.touchDown(1, {800, 40});
+    frame(3);
+    EXPECT_EQ(entries, 0);
+
+    // Once the other finger has lifted, the finger left on the square restarts.
+    in.touchUp(0);
+    frame();
+    EXPECT_EQ(entries, 0);
+    frame();
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(TouchControls, TouchesOfOneFrameAreExaminedFromTheLowestSlot) {
+    // Slot 0 on a stroke button becomes the tracked touch and blocks slot 1.
+    enter("MATCH");
+    in.touchDown(0, kClearAt);
+    in.touchDown(1, {800, 40});
+    frame();
+    EXPECT_EQ(entries, 0);
+    EXPECT_TRUE(manager().trackedActive());
+    EXPECT_EQ(manager().trackedSlot(), 0);
+
+    // Slot 0 on the square is tested before slot 1 can block it.
+    enter("MATCH");
+    in.reset();
+    in.touchDown(0, {800, 40});
+    in.touchDown(1, kClearAt);
+    frame();
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(TouchControls, AFingerLeftOnTheSquareRestartsEveryFrame) {
+    enter("PRACTICE_CLEAR");
+    in.touchDown(0, {800, 40});
+    frame(4);
+    EXPECT_EQ(entries, 4);
+    in.touchUp(0);
+    frame(2);
+    EXPECT_EQ(entries, 4);
+}
+
+// --- the record ---
+
+TEST_F(TouchControls, ArrowKeysFeedTheDirectionFlags) {
+    struct Case {
+        int key;
+        bool state::InputRecord::*flag;
+    };
+    const Case cases[] = {{keys::Up, &state::InputRecord::up},
+                          {keys::Down, &state::InputRecord::down},
+                          {keys::Left, &state::InputRecord::left},
+                          {keys::Right, &state::InputRecord::right}};
+    enter("NO_CONTROLLER");
+    for (const Case& c : cases) {
+        in.keyDown(c.key);
+        frame();
+        EXPECT_TRUE(record().*c.flag) << c.key;
+        int set = record().up + record().down + record().left + record().right;
+        EXPECT_EQ(set, 1) << c.key;
+        in.keyUp(c.key);
+        frame();
+        EXPECT_FALSE(record().*c.flag) << c.key;
+    }
+}
+
+TEST_F(TouchControls, DiagonalCodesSetTwoDirectionFlags) {
+    struct Case {
+        int code;
+        bool up, down, left, right;
+    };
+    const Case cases[] = {{0, false, false, false, false}, {1, true, false, true, false},
+                          {2, true, false, false, false},  {3, true, false, false, true},
+                          {4, false, false, true, false},  {5, false, false, false, true},
+                          {6, false, true, true, false},   {7, false, true, false, false},
+                          {8, false, true, false, true}};
+    // No touch manager on this screen, so Joystick_Val is ours to set.
+    runtime::Screen screen{"RECORD_ONLY", {{"ctrl_main", 0, 0}}, nullptr};
+    catalog.addScreen(screen);
+    enter("RECORD_ONLY");
+    for (const Case& c : cases) {
+        values.Joystick_Val = c.code;
+        frame();
+        EXPECT_EQ(record().up, c.up) << c.code;
+        EXPECT_EQ(record().down, c.down) << c.code;
+        EXPECT_EQ(record().left, c.left) << c.code;
+        EXPECT_EQ(record().right, c.right) << c.code;
+    }
+}
+
+TEST_F(TouchControls, ReleasedFlagsAreTrueInExactlyOneFrame) {
+    enter("NO_CONTROLLER");
+    in.keyDown(keys::W);
+    frame(3);
+    EXPECT_TRUE(record().W_Size);
+    EXPECT_FALSE(record().W_Size_R);
+    in.keyUp(keys::W);
+    int released = 0;
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        released += record().W_Size_R;
+        EXPECT_FALSE(record().W_Size);
+    }
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(TouchControls, VirtualKeysHoldWhileAFingerIsOnThemAndReleaseOnce) {
+    enter("MATCH");
+    in.touchDown(0, kDriveAt);
+    in.touchDown(1, {kDropAt.x + 63, kDropAt.y - 63});  // inside the square's corner
+    frame(3);
+    EXPECT_TRUE(record().C_Size);
+    EXPECT_TRUE(record().X_Size);
+    EXPECT_FALSE(record().W_Size);
+
+    in.touchUp(0);
+    in.touchUp(1);
+    frame();
+    EXPECT_TRUE(record().C_Size_R);
+    EXPECT_TRUE(record().X_Size_R);
+    EXPECT_FALSE(record().C_Size || record().X_Size);
+    frame();
+    EXPECT_FALSE(record().C_Size_R || record().X_Size_R);
+}
+
+TEST_F(TouchControls, SlidingOffAVirtualKeyReleasesIt) {
+    enter("MATCH");
+    in.touchDown(0, kClearAt);
+    frame(2);
+    in.touchMove(0, {kClearAt.x, kClearAt.y - 65});
+    frame();
+    EXPECT_FALSE(record().W_Size);
+    EXPECT_TRUE(record().W_Size_R);
+}
+
+struct LayingCase {
+    const char* screen;
+    std::vector<int> keys;
+};
+
+TEST_F(TouchControls, KeysAreLaidByTheControllerThatExists) {
+    const LayingCase cases[] = {
+        {"MATCH", {keys::C, keys::W, keys::X}},
+        {"MATCH_CHALLENGE", {keys::C, keys::W, keys::X}},
+        {"PRACTICE_CLEAR", {keys::W}},
+        {"PRACTICE_DROP", {keys::X}},
+        {"PRACTICE_DRIVE", {keys::C}},
+        {"PRACTICE_SERVE", {keys::C, keys::W, keys::X}},
+        {"VIII_HELP", {keys::C, keys::W, keys::X}},
+        {"VIII_HELP_DEMO", {keys::C, keys::W, keys::X}},
+        {"CLEAR_ALL_BUTTONS", {keys::W}},
+        {"NO_CONTROLLER", {}},
+        {"BARE", {}},
+    };
+    for (const LayingCase& c : cases) {
+        enter(c.screen);
+        EXPECT_EQ(laidKeys(), c.keys) << c.screen;
+    }
+}
+
+TEST_F(TouchControls, EachKeyIsThe128SquareCentredOnItsButton) {
+    enter("MATCH");
+    ASSERT_EQ(in.virtualKeys().size(), 3u);
+    for (const runtime::VirtualKey& v : in.virtualKeys()) {
+        const auto spec = std::find_if(shell::kStrokeButtons.begin(), shell::kStrokeButtons.end(),
+                                       [&](const shell::StrokeSpec& s) { return s.key == v.key; });
+        ASSERT_NE(spec, shell::kStrokeButtons.end());
+        EXPECT_DOUBLE_EQ(v.area.left, spec->at.x - 64);
+        EXPECT_DOUBLE_EQ(v.area.top, spec->at.y - 64);
+        EXPECT_DOUBLE_EQ(v.area.right, spec->at.x + 64);
+        EXPECT_DOUBLE_EQ(v.area.bottom, spec->at.y + 64);
+        // The picture covers exactly the square that answers.
+        const runtime::Picture* normal = assets.picture(spec->normal);
+        const runtime::Picture* pressed = assets.picture(spec->pressed);
+        ASSERT_NE(normal, nullptr);
+        ASSERT_NE(pressed, nullptr);
+        EXPECT_EQ(normal->info.width, 128);
+        EXPECT_EQ(normal->info.height, 128);
+        EXPECT_DOUBLE_EQ(normal->info.origin.x, 64);
+        EXPECT_DOUBLE_EQ(normal->info.origin.y, 64);
+        EXPECT_EQ(pressed->info.width, 128);
+    }
+}
+
+TEST_F(TouchControls, AButtonWithoutAKeyProducesNoKey) {
+    enter("CLEAR_ALL_BUTTONS");
+    in.touchDown(0, kDropAt);
+    in.touchDown(1, kDriveAt);
+    frame(2);
+    EXPECT_FALSE(record().X_Size);
+    EXPECT_FALSE(record().C_Size);
+}
+
+TEST_F(TouchControls, KeysAreRemovedOnAScreenChange) {
+    enter("MATCH");
+    world->goTo("PRACTICE_CLEAR");
+    frame();
+    ASSERT_EQ(world->screenName(), "PRACTICE_CLEAR");
+    EXPECT_EQ(laidKeys(), std::vector<int>{keys::W});
+    // The match's DROP square no longer answers in the clear drill.
+    in.touchDown(0, kDropAt);
+    frame(2);
+    EXPECT_FALSE(record().X_Size);
+    in.touchUp(0);
+    frame();
+
+    world->goTo("BARE");
+    frame();
+    EXPECT_TRUE(in.virtualKeys().empty());
+    in.touchDown(0, kClearAt);
+    frame(2);
+    EXPECT_FALSE(in.keyHeld(keys::W));
+}
+
+TEST_F(TouchControls, KeyHeldAcrossAScreenChangeStopsWithoutARelease) {
+    enter("MATCH");
+    in.touchDown(0, kClearAt);
+    frame(2);
+    ASSERT_TRUE(record().W_Size);
+    world->goTo("PRACTICE_DROP");
+    frame();
+    in.touchUp(0);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        EXPECT_FALSE(record().W_Size);
+        EXPECT_FALSE(record().W_Size_R);
+    }
+}
+
+// --- the buttons' pictures ---
+
+TEST_F(TouchControls, StrokeButtonShowsItsPressedPictureWhileTouched) {
+    enter("MATCH");
+    runtime::Object* drop = world->find("Button_Drop");
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->picture, "B_Drop_150");
+    in.touchDown(0, kDropAt);
+    frame();
+    EXPECT_EQ(drop->picture, "B_Drop_Press_150");
+    in.touchUp(0);
+    frame();
+    EXPECT_EQ(drop->picture, "B_Drop_150");
+
+    // A finger that slides off and lifts elsewhere does not leave it pressed.
+    in.touchDown(0, kDropAt);
+    frame();
+    in.touchMove(0, kOffCourt);
+    frame();
+    in.touchUp(0);
+    frame();
+    EXPECT_EQ(drop->picture, "B_Drop_150");
+}
+
+TEST_F(TouchControls, ButtonsStandClearOfTheJoystickAndTheRestartSquare) {
+    for (const shell::StrokeSpec& b : shell::kStrokeButtons) {
+        EXPECT_GE(b.at.x - 64, shell::kJoyRegion) << b.kind;
+        EXPECT_LE(b.at.x + 64, runtime::kScreenWidth) << b.kind;
+        EXPECT_LE(b.at.y + 64, runtime::kScreenHeight) << b.kind;
+        EXPECT_GT(b.at.y - 64, 1154) << b.kind;  // below the court's base line
+    }
+    for (std::size_t i = 1; i < shell::kStrokeButtons.size(); ++i) {
+        EXPECT_GE(shell::kStrokeButtons[i].at.x - shell::kStrokeButtons[i - 1].at.x, 128);
+    }
+}
+
+}  // namespace
