@@ -6,7 +6,10 @@ namespace app {
 namespace {
 
 std::string quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    std::string out(1, '\'');
+    out.append(s);
+    out.push_back('\'');
+    return out;
 }
 
 std::optional<std::uint64_t> wholeNumber(std::string_view s) {

@@ -3,6 +3,7 @@
 #include "art/fonts.h"
 #include "art/pictures_card.h"
 #include "art/pictures_menu.h"
+#include "art/pictures_shuttle.h"
 #include "art/pictures_controls.h"
 #include "art/pictures_creation.h"
 #include "art/pictures_flags.h"
@@ -20,6 +21,7 @@ void registerAll(runtime::Assets& assets) {
     addControlsPictures(assets);
     addFlagPictures(assets);
     addCreationPictures(assets);
+    addShuttlePictures(assets);
 }
 
 }  // namespace art

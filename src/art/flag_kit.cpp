@@ -174,7 +174,8 @@ void FlagKit::unionCanton() {
 }
 
 void finishFlag(Image& image) {
-    const Rect whole{0, 0, double(image.width()), double(image.height())};
+    // Also clears whatever the bands painted past the flag's edges.
+    const Rect whole{0, 0, double(kFlagW), double(kFlagH)};
     fill(image, rect(whole),
          Fill::linear({0, 0}, {0, whole.bottom},
                       {{0, withAlpha(palette::kWhite, 0.16)},

@@ -24,15 +24,16 @@ inline constexpr std::array kFonts{
     // Player creation: the name grid, its labels, the country and the typed name.
     FontEntry{"font5", "DejaVu Sans:bold", 38},  // a grid cell is 65 x 48
     // Baked into pictures.
-    FontEntry{"Font_Art_Title", "DejaVu Sans:bold", 76},
+    FontEntry{"Font_Art_Title", "DejaVu Sans:bold", 66},  // "BADMINTON": 458 wide
     FontEntry{"Font_Art_Tagline", "DejaVu Sans:bold", 26},
     FontEntry{"Font_Art_Button", "DejaVu Sans:bold", 52},  // "TOURNAMENT" in a 640 plate
     FontEntry{"Font_Art_Button_Small", "DejaVu Sans:bold", 34},
     FontEntry{"Font_Art_Label", "DejaVu Sans:bold", 21},
+    FontEntry{"Font_Art_Menu_Title", "DejaVu Sans:bold", 76},  // "MAIN MENU": 492 wide
     FontEntry{"Font_Art_Stroke", "DejaVu Sans:bold", 23},  // "CLEAR" inside a 108 disc
     FontEntry{"Font_Art_Edit_Title", "DejaVu Sans:bold", 50},   // "NEW PLAYER" in 380
     FontEntry{"Font_Art_Edit_Button", "DejaVu Sans:bold", 36},
-    FontEntry{"Font_Art_Edit_Tab", "DejaVu Sans:bold", 19},     // "QUICK PLAY" in a 140 tag
+    FontEntry{"Font_Art_Edit_Tab", "DejaVu Sans:bold", 18},  // "QUICK PLAY" in a 156 tag
     FontEntry{"Font_Art_Flag", "DejaVu Sans:bold", 44},
 };
 

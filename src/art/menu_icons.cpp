@@ -16,7 +16,9 @@ constexpr Color kGripBand{226, 66, 52, 255};
 
 // One racket, in units of its length from the butt (x along the racket).
 void paintRacket(Image& image, Vec2 butt, double length, double angle) {
-    auto at = [&](double x, double y) { return place(std::vector<Vec2>{{x, y}}, butt, angle, length).front(); };
+    auto at = [&](double x, double y) {
+        return place(std::vector<Vec2>{{x, y}}, butt, angle, length).front();
+    };
     constexpr double kHead = 0.74;  // centre of the head
     constexpr double kHalfLong = 0.25;
     constexpr double kHalfWide = 0.19;
@@ -30,12 +32,14 @@ void paintRacket(Image& image, Vec2 butt, double length, double angle) {
     const double strand = std::max(1.0, length * 0.012);
     for (int i = -3; i <= 3; ++i) {
         const double v = kHalfWide * 0.27 * i;
-        const double h = kHalfLong * std::sqrt(std::max(0.0, 1 - (v / kHalfWide) * (v / kHalfWide)));
+        const double h =
+            kHalfLong * std::sqrt(std::max(0.0, 1 - (v / kHalfWide) * (v / kHalfWide)));
         fill(image, line(at(kHead - h, v), at(kHead + h, v), strand), kStrings);
     }
     for (int i = -4; i <= 4; ++i) {
         const double u = kHalfLong * 0.22 * i;
-        const double w = kHalfWide * std::sqrt(std::max(0.0, 1 - (u / kHalfLong) * (u / kHalfLong)));
+        const double w =
+            kHalfWide * std::sqrt(std::max(0.0, 1 - (u / kHalfLong) * (u / kHalfLong)));
         fill(image, line(at(kHead + u, -w), at(kHead + u, w), strand), kStrings);
     }
     const Shape head = ellipse(at(kHead, 0), kHalfLong * length, kHalfWide * length, angle);
@@ -57,8 +61,10 @@ void paintCupIcon(Image& image, Vec2 at, double size) {
     auto p = [&](double x, double y) { return Vec2{at.x + x * size, at.y + y * size}; };
     Image layer(image.width(), image.height());
     const Fill gold = Fill::linear(p(-0.3, 0), p(0.3, 0),
-                                   {{0, palette::kAccentDeep}, {0.35, palette::kGold},
-                                    {0.55, Color{255, 236, 170, 255}}, {1, palette::kAccentDeep}});
+                                   {{0, palette::kAccentDeep},
+                                    {0.35, palette::kGold},
+                                    {0.55, Color{255, 236, 170, 255}},
+                                    {1, palette::kAccentDeep}});
     // Handles first, so the bowl covers their inner ends.
     const double handle = 0.055 * size;
     fill(layer, ellipse(p(-0.3, -0.2), 0.13 * size, 0.15 * size).outline(handle), palette::kGold);

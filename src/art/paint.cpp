@@ -90,9 +90,9 @@ void blendMask(Image& image, const Mask& mask, Color color) {
                         std::min(mask.window.bottom, image.height())};
     for (int y = w.top; y < w.bottom; ++y) {
         Color* pixels = image.row(y);
-        const float* m = &mask.values[static_cast<std::size_t>(y - mask.window.top) *
-                                          std::size_t(mask.width()) -
-                                      static_cast<std::size_t>(mask.window.left)];
+        const float* m =
+            &mask.values[static_cast<std::size_t>(y - mask.window.top) * std::size_t(mask.width()) -
+                         static_cast<std::size_t>(mask.window.left)];
         for (int x = w.left; x < w.right; ++x) {
             if (m[x] > 0.002f) runtime::blendOver(pixels[x], color, std::min(m[x], 1.0f));
         }
@@ -238,10 +238,12 @@ std::vector<Vec2> arcPoints(Vec2 center, double rx, double ry, double from, doub
         !std::isfinite(ry) || !std::isfinite(from) || !std::isfinite(to)) {
         return {};
     }
-    // About one point every 3 pixels of arc, enough for a smooth anti-aliased edge.
-    const double length =
-        std::abs(to - from) / 360 * 2 * std::numbers::pi * std::max(std::abs(rx), std::abs(ry));
-    const int pieces = std::clamp(static_cast<int>(std::ceil(length / 3)), 2, 4096);
+    // A point every 3 pixels of arc keeps the edge smooth; one every 6 degrees at least, for
+    // arcs drawn in small units and scaled up afterwards.
+    const double sweep = std::abs(to - from);
+    const double length = sweep / 360 * 2 * std::numbers::pi * std::max(std::abs(rx), std::abs(ry));
+    const double wanted = std::max(std::ceil(length / 3), std::ceil(sweep / 6));
+    const int pieces = static_cast<int>(std::clamp(wanted, 2.0, 4096.0));
     std::vector<Vec2> out;
     out.reserve(std::size_t(pieces) + 1);
     for (int i = 0; i <= pieces; ++i) {

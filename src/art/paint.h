@@ -48,7 +48,7 @@ struct PixelWindow {
     int bottom = 0;
 };
 
-// An area with soft (anti-aliased) edges. Cheap to copy except for long point lists.
+// An area with soft (anti-aliased) edges. Copies share their data, so they are cheap.
 class Shape {
   public:
     // Receives the coverage (0..1) of pixels x0, x0 + 1, ... of row y.
@@ -62,10 +62,11 @@ class Shape {
     Rect bounds() const;
     bool empty() const;
     Shape translated(Vec2 by) const;
-    // The band of `width` centred on the edge: rings, frames, polygon outlines.
+    // The band of `width` centred on the edge: rings, frames, polygon outlines. Lines and
+    // polylines are their own outline.
     Shape outline(double width) const;
 
-    struct Data;  // the kind and its numbers; see paint.cpp
+    struct Data;  // the kind and its numbers; see paint_shapes.cpp
     explicit Shape(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
 
   private:

@@ -8,7 +8,9 @@ namespace art {
 namespace {
 
 // std::hypot guards against overflow we never meet, at several times the cost.
-double length(double x, double y) { return std::sqrt(x * x + y * y); }
+double length(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
 
 constexpr Color kClear{0, 0, 0, 0};
 

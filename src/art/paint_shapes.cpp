@@ -10,7 +10,9 @@ namespace art {
 namespace {
 
 // std::hypot guards against overflow we never meet, at several times the cost.
-double length(double x, double y) { return std::sqrt(x * x + y * y); }
+double length(double x, double y) {
+    return std::sqrt(x * x + y * y);
+}
 
 // Circles, ellipses and rounded rectangles, possibly turned, possibly only their edge band.
 struct Distance {

@@ -49,8 +49,8 @@ void paintXpBadge(Image& image, int, runtime::TextPainter& text) {
     shadow(image, roundRect(r, 16), {0, 2}, 3, palette::kShadow);
     fill(image, roundRect(r, 16),
          Fill::linear({0, r.top}, {0, r.bottom}, palette::kGold, palette::kAccentDeep));
-    text.text(image, kXpW / 2.0, (r.top + r.bottom) / 2, "XP", "Font_Art_Tagline", palette::kInk,
-              1, true);
+    text.text(image, kXpW / 2.0, (r.top + r.bottom) / 2, "XP", "Font_Art_Tagline", palette::kInk, 1,
+              true);
 }
 
 // --- the skill labels: the words start where the track starts ---------------------------
@@ -90,7 +90,7 @@ struct StarTone {
     Color deep;
 };
 constexpr std::array<StarTone, 3> kStars{{
-    {"Star_Move1", {246, 190, 140, 255}, {176, 104, 52, 255}},  // bronze
+    {"Star_Move1", {246, 190, 140, 255}, {176, 104, 52, 255}},   // bronze
     {"Star_Move2", {244, 248, 252, 255}, {150, 162, 178, 255}},  // silver
     {"Star_Move3", {255, 236, 150, 255}, {232, 150, 30, 255}},   // gold
 }};
@@ -103,7 +103,8 @@ void paintStar(Image& image, int frame, const StarTone& tone) {
          Fill::radial(c, 150, withAlpha(tone.light, 0.5), withAlpha(tone.light, 0)));
     const Shape body = star(c, 128 * pulse, 54 * pulse, 6 * std::sin(phase));
     shadow(image, body, {0, 8}, 14, palette::kShadow);
-    fill(image, body, Fill::linear({c.x - 90, c.y - 110}, {c.x + 90, c.y + 110}, tone.light, tone.deep));
+    fill(image, body,
+         Fill::linear({c.x - 90, c.y - 110}, {c.x + 90, c.y + 110}, tone.light, tone.deep));
     fill(image, body.outline(10), withAlpha(palette::kWhite, 0.7));
     // A twinkle that circles the star.
     const double a = phase + std::numbers::pi / 4;
@@ -120,8 +121,9 @@ void paintGrid(Image& image, int, runtime::TextPainter&) {
     const Rect r{6, 6, kGridW - 6.0, kGridH - 8.0};
     const Shape frame = roundRect(r, 22);
     shadow(image, frame, {0, 4}, 8, palette::kShadow);
-    fill(image, frame,
-         Fill::radial({kGridW / 2.0, kGridH / 2.0}, 170, palette::kCourtLight, palette::kCourtDeep));
+    fill(
+        image, frame,
+        Fill::radial({kGridW / 2.0, kGridH / 2.0}, 170, palette::kCourtLight, palette::kCourtDeep));
     // A fence mesh, faint, then a court corner in crisp lines.
     Image mesh(image.width(), image.height());
     for (double d = -kGridH; d < kGridW + kGridH; d += 22) {
@@ -163,15 +165,12 @@ void addCardPictures(runtime::Assets& assets) {
     assets.addPicture("Titre_My_Player", centred(kTitleW, kTitleH), paintCardTitle);
     assets.addPicture("Titre_XP", centred(kXpW, kXpH), paintXpBadge);
     for (const SkillLabel& l : kSkillLabels) {
-        assets.addPicture(l.picture,
-                          {.width = kLabelW,
-                           .height = kLabelH,
-                           .origin = kLabelOrigin,
-                           .frames = 1,
-                           .box = {}},
-                          [words = l.words](Image& image, int, runtime::TextPainter& text) {
-                              paintSkillLabel(image, text, words);
-                          });
+        assets.addPicture(
+            l.picture,
+            {.width = kLabelW, .height = kLabelH, .origin = kLabelOrigin, .frames = 1, .box = {}},
+            [words = l.words](Image& image, int, runtime::TextPainter& text) {
+                paintSkillLabel(image, text, words);
+            });
     }
     for (const StarTone& tone : kStars) {
         assets.addPicture(tone.name, centred(kStarSize, kStarSize, kStarFrames),

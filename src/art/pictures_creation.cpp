@@ -41,9 +41,11 @@ constexpr std::array kButtons{
 
 // A rounded button that stands on a soft shadow; pressed, it sinks and darkens.
 void paintButton(Image& image, TextPainter& text, const ButtonArt& b, bool pressed) {
-    constexpr double kMargin = 8;
+    // Room below for the shadow, which reaches about offset + blur past the body.
+    constexpr double kSide = 8;
+    constexpr double kBelow = 15;
     const double sink = pressed ? 3 : 0;
-    const Rect body{kMargin, kMargin - 2 + sink, b.width - kMargin, b.height - kMargin - 2 + sink};
+    const Rect body{kSide, 4 + sink, b.width - kSide, b.height - kBelow + sink};
     const double radius = (body.bottom - body.top) * 0.32;
     const Shape shape = roundRect(body, radius);
     shadow(image, shape, {0, pressed ? 1.5 : 4.0}, pressed ? 4 : 9, palette::kShadow);
@@ -98,8 +100,8 @@ constexpr std::array kArrows{
 
 void paintArrow(Image& image, const ArrowArt& a) {
     const double sink = a.pressed ? 3 : 0;
-    const Vec2 c{kArrowSize / 2.0, kArrowSize / 2.0 - 2 + sink};
-    const double r = kArrowSize / 2.0 - 9;
+    const Vec2 c{kArrowSize / 2.0, kArrowSize / 2.0 - 4 + sink};
+    const double r = kArrowSize / 2.0 - 12;
     const Shape disc = circle(c, r);
     shadow(image, disc, {0, a.pressed ? 1.5 : 4.0}, a.pressed ? 4 : 9, palette::kShadow);
     const Color top = a.pressed ? palette::kAccent : palette::kCourtLight;
@@ -123,59 +125,72 @@ void paintTitle(Image& image, int, TextPainter& text) {
     Image layer(image.width(), image.height());
     text.text(layer, kTitleW / 2.0, 42, "NEW PLAYER", "Font_Art_Edit_Title", palette::kWhite, 1,
               true);
-    fill(layer, roundRect({kTitleW / 2.0 - 60, 80, kTitleW / 2.0 + 60, 88}, 4), palette::kAccent);
+    fill(layer, roundRect({kTitleW / 2.0 - 60, 74, kTitleW / 2.0 + 60, 81}, 3.5), palette::kAccent);
     shadowOf(image, layer, {0, 4}, 8, palette::kShadow);
     composite(image, layer);
 }
 
-// A tab with a caption over the top left of a panel.
+// Room left round a panel for its shadow.
+constexpr double kRoom = 16;
+
+// A tab with a caption over the top left of a panel that starts at x kRoom.
 void paintTab(Image& image, double width, std::string_view caption, Color color,
               TextPainter& text) {
-    const Shape tab = roundRect({0, 0, width, 48}, 12);
+    const Shape tab = roundRect({kRoom, 0, kRoom + width, 48}, 12);
     fill(image, tab, color);
-    text.text(image, width / 2, 20, caption, "Font_Art_Edit_Tab", palette::kInk, 1, true);
+    text.text(image, kRoom + width / 2, 20, caption, "Font_Art_Edit_Tab", palette::kInk, 1, true);
 }
 
-constexpr int kCardW = 600;
-constexpr int kCardH = 330;
-constexpr double kCardTab = 40;  // the tab stands above the card's place
+// The card's own size; the picture adds the tab above and room round it.
+constexpr double kCardW = 600;
+constexpr double kCardH = 290;
+constexpr double kCardTab = 40;
+constexpr int kCardPictureW = static_cast<int>(kCardW + 2 * kRoom);
+constexpr int kCardPictureH = static_cast<int>(kCardTab + kCardH + kRoom);
 
 void paintCountryCard(Image& image, int, TextPainter& text) {
-    const Rect card{0, kCardTab, double(kCardW), double(kCardH)};
+    const Rect card{kRoom, kCardTab, kRoom + kCardW, kCardTab + kCardH};
     paintTab(image, 190, "COUNTRY", palette::kGold, text);
     const Shape body = roundRect(card, 22);
-    shadow(image, body, {0, 5}, 12, palette::kShadow);
+    shadow(image, body, {0, 4}, 10, palette::kShadow);
     fill(image, body,
          Fill::linear({0, card.top}, {0, card.bottom}, palette::kCourtLight, palette::kCourtDeep));
     // The name sits on a darker band across the top.
     Image band(image.width(), image.height());
     fill(band, body, Color{0, 0, 0, 70});
-    cut(band, rect({0, card.top + 76, double(kCardW), double(kCardH) + 1}));
+    cut(band, rect({0, card.top + 76, double(image.width()), double(image.height())}));
     composite(image, band);
-    fill(image, rect({0, card.top + 75, double(kCardW), card.top + 77}),
+    fill(image, rect({card.left, card.top + 75, card.right, card.top + 77}),
          withAlpha(palette::kGold, 0.8));
     // A soft light where the flag stands.
-    fill(image, circle({kCardW / 2.0 - 100 + 100, card.top + 180}, 130),
-         Fill::radial({kCardW / 2.0, card.top + 180}, 130, withAlpha(palette::kWhite, 0.14),
-                      withAlpha(palette::kWhite, 0)));
-    fill(image, body.outline(2), withAlpha(palette::kWhite, 0.35));
+    const Vec2 flag{(card.left + card.right) / 2, card.top + 180};
+    fill(image, circle(flag, 130),
+         Fill::radial(flag, 130, withAlpha(palette::kWhite, 0.14), withAlpha(palette::kWhite, 0)));
+    fill(image,
+         roundRect({card.left + 1, card.top + 1, card.right - 1, card.bottom - 1}, 21).outline(2),
+         withAlpha(palette::kWhite, 0.35));
 }
 
-constexpr int kFieldW = 640;
-constexpr int kFieldH = 130;
+constexpr double kFieldW = 640;
+constexpr double kFieldH = 90;
 constexpr double kFieldTab = 40;
+constexpr int kFieldPictureW = static_cast<int>(kFieldW + 2 * kRoom);
+constexpr int kFieldPictureH = static_cast<int>(kFieldTab + kFieldH + kRoom);
 
 void paintNameField(Image& image, int, TextPainter& text) {
-    const Rect field{0, kFieldTab, double(kFieldW), double(kFieldH)};
+    const Rect field{kRoom, kFieldTab, kRoom + kFieldW, kFieldTab + kFieldH};
     paintTab(image, 140, "NAME", palette::kGold, text);
     const Shape body = roundRect(field, 18);
-    shadow(image, body, {0, 4}, 10, palette::kShadow);
+    shadow(image, body, {0, 4}, 8, palette::kShadow);
     fill(image, body, kPlate);
     fill(image,
          roundRect({field.left + 4, field.top + 4, field.right - 4, field.bottom - 4}, 14)
              .outline(2),
          withAlpha(palette::kAccent, 0.9));
-    fill(image, body.outline(2), kPlateEdge);
+    fill(image,
+         roundRect({field.left + 1, field.top + 1, field.right - 1, field.bottom - 1}, 17)
+             .outline(2),
+         kPlateEdge);
 }
 
 // --- keyboard panel -----------------------------------------------------------------------
@@ -188,7 +203,7 @@ constexpr double kPanelTop = 1500 - 222 - kPanelH / 2.0;
 void paintKeyboard(Image& image, int, TextPainter&) {
     const Shape panel = roundRect({0, 0, double(kPanelW), double(kPanelH)}, 26);
     fill(image, panel, kPlate);
-    fill(image, panel.outline(2), kPlateEdge);
+    fill(image, roundRect({1, 1, kPanelW - 1.0, kPanelH - 1.0}, 25).outline(2), kPlateEdge);
     const Color cap{255, 255, 255, 20};
     for (int r = 0; r < 3; ++r) {
         for (int col = 0; col < 12; ++col) {
@@ -221,14 +236,14 @@ void paintRowCursor(Image& image, int, TextPainter&) {
 }
 
 // --- the quick-play tag -------------------------------------------------------------------
-constexpr int kTagW = 140;
+constexpr int kTagW = 156;
 constexpr int kTagH = 44;
 
 void paintTag(Image& image, int, TextPainter& text) {
-    const Shape pill = roundRect({3, 3, kTagW - 3.0, kTagH - 5.0}, 17);
+    const Shape pill = roundRect({4, 3, kTagW - 4.0, kTagH - 8.0}, 16);
     shadow(image, pill, {0, 2}, 4, palette::kShadow);
-    fill(image, pill, Fill::linear({0, 3}, {0, kTagH - 5.0}, palette::kGold, palette::kAccent));
-    text.text(image, kTagW / 2.0, (kTagH - 2) / 2.0, "QUICK PLAY", "Font_Art_Edit_Tab",
+    fill(image, pill, Fill::linear({0, 3}, {0, kTagH - 8.0}, palette::kGold, palette::kAccent));
+    text.text(image, kTagW / 2.0, (kTagH - 5) / 2.0, "QUICK PLAY", "Font_Art_Edit_Tab",
               palette::kInk, 1, true);
 }
 
@@ -257,8 +272,10 @@ void addCreationPictures(runtime::Assets& assets) {
                           [a](Image& image, int, TextPainter&) { paintArrow(image, a); });
     }
     assets.addPicture("Titre_Edit_Player", centred(kTitleW, kTitleH), paintTitle);
-    assets.addPicture("Titre_Country_vert", at(kCardW, kCardH, {0, kCardTab}), paintCountryCard);
-    assets.addPicture("EDIT_Name", at(kFieldW, kFieldH, {0, kFieldTab}), paintNameField);
+    assets.addPicture("Titre_Country_vert", at(kCardPictureW, kCardPictureH, {kRoom, kCardTab}),
+                      paintCountryCard);
+    assets.addPicture("EDIT_Name", at(kFieldPictureW, kFieldPictureH, {kRoom, kFieldTab}),
+                      paintNameField);
     assets.addPicture("EDIT_Keyboard", centred(kPanelW, kPanelH), paintKeyboard);
     // Origins put each cursor over its characters' centre line.
     assets.addPicture("EDIT_Cursor_Grid", at(20, 15, {10, 8.8}), paintGridCursor);

@@ -28,8 +28,8 @@ constexpr Theme kPurple{{150, 100, 214, 255}, {80, 46, 146, 255}, Floor::Plain};
 constexpr Theme kTeal{{40, 176, 184, 255}, {16, 96, 112, 255}, Floor::Plain};
 constexpr Theme kSlate{{92, 104, 116, 255}, {42, 50, 58, 255}, Floor::Plain};
 
-constexpr double kMargin = 10;      // room for the shadow around the plate
-constexpr double kPressDrop = 4;    // how far a pressed plate sinks
+constexpr double kMargin = 10;    // room for the shadow around the plate
+constexpr double kPressDrop = 4;  // how far a pressed plate sinks
 constexpr double kPressDarken = 0.28;
 
 Rect plateOf(int w, int h, bool pressed) {
@@ -52,8 +52,9 @@ void paintFloor(Image& image, Rect plate, Floor floor, double radius) {
             const double y0 = plate.top + h * i / rows;
             const double x = plate.left + w * (0.18 + 0.29 * ((i * 3) % 4));
             fill(grain, line({x, y0}, {x, y0 + h / rows}, 2), Color{70, 36, 12, 60});
-            fill(grain, line({plate.left + 20, y0 + h / rows * 0.45},
-                             {plate.right - 40, y0 + h / rows * 0.55}, 1),
+            fill(grain,
+                 line({plate.left + 20, y0 + h / rows * 0.45},
+                      {plate.right - 40, y0 + h / rows * 0.55}, 1),
                  Color{255, 230, 190, 28});
         }
     } else if (floor == Floor::Lines) {
@@ -62,10 +63,12 @@ void paintFloor(Image& image, Rect plate, Floor floor, double radius) {
         const Rect court{plate.left + w * 0.34, plate.top + h * 0.16, plate.right + 40,
                          plate.bottom - h * 0.16};
         fill(grain, rect(court).outline(4), c);
-        fill(grain, line({court.left, (court.top + court.bottom) / 2},
-                         {court.right, (court.top + court.bottom) / 2}, 4), c);
-        fill(grain, line({court.left + w * 0.2, court.top}, {court.left + w * 0.2, court.bottom}, 4),
+        fill(grain,
+             line({court.left, (court.top + court.bottom) / 2},
+                  {court.right, (court.top + court.bottom) / 2}, 4),
              c);
+        fill(grain,
+             line({court.left + w * 0.2, court.top}, {court.left + w * 0.2, court.bottom}, 4), c);
     }
     // Keep the grain inside the plate.
     Image mask(image.width(), image.height());
@@ -99,7 +102,8 @@ void paintPlate(Image& image, int w, int h, const Theme& theme, bool pressed, do
     const Rect gloss{plate.left + 6, plate.top + 4, plate.right - 6,
                      plate.top + (plate.bottom - plate.top) * 0.48};
     fill(image, roundRect(gloss, radius - 6),
-         Fill::linear({0, gloss.top}, {0, gloss.bottom}, withAlpha(palette::kWhite, pressed ? 0.08 : 0.2),
+         Fill::linear({0, gloss.top}, {0, gloss.bottom},
+                      withAlpha(palette::kWhite, pressed ? 0.08 : 0.2),
                       withAlpha(palette::kWhite, 0)));
     fill(image, roundRect(plate, radius).outline(3),
          withAlpha(palette::kWhite, pressed ? 0.18 : 0.34));
@@ -153,7 +157,8 @@ void paintIcon(Image& image, runtime::TextPainter& text, Icon icon, Vec2 at, dou
             break;
         case Icon::Question: {
             Image layer(image.width(), image.height());
-            text.text(layer, at.x, at.y, "?", "Font_Art_Title", palette::kWhite, size / 90, true);
+            text.text(layer, at.x, at.y, "?", "Font_Art_Menu_Title", palette::kWhite, size / 90,
+                      true);
             shadowOf(image, layer, {0, 3}, 5, palette::kShadow);
             composite(image, layer);
             break;
@@ -168,8 +173,8 @@ void paintWide(Image& image, runtime::TextPainter& text, const Plate& p, bool pr
     const Vec2 icon{plate.left + 94, mid};
     iconDisc(image, icon, 62, pressed);
     paintIcon(image, text, p.icon, icon, 100);
-    label(image, text, {(plate.left + 180 + plate.right - 24) / 2, mid}, p.words,
-          "Font_Art_Button", pressed);
+    label(image, text, {(plate.left + 180 + plate.right - 24) / 2, mid}, p.words, "Font_Art_Button",
+          pressed);
 }
 
 // --- half plates: My Player, Help ------------------------------------------------------
@@ -199,8 +204,7 @@ void paintBack(Image& image, runtime::TextPainter& text, bool pressed) {
     const Vec2 disc{plate.left + 52, mid};
     fill(image, circle(disc, 28), withAlpha(palette::kWhite, pressed ? 0.75 : 0.95));
     fill(image,
-         polyline({{disc.x + 6, disc.y - 13}, {disc.x - 8, disc.y}, {disc.x + 6, disc.y + 13}},
-                  7),
+         polyline({{disc.x + 6, disc.y - 13}, {disc.x - 8, disc.y}, {disc.x + 6, disc.y + 13}}, 7),
          kSlate.bottom);
     label(image, text, {(plate.left + 96 + plate.right - 20) / 2, mid}, "BACK",
           "Font_Art_Button_Small", pressed);
@@ -212,7 +216,7 @@ constexpr int kTitleH = 100;
 
 void paintMenuTitle(Image& image, int, runtime::TextPainter& text) {
     Image layer(image.width(), image.height());
-    text.text(layer, kTitleW / 2.0, kTitleH / 2.0 - 2, "MAIN MENU", "Font_Art_Title",
+    text.text(layer, kTitleW / 2.0, kTitleH / 2.0 - 2, "MAIN MENU", "Font_Art_Menu_Title",
               palette::kWhite, 1, true);
     shadowOf(image, layer, {0, 4}, 8, palette::kShadow);
     composite(image, layer);
@@ -226,8 +230,8 @@ void paintMenuRibbon(Image& image, int, runtime::TextPainter& text) {
     const Shape ribbon = roundRect(r, 18);
     shadow(image, ribbon, {0, 3}, 6, palette::kShadow);
     fill(image, ribbon, Fill::linear({0, r.top}, {0, r.bottom}, palette::kGold, palette::kAccent));
-    text.text(image, kRibbonW / 2.0, (r.top + r.bottom) / 2, "CHOOSE YOUR GAME",
-              "Font_Art_Tagline", palette::kInk, 0.9, true);
+    text.text(image, kRibbonW / 2.0, (r.top + r.bottom) / 2, "CHOOSE YOUR GAME", "Font_Art_Tagline",
+              palette::kInk, 0.9, true);
 }
 
 void addButtonPair(runtime::Assets& assets, const std::string& name, int w, int h, Rect box,
@@ -237,9 +241,9 @@ void addButtonPair(runtime::Assets& assets, const std::string& name, int w, int 
     assets.addPicture(name, info, [paint](Image& image, int, runtime::TextPainter& text) {
         paint(image, text, false);
     });
-    assets.addPicture(name + "_Press", info, [paint](Image& image, int, runtime::TextPainter& text) {
-        paint(image, text, true);
-    });
+    assets.addPicture(
+        name + "_Press", info,
+        [paint](Image& image, int, runtime::TextPainter& text) { paint(image, text, true); });
 }
 
 }  // namespace

@@ -34,13 +34,7 @@ void paintTitle(Image& image, int frame, runtime::TextPainter& text) {
     }
     fill(image, ring(kEmblem, kEmblemR - 4, 8), palette::kWhite);
     fill(image, ring(kEmblem, kEmblemR - 17, 2), withAlpha(palette::kWhite, 0.45));
-    // Speed streaks behind the shuttle, then the shuttle climbing to the upper right.
-    for (int i = 0; i < 3; ++i) {
-        const double off = (i - 1) * 20.0;
-        const Vec2 from = {kEmblem.x - 62 + off * 0.6, kEmblem.y + 40 + off * 0.7};
-        const Vec2 to = {kEmblem.x - 32 + off * 0.6, kEmblem.y + 16 + off * 0.7};
-        fill(image, line(from, to, 5), withAlpha(palette::kWhite, 0.5));
-    }
+    // The shuttle climbing to the upper right, lifted off the disc by its shadow.
     Image shuttle(image.width(), image.height());
     paintShuttlecock(shuttle, {kEmblem.x + 30, kEmblem.y - 25}, 128, 40);
     shadowOf(image, shuttle, {3, 5}, 6, palette::kShadow);
@@ -128,15 +122,15 @@ void paintMenuBackground(Image& image, int, runtime::TextPainter&) {
     // Mowing bands, barely there.
     fill(image, field,
          Fill::stripes(kField,
-                       {{255, 255, 255, 7},
+                       {{255, 255, 255, 5},
                         {255, 255, 255, 0},
-                        {255, 255, 255, 7},
+                        {255, 255, 255, 5},
                         {255, 255, 255, 0},
-                        {255, 255, 255, 7},
+                        {255, 255, 255, 5},
                         {255, 255, 255, 0},
-                        {255, 255, 255, 7},
+                        {255, 255, 255, 5},
                         {255, 255, 255, 0},
-                        {255, 255, 255, 7},
+                        {255, 255, 255, 5},
                         {255, 255, 255, 0}},
                        Bands::Horizontal));
     fill(image, field,

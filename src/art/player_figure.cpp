@@ -16,8 +16,7 @@ constexpr Color kGrip{30, 30, 36, 255};
 
 }  // namespace
 
-void paintTopDownPlayer(Image& image, Vec2 body, double unit, const Outfit& outfit,
-                        double sway) {
+void paintTopDownPlayer(Image& image, Vec2 body, double unit, const Outfit& outfit, double sway) {
     const double turn = 8 * sway;  // degrees the shoulders turn
     auto at = [&](double x, double y) {
         const Vec2 r = rotated({x * unit, y * unit}, turn);

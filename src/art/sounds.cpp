@@ -38,6 +38,63 @@ constexpr Tone kMenuSelect[] = {
      .wave = Wave::Noise},
 };
 
+// The line judge's "out": a voice-like call on two falling pitches (a triangle with two
+// softer harmonics, like a vowel), closed by a breath of noise for the t.
+constexpr Tone kFautMan[] = {
+    {.start = 0.000,
+     .length = 0.130,
+     .from = 392,
+     .to = 370,
+     .gain = 1.0,
+     .attack = 0.012,
+     .decay = 0.20,
+     .wave = Wave::Triangle},
+    {.start = 0.000,
+     .length = 0.130,
+     .from = 784,
+     .to = 740,
+     .gain = 0.45,
+     .attack = 0.012,
+     .decay = 0.10},
+    {.start = 0.000,
+     .length = 0.130,
+     .from = 1176,
+     .to = 1110,
+     .gain = 0.20,
+     .attack = 0.012,
+     .decay = 0.08},
+    {.start = 0.120,
+     .length = 0.240,
+     .from = 311,
+     .to = 247,
+     .gain = 1.0,
+     .attack = 0.015,
+     .decay = 0.25,
+     .wave = Wave::Triangle},
+    {.start = 0.120,
+     .length = 0.240,
+     .from = 622,
+     .to = 494,
+     .gain = 0.45,
+     .attack = 0.015,
+     .decay = 0.14},
+    {.start = 0.120,
+     .length = 0.240,
+     .from = 933,
+     .to = 741,
+     .gain = 0.20,
+     .attack = 0.015,
+     .decay = 0.10},
+    {.start = 0.350,
+     .length = 0.040,
+     .from = 4500,
+     .to = 4500,
+     .gain = 0.30,
+     .attack = 0.002,
+     .decay = 0.012,
+     .wave = Wave::Noise},
+};
+
 struct SoundEntry {
     std::string_view name;
     std::span<const Tone> tones;
@@ -47,6 +104,7 @@ struct SoundEntry {
 constexpr std::array kSounds{
     SoundEntry{"Snd_Menu_Valid", kMenuValid, 0.40},
     SoundEntry{"Snd_Menu_Select", kMenuSelect, 0.25},
+    SoundEntry{"Snd_FautMan", kFautMan, 0.45},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/catalog.h"
 
 #include "art/book.h"
+#include "rally/line_judge.h"
+#include "rally/reach.h"
+#include "rally/shuttle.h"
 #include "shell/career_home.h"
 #include "shell/main_menu.h"
 #include "shell/player_card.h"
@@ -18,6 +21,9 @@ void registerEverything(runtime::Catalog& catalog, runtime::Assets& assets) {
     shell::registerPlayerCard(catalog);
     shell::registerCareerHome(catalog);
     shell::registerPlayerCreation(catalog);
+    rally::registerShuttles(catalog);
+    rally::registerReachAndStamina(catalog);
+    rally::registerLineJudges(catalog);
 }
 
 }  // namespace game

@@ -36,7 +36,10 @@ std::vector<std::string_view> words(std::string_view line) {
 }
 
 std::string quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    std::string out(1, '\'');
+    out.append(s);
+    out.push_back('\'');
+    return out;
 }
 
 std::optional<std::uint64_t> wholeNumber(std::string_view s) {

@@ -48,7 +48,9 @@ bool writeFileAtomically(const std::string& path, std::string_view contents,
     if (error) return false;
 
     // Same folder as the target, so the rename never crosses file systems.
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(".XXXXXX");
+    std::string temporary = (folder / name).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return false;
 

@@ -9,7 +9,7 @@ namespace runtime {
 
 // A picture being painted: straight (not premultiplied) RGBA, row major, top row first.
 class Image {
-public:
+  public:
     Image() = default;
     Image(int width, int height);
 
@@ -23,7 +23,7 @@ public:
     // The pixels of row `y`, `width()` of them; null outside. For painters that walk rows.
     Color* row(int y);
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Color> pixels_;

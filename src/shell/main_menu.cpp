@@ -13,8 +13,8 @@ namespace {
 // Match put the game in its play mode as the menu comes up.
 constexpr MenuButtonSpec kTrain{"MENU_Princip_Train", "Court_Wood_Dark", "Court_Wood_Dark_Press",
                                 "V_MENU_TRAINING", 0};
-constexpr MenuButtonSpec kMatch{"MENU_Princip_Match", "Court_Green_Dark",
-                                "Court_Green_Dark_Press", "VI_MENU_MATCH", 0};
+constexpr MenuButtonSpec kMatch{"MENU_Princip_Match", "Court_Green_Dark", "Court_Green_Dark_Press",
+                                "VI_MENU_MATCH", 0};
 constexpr MenuButtonSpec kTour{"MENU_Princip_Tour", "Court_Blue_Dark", "Court_Blue_Dark_Press",
                                "VII_MENU_TOURNOI"};
 constexpr MenuButtonSpec kMyPlayer{"PRINCIPAL_My_Player", "MY_PLAYER", "MY_PLAYER_Press",
@@ -28,10 +28,9 @@ constexpr MenuButtonSpec kMatchDemo{"MENU_Princip_Match_Demo", "Court_Green_Dark
 // Not the tournament screen the start screen opens: this one has no preset players.
 constexpr MenuButtonSpec kTourDemo{"MENU_Princip_Tour_Demo", "Court_Blue_Dark",
                                    "Court_Blue_Dark_Press", "VII_MENU_TOURNOI_DEMO"};
-constexpr MenuButtonSpec kMyPlayerDemo{"PRINCIPAL_My_Player_Demo", "MY_PLAYER",
-                                       "MY_PLAYER_Press", "IV_MY_PLAYER_DEMO"};
-constexpr MenuButtonSpec kHelpDemo{"PRINCIPAL_HELP_DEMO", "HELP", "HELP_Press",
-                                   "VIII_HELP_DEMO"};
+constexpr MenuButtonSpec kMyPlayerDemo{"PRINCIPAL_My_Player_Demo", "MY_PLAYER", "MY_PLAYER_Press",
+                                       "IV_MY_PLAYER_DEMO"};
+constexpr MenuButtonSpec kHelpDemo{"PRINCIPAL_HELP_DEMO", "HELP", "HELP_Press", "VIII_HELP_DEMO"};
 
 // Where the buttons stand, the same on both menus: three wide plates, two half-width ones
 // side by side, and the back button under them.
@@ -69,7 +68,9 @@ void MNPR4::draw(runtime::Canvas& canvas) {
     canvas.picture(runtime::PictureDraw{"Titre_Android2", 0, 420, 220});
 }
 
-void Menu_Backdrop::create() { depth = 1000; }
+void Menu_Backdrop::create() {
+    depth = 1000;
+}
 
 void Menu_Backdrop::draw(runtime::Canvas& canvas) {
     canvas.picture(runtime::PictureDraw{"BG_Menu", 0, 0, 0});

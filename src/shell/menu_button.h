@@ -18,7 +18,7 @@ struct MenuButtonSpec {
 // not built yet is ignored by the world, so the button then only sounds.
 template <const MenuButtonSpec& S>
 class MenuButton : public PictureButton {
-public:
+  public:
     static constexpr const char* kKind = S.kind;
 
     MenuButton() : PictureButton(S.normal, S.pressed, "Snd_Menu_Valid") {}
@@ -28,7 +28,7 @@ public:
         if (S.demoOnCreate >= 0) values().DEMO = S.demoOnCreate;
     }
 
-protected:
+  protected:
     void act() override { world().goTo(S.opens); }
 };
 

@@ -70,8 +70,8 @@ runtime::TextStyle font3(runtime::Color color = runtime::kWhite) {
     return s;
 }
 
-void picture(runtime::Canvas& canvas, std::string_view name, double x, double y,
-             double frame = 0, double scale = 1) {
+void picture(runtime::Canvas& canvas, std::string_view name, double x, double y, double frame = 0,
+             double scale = 1) {
     runtime::PictureDraw p{std::string(name), frame, x, y};
     p.xscale = scale;
     p.yscale = scale;
@@ -128,10 +128,8 @@ void matches(runtime::Canvas& canvas, const state::GameValues& g) {
     canvas.text(kLeft, kMatchesY, "MATCHES : ", font3(kSection));
     canvas.text(kLeft, kRecordY1, "Wins : " + std::to_string(g.Player_Wins), font3());
     canvas.text(kLeft, kRecordY2, "Lost : " + std::to_string(g.Player_Lost), font3());
-    canvas.text(kRecordRightX, kRecordY1, "WINS RATE  : " + std::to_string(g.Rate) + "%",
-                font3());
-    canvas.text(kRecordRightX, kRecordY2, "Nb Matches : " + std::to_string(g.NbMatchs),
-                font3());
+    canvas.text(kRecordRightX, kRecordY1, "WINS RATE  : " + std::to_string(g.Rate) + "%", font3());
+    canvas.text(kRecordRightX, kRecordY2, "Nb Matches : " + std::to_string(g.NbMatchs), font3());
 }
 
 void palmares(runtime::Canvas& canvas, const state::GameValues& g, double animation) {
@@ -157,8 +155,8 @@ void palmares(runtime::Canvas& canvas, const state::GameValues& g, double animat
 
 constexpr MenuButtonSpec kReturnCareer{"Return_My_Player", "Court_Back", "Court_Back_Press",
                                        "III_MENU_PRINCIPAL"};
-constexpr MenuButtonSpec kReturnQuickPlay{"Return_My_Player_Demo", "Court_Back",
-                                          "Court_Back_Press", "III_MENU_PRINCIPAL_DEMO"};
+constexpr MenuButtonSpec kReturnQuickPlay{"Return_My_Player_Demo", "Court_Back", "Court_Back_Press",
+                                          "III_MENU_PRINCIPAL_DEMO"};
 
 }  // namespace
 
@@ -167,7 +165,9 @@ void PlayerCard::create() {
     animation_ = 0;
 }
 
-void PlayerCard::step() { animation_ += kAnimationSpeed; }
+void PlayerCard::step() {
+    animation_ += kAnimationSpeed;
+}
 
 void PlayerCard::draw(runtime::Canvas& canvas) {
     auto& g = values();

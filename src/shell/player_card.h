@@ -9,26 +9,26 @@ namespace shell {
 // The player card's controller: draws the whole card afresh from the profile every frame.
 // The quick-play card is the same card under the quick-play tag.
 class PlayerCard : public state::GameObject {
-public:
+  public:
     explicit PlayerCard(bool quickPlay) : quickPlay_(quickPlay) {}
 
     void create() override;
     void step() override;
     void draw(runtime::Canvas& canvas) override;
 
-private:
+  private:
     bool quickPlay_;
     double animation_ = 0;  // the figure, the star and the host flags move together
 };
 
 class GESTION_MY_PLAYER : public PlayerCard {
-public:
+  public:
     static constexpr const char* kKind = "GESTION_MY_PLAYER";
     GESTION_MY_PLAYER() : PlayerCard(false) {}
 };
 
 class GESTION_MY_PLAYER_DEMO : public PlayerCard {
-public:
+  public:
     static constexpr const char* kKind = "GESTION_MY_PLAYER_DEMO";
     GESTION_MY_PLAYER_DEMO() : PlayerCard(true) {}
 };

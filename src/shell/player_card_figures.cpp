@@ -18,7 +18,9 @@ int saturated(std::int64_t n) {
 }
 
 // A first-win flag counts only when it holds exactly 1.
-int won(int cell) { return cell == 1 ? 1 : 0; }
+int won(int cell) {
+    return cell == 1 ? 1 : 0;
+}
 
 }  // namespace
 
@@ -56,8 +58,8 @@ void computeCardFigures(state::GameValues& g) {
     g.Ttotal = 0;
     for (int row = 0; row < kDrillRows; ++row) {
         for (int level = 0; level < kDrillLevels; ++level) {
-            const int flag = won(g.TAB_LOCK[static_cast<std::size_t>(row)]
-                                           [static_cast<std::size_t>(level)]);
+            const int flag =
+                won(g.TAB_LOCK[static_cast<std::size_t>(row)][static_cast<std::size_t>(level)]);
             (*drills[static_cast<std::size_t>(row)])[static_cast<std::size_t>(level)] = flag;
             g.Ttotal += flag;
         }

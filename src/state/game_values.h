@@ -124,24 +124,41 @@ struct GameValues {
     int NB_LEVEL = 0;
     int loterie_Serve = 0;
 
-    // JO_Fatigue
+    // JO_Fatigue (reset by each screen's JO_Stamina): the pool, its ratio in percent, the
+    // effort counter and its threshold, each skill's penalty ceiling (Seuil) and penalty
+    // (Virtuel).
+    double JO_stamina_depart = 120;
     double JO_stamina = 120;
     double JO_stamina_ratio = 100;
     double c_stamina_JO = 0;
+    double c_fatigue = 90;
+    double XP_Clear_Seuil = 0;
+    double XP_Drop_Seuil = 0;
+    double XP_Drive_Seuil = 0;
+    double XP_Serve_Seuil = 0;
+    double XP_Speed_Seuil = 0;
     double XP_Clear_Virtuel = 0;
     double XP_Drop_Virtuel = 0;
     double XP_Drive_Virtuel = 0;
     double XP_Serve_Virtuel = 0;
     double XP_Speed_Virtuel = 0;
 
-    // ADV_Fatigue
+    // ADV_Fatigue (reset by each screen's Stamina_ADV): the opponent's twin of JO_Fatigue,
+    // with no serve penalty. ADV_Hit_Damage is set by the opponent's creation.
+    double ADV_stamina_depart = 120;
     double ADV_stamina = 120;
     double ADV_stamina_ratio = 100;
     double c_stamina_ADV = 0;
+    double c_fatigue_ADV = 70;
+    double XP_ADV_Clear_Seuil = 0;
+    double XP_ADV_Drop_Seuil = 0;
+    double XP_ADV_Drive_Seuil = 0;
+    double XP_ADV_Speed_Seuil = 0;
     double XP_ADV_Clear_Virtuel = 0;
     double XP_ADV_Drop_Virtuel = 0;
     double XP_ADV_Drive_Virtuel = 0;
     double XP_ADV_Speed_Virtuel = 0;
+    double ADV_Hit_Damage = 2;
 
     // The user's aim, court and controls
     double profondeur = 0;
@@ -149,6 +166,24 @@ struct GameValues {
     int i_Pair = 1;
     int Joystick_Val = 0;
     InputRecord input;
+
+    // The user's player: set when it is created (JO_ANIM holds JO_ANIM_0 .. JO_ANIM_19,
+    // the pictures of the outfit JO_Color), and its serve.
+    double Rplus = 0.6;
+    double Rmoins = 0.6;
+    double JO_Y_Drop = 404;
+    double JO_Y_Smash = 350;
+    double JO_Y_Clear = 288;
+    double i_CFx = 0;
+    double i_CFy = 0;
+    double JO_Lim = 11;
+    int i_Serv = 0;
+    int varjsf = 0;
+    double JO_Hit_Damage = 2;
+    std::array<std::string, 20> JO_ANIM{};
+
+    // Shuttle flight: the speed added to the early rows of a returned serve's high arc.
+    double CTE = 0;
 
     // QuickPlay_Presets selectors
     int PLAYER_FLAG = 0;
@@ -242,26 +277,53 @@ void GameValues::visit(Self& v, F&& f) {
     f("nb", v.nb);
     f("NB_LEVEL", v.NB_LEVEL);
     f("loterie_Serve", v.loterie_Serve);
+    f("JO_stamina_depart", v.JO_stamina_depart);
     f("JO_stamina", v.JO_stamina);
     f("JO_stamina_ratio", v.JO_stamina_ratio);
     f("c_stamina_JO", v.c_stamina_JO);
+    f("c_fatigue", v.c_fatigue);
+    f("XP_Clear_Seuil", v.XP_Clear_Seuil);
+    f("XP_Drop_Seuil", v.XP_Drop_Seuil);
+    f("XP_Drive_Seuil", v.XP_Drive_Seuil);
+    f("XP_Serve_Seuil", v.XP_Serve_Seuil);
+    f("XP_Speed_Seuil", v.XP_Speed_Seuil);
     f("XP_Clear_Virtuel", v.XP_Clear_Virtuel);
     f("XP_Drop_Virtuel", v.XP_Drop_Virtuel);
     f("XP_Drive_Virtuel", v.XP_Drive_Virtuel);
     f("XP_Serve_Virtuel", v.XP_Serve_Virtuel);
     f("XP_Speed_Virtuel", v.XP_Speed_Virtuel);
+    f("ADV_stamina_depart", v.ADV_stamina_depart);
     f("ADV_stamina", v.ADV_stamina);
     f("ADV_stamina_ratio", v.ADV_stamina_ratio);
     f("c_stamina_ADV", v.c_stamina_ADV);
+    f("c_fatigue_ADV", v.c_fatigue_ADV);
+    f("XP_ADV_Clear_Seuil", v.XP_ADV_Clear_Seuil);
+    f("XP_ADV_Drop_Seuil", v.XP_ADV_Drop_Seuil);
+    f("XP_ADV_Drive_Seuil", v.XP_ADV_Drive_Seuil);
+    f("XP_ADV_Speed_Seuil", v.XP_ADV_Speed_Seuil);
     f("XP_ADV_Clear_Virtuel", v.XP_ADV_Clear_Virtuel);
     f("XP_ADV_Drop_Virtuel", v.XP_ADV_Drop_Virtuel);
     f("XP_ADV_Drive_Virtuel", v.XP_ADV_Drive_Virtuel);
     f("XP_ADV_Speed_Virtuel", v.XP_ADV_Speed_Virtuel);
+    f("ADV_Hit_Damage", v.ADV_Hit_Damage);
     f("profondeur", v.profondeur);
     f("variation", v.variation);
     f("i_Pair", v.i_Pair);
     f("Joystick_Val", v.Joystick_Val);
     f("input", v.input);
+    f("Rplus", v.Rplus);
+    f("Rmoins", v.Rmoins);
+    f("JO_Y_Drop", v.JO_Y_Drop);
+    f("JO_Y_Smash", v.JO_Y_Smash);
+    f("JO_Y_Clear", v.JO_Y_Clear);
+    f("i_CFx", v.i_CFx);
+    f("i_CFy", v.i_CFy);
+    f("JO_Lim", v.JO_Lim);
+    f("i_Serv", v.i_Serv);
+    f("varjsf", v.varjsf);
+    f("JO_Hit_Damage", v.JO_Hit_Damage);
+    f("JO_ANIM", v.JO_ANIM);
+    f("CTE", v.CTE);
     f("PLAYER_FLAG", v.PLAYER_FLAG);
     f("POINTS_FLAG", v.POINTS_FLAG);
     f("NB_FLAG", v.NB_FLAG);

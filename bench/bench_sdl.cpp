@@ -1,0 +1,56 @@
+// The SDL side: from nothing to the first frame drawn off-screen (painting every picture
+// included), and the drawing of one frame with SDL's software renderer.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game/session.h"
+#include "platform/font_book.h"
+#include "platform/offscreen.h"
+
+namespace {
+
+game::SessionOptions options() {
+    game::SessionOptions o;
+    o.saveFolder = (std::filesystem::temp_directory_path() / "badminton-bench").string();
+    return o;
+}
+
+void StartUpToFirstDrawnFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    for (auto _ : state) {
+        game::Session session(options());
+        platform::FontBook fonts(session.assets());
+        std::string error;
+        auto offscreen = platform::Offscreen::create(session.assets(), fonts, error);
+        if (!offscreen) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        session.step(offscreen->canvas());
+        benchmark::DoNotOptimize(offscreen->surface());
+    }
+}
+BENCHMARK(StartUpToFirstDrawnFrame)->Unit(benchmark::kMillisecond);
+
+void StartScreenDrawnOffscreen(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    game::Session session(options());
+    platform::FontBook fonts(session.assets());
+    std::string error;
+    auto offscreen = platform::Offscreen::create(session.assets(), fonts, error);
+    if (!offscreen) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        session.step(offscreen->canvas());
+    }
+}
+BENCHMARK(StartScreenDrawnOffscreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

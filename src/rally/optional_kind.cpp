@@ -1,0 +1,10 @@
+#include "rally/optional_kind.h"
+
+namespace rally {
+
+runtime::Object* createIfKnown(runtime::World& world, std::string_view kind, double x, double y) {
+    if (!world.knows(kind)) return nullptr;
+    return &world.create(kind, x, y);
+}
+
+}  // namespace rally

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/catalog.h"
+#include "runtime/file_text.h"
+#include "runtime/null_canvas.h"
+#include "runtime/world.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+// Every screen the menus open, whether or not its subsystem is built yet.
+const std::vector<std::string> kTargets{
+    "V_MENU_TRAINING",
+    "VI_MENU_MATCH",
+    "VII_MENU_TOURNOI",
+    "IV_MY_PLAYER",
+    "VIII_HELP",
+    "I_ACCUEIL",
+    "V_MENU_TRAINING_DEMO",
+    "VI_MENU_MATCH_DEMO",
+    "VII_MENU_TOURNOI_DEMO",
+    "VII_MENU_TOURNOI_DEMO_2",
+    "IV_MY_PLAYER_DEMO",
+    "VIII_HELP_DEMO",
+};
+
+// The whole game, with an empty stand-in for every target screen not registered yet, so
+// that each button's target can be seen.
+class StubbedGame {
+  public:
+    StubbedGame() {
+        game::registerEverything(catalog_, assets_);
+        for (const std::string& name : kTargets) {
+            if (!catalog_.hasScreen(name)) catalog_.addScreen(runtime::Screen{name, {}, {}});
+        }
+        runtime::Services services;
+        services.sound = &sound_;
+        services.rng = &rng_;
+        services.input = &input_;
+        services.assets = &assets_;
+        services.storageFolder = folder_.path();
+        world_ = std::make_unique<runtime::World>(catalog_, services, &values_);
+    }
+
+    runtime::World& world() { return *world_; }
+    state::GameValues& values() { return values_; }
+    runtime::RecordingSound& sound() { return sound_; }
+
+    void frame() {
+        input_.beginFrame();
+        world_->frame(canvas_);
+    }
+    void tapOn(const std::string& kind) {
+        const runtime::Object* o = world_->find(kind);
+        ASSERT_NE(o, nullptr) << kind;
+        input_.touchDown(0, {o->x, o->y});
+        frame();
+        input_.touchUp(0);
+        frame();
+    }
+
+  private:
+    testing_support::TempFolder folder_;
+    runtime::Assets assets_;
+    runtime::Catalog catalog_;
+    runtime::Rng rng_{1};
+    runtime::Input input_;
+    runtime::RecordingSound sound_;
+    runtime::NullCanvas canvas_;
+    state::GameValues values_;
+    std::unique_ptr<runtime::World> world_;
+};
+
+struct ButtonCase {
+    const char* menu;
+    const char* button;
+    const char* opens;
+};
+
+class MenuButtons : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(MenuButtons, APressPlaysTheMenuSoundAndOpensItsScreenAtOnce) {
+    const ButtonCase c = GetParam();
+    StubbedGame g;
+    g.world().enter(c.menu);
+    g.frame();
+    const int demo = g.values().DEMO;
+    g.tapOn(c.button);
+    EXPECT_EQ(g.world().screenName(), c.opens);
+    EXPECT_EQ(g.sound().count("Snd_Menu_Valid"), 1);
+    EXPECT_EQ(g.sound().played().size(), 1u);
+    if (std::string(c.opens) != "III_MENU_PRINCIPAL") {
+        EXPECT_EQ(g.values().DEMO, demo) << "a press leaves the play mode alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Career, MenuButtons,
+    ::testing::Values(ButtonCase{"III_MENU_PRINCIPAL", "MENU_Princip_Train", "V_MENU_TRAINING"},
+                      ButtonCase{"III_MENU_PRINCIPAL", "MENU_Princip_Match", "VI_MENU_MATCH"},
+                      ButtonCase{"III_MENU_PRINCIPAL", "MENU_Princip_Tour", "VII_MENU_TOURNOI"},
+                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_My_Player", "IV_MY_PLAYER"},
+                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_HELP", "VIII_HELP"},
+                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_Back_Save", "I_ACCUEIL"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    QuickPlay, MenuButtons,
+    ::testing::Values(
+        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo", "V_MENU_TRAINING_DEMO"},
+        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Match_Demo", "VI_MENU_MATCH_DEMO"},
+        // Not the tournament screen of the start screen.
+        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo", "VII_MENU_TOURNOI_DEMO"},
+        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_My_Player_Demo", "IV_MY_PLAYER_DEMO"},
+        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_HELP_DEMO", "VIII_HELP_DEMO"}));
+
+TEST(MainMenu, EnteringTheCareerMenuPutsTheGameInCareerMode) {
+    Harness h("en", "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.values().DEMO, 0) << "before any frame, so before any button can be pressed";
+    h.values().DEMO = 1;
+    h.world().enter("III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.values().DEMO, 0);
+}
+
+TEST(MainMenu, EnteringTheQuickPlayMenuPutsTheGameInQuickPlayMode) {
+    Harness h("en", "III_MENU_PRINCIPAL_DEMO");
+    h.values().DEMO = 0;
+    h.world().enter("III_MENU_PRINCIPAL_DEMO");
+    EXPECT_EQ(h.values().DEMO, 1);
+}
+
+TEST(MainMenu, ComingBackFromThePlayerCardLeavesCareerMode) {
+    Harness h("en", "III_MENU_PRINCIPAL");
+    h.tap(h.world().find("PRINCIPAL_My_Player")->x, h.world().find("PRINCIPAL_My_Player")->y);
+    ASSERT_EQ(h.screen(), "IV_MY_PLAYER");
+    h.values().DEMO = 1;  // as a quick-play launch would leave it
+    const runtime::Object* back = h.world().find("Return_My_Player");
+    h.tap(back->x, back->y);
+    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.values().DEMO, 0);
+}
+
+TEST(MainMenu, ButtonsOfScreensNotBuiltYetSoundAndStay) {
+    Harness h("en", "III_MENU_PRINCIPAL");
+    h.frames(1);
+    int pressed = 0;
+    for (const char* kind :
+         {"MENU_Princip_Train", "MENU_Princip_Match", "MENU_Princip_Tour", "PRINCIPAL_HELP"}) {
+        const runtime::Object* b = h.world().find(kind);
+        ASSERT_NE(b, nullptr) << kind;
+        const double x = b->x;
+        const double y = b->y;
+        h.tap(x, y);
+        ++pressed;
+        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), pressed) << kind;
+        if (h.screen() != "III_MENU_PRINCIPAL") h.world().enter("III_MENU_PRINCIPAL");
+    }
+}
+
+TEST(MainMenu, BackPlaysItsSoundSavesTheWholeProfileAndOpensTheCareerHome) {
+    Harness h("en", "III_MENU_PRINCIPAL");
+    const std::string file = h.saveFolder() + "/savefile.ini";
+    // An older file with one key: the save replaces it whole, changed or not.
+    std::filesystem::create_directories(h.saveFolder());
+    std::ofstream(file) << "[player]\nName=OLD\n";
+    h.values().Player_Name = "MARGOT";
+    h.values().Player_T_Wins[15] = 3;
+    h.frames(1);
+    const runtime::Object* back = h.world().find("PRINCIPAL_Back_Save");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->picture, "Court_Back");
+    h.tap(back->x, back->y);
+
+    EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string text = runtime::readFileText(file).value_or("");
+    EXPECT_NE(text.find("MARGOT"), std::string::npos);
+    EXPECT_EQ(text.find("OLD"), std::string::npos);
+    EXPECT_NE(text.find("Tournoi 500 Wins 15"), std::string::npos);
+    EXPECT_EQ(h.screen(), "I_ACCUEIL");
+}
+
+TEST(MainMenu, BackOpensTheCareerHomeEvenWhenTheSaveFails) {
+    StubbedGame g;
+    // A folder under a plain file: no save can ever be written there.
+    testing_support::TempFolder temp;
+    const std::string blocker = temp.file("not-a-folder");
+    std::ofstream(blocker) << "x";
+    const std::string folder = blocker + "/saves";
+    g.world().services().storageFolder = folder;
+    g.world().enter("III_MENU_PRINCIPAL");
+    g.values().Player_Name = "KEPT";
+    g.tapOn("PRINCIPAL_Back_Save");
+    EXPECT_EQ(g.world().screenName(), "I_ACCUEIL");
+    EXPECT_EQ(g.values().Player_Name, "KEPT");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/savefile.ini"));
+}
+
+TEST(MainMenu, OnlyBackSaves) {
+    StubbedGame g;
+    for (const char* kind : {"MENU_Princip_Train", "MENU_Princip_Match", "MENU_Princip_Tour",
+                             "PRINCIPAL_My_Player", "PRINCIPAL_HELP"}) {
+        g.world().enter("III_MENU_PRINCIPAL");
+        g.tapOn(kind);
+    }
+    for (const char* kind :
+         {"MENU_Princip_Train_Demo", "MENU_Princip_Match_Demo", "MENU_Princip_Tour_Demo",
+          "PRINCIPAL_My_Player_Demo", "PRINCIPAL_HELP_DEMO"}) {
+        g.world().enter("III_MENU_PRINCIPAL_DEMO");
+        g.tapOn(kind);
+    }
+    EXPECT_FALSE(std::filesystem::exists(g.world().services().storageFolder + "/savefile.ini"));
+}
+
+TEST(MainMenu, TheQuickPlayMenuHasNoWayBackAndShowsItsTag) {
+    Harness h("en", "III_MENU_PRINCIPAL_DEMO");
+    h.frames(1);
+    EXPECT_EQ(h.world().find("PRINCIPAL_Back_Save"), nullptr);
+    const auto tag = h.canvas().find("picture", "T_Demo");
+    ASSERT_EQ(tag.size(), 1u);
+    EXPECT_EQ(tag[0].x, 150);
+    EXPECT_EQ(tag[0].y, 50);
+
+    Harness career("en", "III_MENU_PRINCIPAL");
+    career.frames(1);
+    EXPECT_FALSE(career.canvas().drew("picture", "T_Demo"));
+}
+
+TEST(MainMenu, SlidingOverAButtonShowsItsPressedPictureAndDoesNotAct) {
+    Harness h("en", "III_MENU_PRINCIPAL");
+    h.frames(1);
+    const runtime::Object* train = h.world().find("MENU_Princip_Train");
+    ASSERT_NE(train, nullptr);
+    const double x = train->x;
+    const double y = train->y;
+    h.session().input().touchDown(0, {420, 40});  // above every button
+    h.frames(1);
+    h.session().input().touchMove(0, {x, y});
+    h.frames(1);
+    EXPECT_EQ(h.world().find("MENU_Princip_Train")->picture, "Court_Wood_Dark_Press");
+    h.session().input().touchMove(0, {420, 40});
+    h.frames(1);
+    EXPECT_EQ(h.world().find("MENU_Princip_Train")->picture, "Court_Wood_Dark");
+    h.session().input().touchUp(0);
+    h.frames(2);
+    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 0);
+}
+
+TEST(MainMenu, ButtonsStandApartInsideTheScreen) {
+    for (const char* menu : {"III_MENU_PRINCIPAL", "III_MENU_PRINCIPAL_DEMO"}) {
+        Harness h("en", menu);
+        std::vector<runtime::Box> boxes;
+        for (runtime::Object* o : h.world().objects()) {
+            if (!o->touchable) continue;
+            ASSERT_TRUE(o->hasBox()) << o->kind() << " has no picture";
+            const runtime::Box b = o->box();
+            for (const runtime::Box& other : boxes) {
+                EXPECT_FALSE(runtime::overlaps(b, other)) << menu << " " << o->kind();
+            }
+            boxes.push_back(b);
+        }
+        EXPECT_EQ(boxes.size(), std::string(menu) == "III_MENU_PRINCIPAL" ? 6u : 5u);
+    }
+}
+
+}  // namespace
