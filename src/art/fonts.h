@@ -23,6 +23,10 @@ inline constexpr std::array kFonts{
     FontEntry{"font9", "DejaVu Sans:bold", 22},
     // Player creation: the name grid, its labels, the country and the typed name.
     FontEntry{"font5", "DejaVu Sans:bold", 38},  // a grid cell is 65 x 48
+    // The controls help: its longest line must fit between x 25 and the screen's edge.
+    FontEntry{"Font11", "DejaVu Sans:bold", 26},
+    // Rally words: "TOO LATE" must fit a 140-pixel plate; the timing bar's legend.
+    FontEntry{"font2", "DejaVu Sans:bold", 22},
     // Baked into pictures.
     FontEntry{"Font_Art_Title", "DejaVu Sans:bold", 66},  // "BADMINTON": 458 wide
     FontEntry{"Font_Art_Tagline", "DejaVu Sans:bold", 26},

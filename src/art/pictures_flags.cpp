@@ -245,13 +245,13 @@ constexpr std::array<FlagArt, 60> kFlagArt{{
          f.box(0, 0.76, 1, 0.91, blue);
          const double r = 0.19;
          const double k = 0.866 * r * kFlagH / kFlagW;
-         FlagKit& g = f;
-         fill(g.image(),
-              polygon({g.at(0.5, 0.5 - r), g.at(0.5 + k, 0.5 + r / 2), g.at(0.5 - k, 0.5 + r / 2)})
+         // The star of David: two outlined triangles.
+         fill(f.image(),
+              polygon({f.at(0.5, 0.5 - r), f.at(0.5 + k, 0.5 + r / 2), f.at(0.5 - k, 0.5 + r / 2)})
                   .outline(FlagKit::size(0.04)),
               blue);
-         fill(g.image(),
-              polygon({g.at(0.5, 0.5 + r), g.at(0.5 + k, 0.5 - r / 2), g.at(0.5 - k, 0.5 - r / 2)})
+         fill(f.image(),
+              polygon({f.at(0.5, 0.5 + r), f.at(0.5 + k, 0.5 - r / 2), f.at(0.5 - k, 0.5 - r / 2)})
                   .outline(FlagKit::size(0.04)),
               blue);
      }},

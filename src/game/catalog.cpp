@@ -1,10 +1,16 @@
 #include "game/catalog.h"
 
 #include "art/book.h"
+#include "rally/adv.h"
+#include "rally/jo.h"
 #include "rally/line_judge.h"
 #include "rally/reach.h"
+#include "rally/shadow.h"
 #include "rally/shuttle.h"
+#include "rally/timing_feedback.h"
+#include "shell/back_buttons.h"
 #include "shell/career_home.h"
+#include "shell/controls_help.h"
 #include "shell/main_menu.h"
 #include "shell/player_card.h"
 #include "shell/player_creation.h"
@@ -21,9 +27,15 @@ void registerEverything(runtime::Catalog& catalog, runtime::Assets& assets) {
     shell::registerPlayerCard(catalog);
     shell::registerCareerHome(catalog);
     shell::registerPlayerCreation(catalog);
+    shell::registerBackButtons(catalog);
+    shell::registerControlsHelp(catalog);
     rally::registerShuttles(catalog);
+    rally::registerPlayer(catalog);
     rally::registerReachAndStamina(catalog);
     rally::registerLineJudges(catalog);
+    rally::registerShadows(catalog);
+    rally::registerTimingFeedback(catalog);
+    rally::registerOpponent(catalog);
 }
 
 }  // namespace game

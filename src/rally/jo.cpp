@@ -35,7 +35,9 @@ unsigned heldDirections(const state::InputRecord& in) {
            (in.right ? kRight : 0u);
 }
 
-bool holds(unsigned held, unsigned dir) { return (held & dir) == dir; }
+bool holds(unsigned held, unsigned dir) {
+    return (held & dir) == dir;
+}
 
 // One axis of the speed model.
 double axisSpeed(double speed, bool positive, bool negative, double acc, double top) {
@@ -54,7 +56,9 @@ double axisSpeed(double speed, bool positive, bool negative, double acc, double 
     return speed;
 }
 
-int sign(double v) { return (v > 0) - (v < 0); }
+int sign(double v) {
+    return (v > 0) - (v < 0);
+}
 
 }  // namespace
 
@@ -116,13 +120,15 @@ void JO::onTimer(int index) {
     if (index == kVictoryTimer) var_flash = 1;
 }
 
-void JO::show(int slot, double speed, double turn) {
+void JO::show(int slot, double rate, double turn) {
     picture = values().JO_ANIM[static_cast<std::size_t>(slot)];
-    animSpeed = speed;
+    animSpeed = rate;
     angle = turn;
 }
 
-bool JO::effortAllowed() const { return values().JO_stamina_ratio > kEffortFloorRatio; }
+bool JO::effortAllowed() const {
+    return values().JO_stamina_ratio > kEffortFloorRatio;
+}
 
 void JO::stepIdle() {
     state::GameValues& g = values();
@@ -184,7 +190,7 @@ void JO::stepRunning() {
     if (!place.court && effortAllowed()) g.c_stamina_JO += g.JO_Hit_Damage;
 
     // The bounds read the position before this frame's move, each by itself.
-    const Bounds b = !place.court ? kHalfCourt
+    const Bounds b = !place.court    ? kHalfCourt
                      : g.i_Pair == 1 ? kRightServiceCourt
                                      : kLeftServiceCourt;
     const double push = g.JO_Lim;

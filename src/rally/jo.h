@@ -66,7 +66,7 @@ class JO : public state::GameObject {
     void stepSwing();
     void updateAim(int aimState);
     void strike(const Swing& swing, Shuttle& incoming);
-    void show(int slot, double speed, double turn);
+    void show(int slot, double rate, double turn);
     bool blockedAt(double atX, double atY, const std::string& kind) const;
     runtime::Vec2 aimPoint() const;
     void putAimPoint(runtime::Vec2 at);

@@ -33,22 +33,30 @@ double shrinkingStep(double base, double skill) {
 double aimDepthStep(AimKind kind, double profondeur, const state::GameValues& g) {
     const double serve = weakened(g.XP_Serve, g.XP_Serve_Virtuel);
     switch (kind) {
-        case AimKind::Drop: return -0.1;
+        case AimKind::Drop:
+            return -0.1;
         case AimKind::Drive:
-        case AimKind::Clear: return pushedDepthStep(profondeur);
-        case AimKind::ShortServe: return -shrinkingStep(0.8, serve);
-        case AimKind::LongServe: return shrinkingStep(1.0, serve);
+        case AimKind::Clear:
+            return pushedDepthStep(profondeur);
+        case AimKind::ShortServe:
+            return -shrinkingStep(0.8, serve);
+        case AimKind::LongServe:
+            return shrinkingStep(1.0, serve);
     }
     return 0;
 }
 
 double aimLateralStep(AimKind kind, bool right, const state::GameValues& g) {
     switch (kind) {
-        case AimKind::Drop: return 0.4;
-        case AimKind::Drive: return right ? g.Rplus : g.Rmoins;
-        case AimKind::Clear: return 0.6;
+        case AimKind::Drop:
+            return 0.4;
+        case AimKind::Drive:
+            return right ? g.Rplus : g.Rmoins;
+        case AimKind::Clear:
+            return 0.6;
         case AimKind::ShortServe:
-        case AimKind::LongServe: return shrinkingStep(0.7, weakened(g.XP_Serve, 0));
+        case AimKind::LongServe:
+            return shrinkingStep(0.7, weakened(g.XP_Serve, 0));
     }
     return 0;
 }
@@ -69,8 +77,10 @@ double aimRawY(AimKind kind, double profondeur, const state::GameValues& g) {
             return g.JO_Y_Smash - weakened(g.XP_Drive, g.XP_Drive_Virtuel) / 2 - depth;
         case AimKind::Clear:
             return g.JO_Y_Clear - weakened(g.XP_Clear, g.XP_Clear_Virtuel) / 2 - depth;
-        case AimKind::ShortServe: return 32 - depth;
-        case AimKind::LongServe: return 512 - depth;
+        case AimKind::ShortServe:
+            return 32 - depth;
+        case AimKind::LongServe:
+            return 512 - depth;
     }
     return 0;
 }

@@ -22,7 +22,9 @@ constexpr int kLastFrame = kVibrationFrames - 1;
 
 }  // namespace
 
-void OmbreJO::create() { depth = kShadowDepth; }
+void OmbreJO::create() {
+    depth = kShadowDepth;
+}
 
 void OmbreJO::draw(runtime::Canvas& canvas) {
     const runtime::Object* player = world().find(JO::kKind);

@@ -17,7 +17,7 @@ constexpr int kJoOutfits = 2;
 constexpr int kVictoryOutfits = 6;
 
 // Every player picture is this square, with its origin in the middle.
-constexpr int kJoPictureSide = 136;
+constexpr int kJoPictureSide = 152;
 constexpr runtime::Vec2 kJoOrigin{kJoPictureSide / 2.0, kJoPictureSide / 2.0};
 
 // The body: what an obstacle or a start spot meets. Relative to the player's position.

@@ -51,8 +51,8 @@ void JO::stepWaitServe() {
     if (in.X_Size) next = g.i_Serv == 0 ? 23 : 24;
     if (in.C_Size && g.i_Serv == 1) next = 29;
     if (in.W_Size && g.i_Serv == 0) next = 31;
-    const unsigned held = (in.up ? kUp : 0u) | (in.down ? kDown : 0u) |
-                          (in.left ? kLeft : 0u) | (in.right ? kRight : 0u);
+    const unsigned held = (in.up ? kUp : 0u) | (in.down ? kDown : 0u) | (in.left ? kLeft : 0u) |
+                          (in.right ? kRight : 0u);
     for (unsigned dir : kServeSingles) {
         if ((held & dir) == dir) next = runStateFor(dir, true);
     }
@@ -94,7 +94,8 @@ void JO::stepServeRelease() {
         g.varjsf = 0;
         if (effortAllowed()) g.c_stamina_JO += g.JO_Hit_Damage;
     }
-    if (const VOR* away = world().find<VOR>(); away != nullptr && y - away->y > kServeAway) {
+    if (const runtime::Object* away = world().find(VOR::kKind);
+        away != nullptr && y - away->y > kServeAway) {
         state = jo_state::Idle;
     }
     g.serviceover = 0;

@@ -76,7 +76,8 @@ void JO::updateAim(int aimState) {
 void JO::stepDecision() {
     const Stroke stroke = *decisionStroke(state);
     const state::GameValues& g = values();
-    Shuttle* incoming = world().find<VO>();
+    // Any shuttle of the incoming kind will do, whatever drives its flight.
+    auto* incoming = static_cast<Shuttle*>(world().find(VO::kKind));
     if (incoming == nullptr || g.fanion_Hitbox_Circle == 0) {
         state = missSwing(stroke);
         return;
@@ -101,7 +102,7 @@ void JO::stepSwing() {
     const bool mayHit = swing.hit == HitRule::EveryFrame ||
                         (swing.hit == HitRule::FramesAbove && frame > swing.hitAbove);
     if (mayHit) {
-        VO* incoming = world().find<VO>();
+        auto* incoming = static_cast<Shuttle*>(world().find(VO::kKind));
         if (incoming != nullptr && hasBox() && incoming->hasBox() &&
             runtime::overlaps(box(), incoming->box())) {
             strike(swing, *incoming);
@@ -122,11 +123,20 @@ void JO::strike(const Swing& swing, Shuttle& incoming) {
     const runtime::Vec2 aim = aimPoint();
     moveLandingMarker(world(), aim.x, aim.y);
     switch (swing.sound) {
-        case StrokeSound::Drop: playDropSound(world()); break;
-        case StrokeSound::Drive: world().sound().play("Snd_Drive", kStrokeSoundPriority); break;
-        case StrokeSound::Clear: world().sound().play("Snd_Clear", kStrokeSoundPriority); break;
-        case StrokeSound::Smash: world().sound().play("Snd_Smash", kStrokeSoundPriority); break;
-        case StrokeSound::None: break;
+        case StrokeSound::Drop:
+            playDropSound(world());
+            break;
+        case StrokeSound::Drive:
+            world().sound().play("Snd_Drive", kStrokeSoundPriority);
+            break;
+        case StrokeSound::Clear:
+            world().sound().play("Snd_Clear", kStrokeSoundPriority);
+            break;
+        case StrokeSound::Smash:
+            world().sound().play("Snd_Smash", kStrokeSoundPriority);
+            break;
+        case StrokeSound::None:
+            break;
     }
     if (!effortAllowed()) return;
     if (smash) {

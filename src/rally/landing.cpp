@@ -21,8 +21,8 @@ constexpr double kFlyerY = 612;
 
 // The service-over flyer by venue floor 0..6: the pink venues have their own.
 constexpr std::array<std::string_view, 7> kServiceOverFlyer{
-    "Message_Serviceover",      "Message_Serviceover",      "Message_Serviceover_Pink",
-    "Message_Serviceover_Pink", "Message_Serviceover",      "Message_Serviceover_Pink",
+    "Message_Serviceover",      "Message_Serviceover", "Message_Serviceover_Pink",
+    "Message_Serviceover_Pink", "Message_Serviceover", "Message_Serviceover_Pink",
     "Message_Serviceover"};
 
 constexpr int kOpponentServes = 1;
@@ -51,7 +51,9 @@ void countShuttle(state::GameValues& v, bool onTarget) {
     }
 }
 
-bool returnOnTarget(const state::GameValues& v) { return v.fanion > 1 && v.derniercoup == 1; }
+bool returnOnTarget(const state::GameValues& v) {
+    return v.fanion > 1 && v.derniercoup == 1;
+}
 
 // The common tail of every counted drill shuttle. fanion starts again from nothing, so the
 // next target can't inherit this one's count.

@@ -18,7 +18,9 @@ void CO::create() {
     depth = kMarkerDepth;
 }
 
-void CO::step() { countMarkerOnTargets(world(), *this); }
+void CO::step() {
+    countMarkerOnTargets(world(), *this);
+}
 
 CO& landingMarker(runtime::World& world) {
     if (CO* marker = world.find<CO>()) return *marker;

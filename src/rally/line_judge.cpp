@@ -13,14 +13,22 @@ enum class Line { XL, XM, XR, YH1, YH2, YM, YL2, YL1 };
 
 double at(const state::GameValues& v, Line line) {
     switch (line) {
-        case Line::XL: return v.XL;
-        case Line::XM: return v.XM;
-        case Line::XR: return v.XR;
-        case Line::YH1: return v.YH1;
-        case Line::YH2: return v.YH2;
-        case Line::YM: return v.YM;
-        case Line::YL2: return v.YL2;
-        case Line::YL1: return v.YL1;
+        case Line::XL:
+            return v.XL;
+        case Line::XM:
+            return v.XM;
+        case Line::XR:
+            return v.XR;
+        case Line::YH1:
+            return v.YH1;
+        case Line::YH2:
+            return v.YH2;
+        case Line::YM:
+            return v.YM;
+        case Line::YL2:
+            return v.YL2;
+        case Line::YL1:
+            return v.YL1;
     }
     return 0;
 }
@@ -115,12 +123,16 @@ void FAULT::create() {
     setCourtLines(values());
 }
 
-void FAULT::step() { renew(world()); }
+void FAULT::step() {
+    renew(world());
+}
 
 void renewLineCall(runtime::World& world) {
     if (world.exists(FAULT::kKind)) renew(world);
 }
 
-void registerLineJudges(runtime::Catalog& catalog) { catalog.addKind<FAULT>(); }
+void registerLineJudges(runtime::Catalog& catalog) {
+    catalog.addKind<FAULT>();
+}
 
 }  // namespace rally

@@ -12,6 +12,8 @@ namespace rally {
 
 namespace {
 
+using runtime::Vec2;
+
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 // Below this the shuttle is on its marker and keeps its last heading.
 constexpr double kOnMarker = 1e-6;
@@ -22,6 +24,9 @@ constexpr double kCreepSpeed = 2.5;
 constexpr double kCreepFrames = 8;
 // Without pictures (bare test worlds) a shuttle this near touches its marker.
 constexpr double kTouching = 0.5;
+// In the air above the players; on the floor under them, over their shadows.
+constexpr double kFlightDepth = -10;
+constexpr double kFloorDepth = 10;
 
 double distanceTo(double x, double y, const runtime::Object& to) {
     return std::hypot(to.x - x, to.y - y);
@@ -41,29 +46,66 @@ void Shuttle::startFlight() {
     picture = "V1";
 }
 
-double Shuttle::progress() const {
+// How a flight's progress is measured against its marker, worked out once a frame.
+struct Shuttle::Measure {
+    enum class Kind { Marker, Span, Distance, Done } kind = Kind::Done;
+    double markerY = 0;
+    double total = 0;  // the span or the distance from the start to the marker
+    Vec2 marker;
+};
+
+Shuttle::Measure Shuttle::measure() const {
+    Measure m;
     const CO* marker = world().find<CO>();
-    if (marker == nullptr) return 1;
-    const double m = marker->y;
-    if (!returned_ && m > 0 && start.y < m) return y / m;
-    if (returned_ && start.y - m >= kMinSpan) return (start.y - y) / (start.y - m);
-    const double total = std::hypot(marker->x - start.x, marker->y - start.y);
-    if (total < kOnMarker) return 1;
-    return 1 - distanceTo(x, y, *marker) / total;
+    if (marker == nullptr) return m;
+    m.marker = {marker->x, marker->y};
+    m.markerY = marker->y;
+    if (!returned_ && m.markerY > 0 && start.y < m.markerY) {
+        m.kind = Measure::Kind::Marker;
+    } else if (returned_ && start.y - m.markerY >= kMinSpan) {
+        m.kind = Measure::Kind::Span;
+        m.total = start.y - m.markerY;
+    } else {
+        // The marker lies level with or behind the start: measure along the line flown.
+        m.total = std::hypot(marker->x - start.x, marker->y - start.y);
+        m.kind = m.total < kOnMarker ? Measure::Kind::Done : Measure::Kind::Distance;
+    }
+    return m;
+}
+
+bool Shuttle::passed(const Measure& m, int hundredths) const {
+    const double t = hundredths;
+    // Whole hundredths times court pixels stay exact, so the strict boundaries hold.
+    switch (m.kind) {
+        case Measure::Kind::Marker:
+            return y > t * m.markerY / 100;
+        case Measure::Kind::Span:
+            return y < start.y - t * m.total / 100;
+        case Measure::Kind::Distance:
+            return std::hypot(m.marker.x - x, m.marker.y - y) < m.total - t * m.total / 100;
+        case Measure::Kind::Done:
+            break;
+    }
+    return true;
 }
 
 bool Shuttle::passed(int hundredths) const {
-    const CO* marker = world().find<CO>();
-    if (marker == nullptr) return true;
-    const double t = hundredths;
-    const double m = marker->y;
-    // Whole hundredths times court pixels stay exact, so the strict boundaries hold.
-    if (!returned_ && m > 0 && start.y < m) return y > t * m / 100;
-    if (returned_ && start.y - m >= kMinSpan) return y < start.y - t * (start.y - m) / 100;
-    // The marker lies level with or behind the start: measure along the line flown.
-    const double total = std::hypot(marker->x - start.x, marker->y - start.y);
-    if (total < kOnMarker) return true;
-    return distanceTo(x, y, *marker) < total - t * total / 100;
+    return passed(measure(), hundredths);
+}
+
+double Shuttle::progress() const {
+    const Measure m = measure();
+    switch (m.kind) {
+        case Measure::Kind::Marker:
+            return y / m.markerY;
+        case Measure::Kind::Span:
+            return (start.y - y) / m.total;
+        case Measure::Kind::Distance:
+            return 1 - std::hypot(m.marker.x - x, m.marker.y - y) / m.total;
+        case Measure::Kind::Done:
+            break;
+    }
+    return 1;
 }
 
 void Shuttle::step() {
@@ -74,6 +116,7 @@ void Shuttle::step() {
         picture = "Vsol";
         return;
     }
+    const Measure m = measure();
     const double remaining = distanceTo(x, y, *marker);
     // The area depends on this frame's scale, so ask only once the profile has set it.
     auto touching = [&] {
@@ -98,7 +141,7 @@ void Shuttle::step() {
         const int n = flightRows(*flight, v.CTE, rows);
         for (int i = 0; i < n; ++i) {
             const FlightRow& row = rows[static_cast<std::size_t>(i)];
-            if (!passed(row.threshold)) break;
+            if (!passed(m, row.threshold)) break;
             xscale = yscale = row.scale;
             speed = row.speed;
             picture = std::string(row.heightClass);
@@ -109,7 +152,9 @@ void Shuttle::step() {
         if (speed > remaining) speed = remaining;
     }
 
-    if (v.faute == 1 && !outCalled_ && passed(kOutCallThreshold) && !passed(kLastThreshold)) {
+    depth = picture == "Vsol" ? kFloorDepth : kFlightDepth;
+
+    if (v.faute == 1 && !outCalled_ && passed(m, kOutCallThreshold) && !passed(m, kLastThreshold)) {
         outCalled_ = true;
         world().sound().play("Snd_FautMan");
     }

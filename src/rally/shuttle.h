@@ -24,8 +24,8 @@ class Shuttle : public state::GameObject {
     void step() override;
     std::string stateLabel() const override { return state; }
 
-    // How far the shuttle has come, in the measure its table thresholds are compared with:
-    // 0 at the start, 1 on the marker. Without a marker, 1.
+    // How far the shuttle has come, in the measure its table thresholds are compared with
+    // (for VO its y over the marker's y); 1 on the marker, and 1 without one.
     double progress() const;
     // Whether the row with threshold `hundredths` / 100 has been passed (strictly).
     bool passed(int hundredths) const;
@@ -38,6 +38,10 @@ class Shuttle : public state::GameObject {
     void startFlight();
 
   private:
+    struct Measure;
+    Measure measure() const;
+    bool passed(const Measure& m, int hundredths) const;
+
     bool returned_;
     bool outCalled_ = false;
     bool landingStarted_ = false;

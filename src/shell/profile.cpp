@@ -23,8 +23,11 @@ int acceptLoaded(const SaveKey& k, double value) {
             return whole && value >= k.low && value <= k.high ? static_cast<int>(value)
                                                               : k.defaultNumber;
         case LoadCheck::Flag:
-            // The range test keeps the conversion to int defined.
-            return whole && std::abs(value) <= kMaxLoadedNumber && isFlagId(static_cast<int>(value))
+            // The range test keeps the conversion to int defined; the locked placeholder
+            // is no country a player can have.
+            return whole && std::abs(value) <= kMaxLoadedNumber &&
+                           isFlagId(static_cast<int>(value)) &&
+                           static_cast<int>(value) != kLockedFlag
                        ? static_cast<int>(value)
                        : k.defaultNumber;
     }

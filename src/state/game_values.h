@@ -96,6 +96,16 @@ struct GameValues {
     int Cligno = 0;
     int i_Coup = 0;
 
+    // Announcement flyers: per kind (service over, love all, play) whether its flyer shrinks
+    // (0 full size, 1 shrinking) and its countdown in real seconds, set to 20 by the kind's
+    // countdown object; only the first second below 20 is used.
+    int i_SO = 0;
+    int i_SO1 = 0;
+    int i_SO2 = 0;
+    double myTime = 0;
+    double myTime1 = 0;
+    double myTime2 = 0;
+
     // Court_Lines
     double XL = 309;
     double XR = 705;
@@ -160,6 +170,28 @@ struct GameValues {
     double XP_ADV_Speed_Virtuel = 0;
     double ADV_Hit_Damage = 2;
 
+    // The opponent (ADV), set by its creation: the base depths of its clear, drop, smash and
+    // short serve; the direction limits of its running pictures; its coin, recovery choice,
+    // serve choice and serve offsets; whether it reached the recovery zone in this flight; the
+    // user's grid cell; and ADV_ANIM holds ADV_ANIM_0 .. ADV_ANIM_17, the pictures of the
+    // outfit ADV_Color.
+    double Y_Clear = 1004;
+    double Y_Drop = 790;
+    double Y_Smash = 832;
+    double Y_Drop_serv = 918;
+    double i_L1 = 20;
+    double i_L2 = 160;
+    double i_L3 = 200;
+    double i_L4 = 340;
+    int ADV_strategie = 0;
+    int ADV_DEF_STRATEGIE = 0;
+    int ADV_SERV_STRATEGIE = 0;
+    int ADV_SERV_X = 0;
+    int ADV_SERV_Y = 0;
+    int fanion_CC = 0;
+    int JO_Position = 0;
+    std::array<std::string, 18> ADV_ANIM{};
+
     // The user's aim, court and controls
     double profondeur = 0;
     double variation = 0;
@@ -184,6 +216,20 @@ struct GameValues {
 
     // Shuttle flight: the speed added to the early rows of a returned serve's high arc.
     double CTE = 0;
+
+    // Shuttle shadow (Ombre): the disc's far corner (deltaX, deltaY) and near corner (deltax,
+    // deltay), in pixels right of and below the shuttle.
+    double deltaX = 40;
+    double deltaY = 40;
+    double deltax = 20;
+    double deltay = 20;
+
+    // Timing feedback (CoordinationJOVO): the disc's measure this frame, the measure taken at
+    // the last release within reach, whether it waits to be graded, whether the grader is armed.
+    int i_Disc = 0;
+    int i_Timing = 0;
+    int fanion_Timing = 0;
+    int feu_vert = 0;
 
     // QuickPlay_Presets selectors
     int PLAYER_FLAG = 0;
@@ -214,6 +260,11 @@ struct GameValues {
     std::array<int, 4> TH{};
     std::array<int, 4> TS{};
     std::array<int, 16> TM{};
+
+    // Controls help: the page shown (0 to 2) and the help table, Tab_HELP[row][page]: row 0
+    // the page's picture, rows 1 to 8 its text lines.
+    int Curseur = 0;
+    std::array<std::array<std::string, 3>, 9> Tab_HELP{};
 
     // Calls f(name, member) for every value, in one fixed order: dumps and hashes use it.
     template <class Self, class F>
@@ -263,6 +314,12 @@ void GameValues::visit(Self& v, F&& f) {
     f("Old_Cligno", v.Old_Cligno);
     f("Cligno", v.Cligno);
     f("i_Coup", v.i_Coup);
+    f("i_SO", v.i_SO);
+    f("i_SO1", v.i_SO1);
+    f("i_SO2", v.i_SO2);
+    f("myTime", v.myTime);
+    f("myTime1", v.myTime1);
+    f("myTime2", v.myTime2);
     f("fanion_Hitbox_Circle", v.fanion_Hitbox_Circle);
     f("fanion_Hitbox_Circle_ADV", v.fanion_Hitbox_Circle_ADV);
     f("fanion_Hitbox_LineVORCO", v.fanion_Hitbox_LineVORCO);
@@ -306,6 +363,22 @@ void GameValues::visit(Self& v, F&& f) {
     f("XP_ADV_Drive_Virtuel", v.XP_ADV_Drive_Virtuel);
     f("XP_ADV_Speed_Virtuel", v.XP_ADV_Speed_Virtuel);
     f("ADV_Hit_Damage", v.ADV_Hit_Damage);
+    f("Y_Clear", v.Y_Clear);
+    f("Y_Drop", v.Y_Drop);
+    f("Y_Smash", v.Y_Smash);
+    f("Y_Drop_serv", v.Y_Drop_serv);
+    f("i_L1", v.i_L1);
+    f("i_L2", v.i_L2);
+    f("i_L3", v.i_L3);
+    f("i_L4", v.i_L4);
+    f("ADV_strategie", v.ADV_strategie);
+    f("ADV_DEF_STRATEGIE", v.ADV_DEF_STRATEGIE);
+    f("ADV_SERV_STRATEGIE", v.ADV_SERV_STRATEGIE);
+    f("ADV_SERV_X", v.ADV_SERV_X);
+    f("ADV_SERV_Y", v.ADV_SERV_Y);
+    f("fanion_CC", v.fanion_CC);
+    f("JO_Position", v.JO_Position);
+    f("ADV_ANIM", v.ADV_ANIM);
     f("profondeur", v.profondeur);
     f("variation", v.variation);
     f("i_Pair", v.i_Pair);
@@ -324,6 +397,14 @@ void GameValues::visit(Self& v, F&& f) {
     f("JO_Hit_Damage", v.JO_Hit_Damage);
     f("JO_ANIM", v.JO_ANIM);
     f("CTE", v.CTE);
+    f("deltaX", v.deltaX);
+    f("deltaY", v.deltaY);
+    f("deltax", v.deltax);
+    f("deltay", v.deltay);
+    f("i_Disc", v.i_Disc);
+    f("i_Timing", v.i_Timing);
+    f("fanion_Timing", v.fanion_Timing);
+    f("feu_vert", v.feu_vert);
     f("PLAYER_FLAG", v.PLAYER_FLAG);
     f("POINTS_FLAG", v.POINTS_FLAG);
     f("NB_FLAG", v.NB_FLAG);
@@ -345,6 +426,8 @@ void GameValues::visit(Self& v, F&& f) {
     f("TH", v.TH);
     f("TS", v.TS);
     f("TM", v.TM);
+    f("Curseur", v.Curseur);
+    f("Tab_HELP", v.Tab_HELP);
 }
 
 }  // namespace state

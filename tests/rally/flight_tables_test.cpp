@@ -104,6 +104,7 @@ struct Cell {
 };
 
 // Cells a reader would check against the source, the variants' swaps among them.
+// clang-format off
 constexpr std::array<Cell, 22> kCells{{
     {VO, "CLEAR", 28, 1.5, 25, "V3"},
     {VO, "CLEAR", 87, 1.8, 2.5, "V18"},
@@ -128,6 +129,7 @@ constexpr std::array<Cell, 22> kCells{{
     {VOR, "DRIVE", 28, 0.9, 20, "V3"},
     {VOR, "DRIVE", 89, 0.9, 3, "V8"},
 }};
+// clang-format on
 
 TEST(FlightTables, CellsMatchTheirSource) {
     for (const Cell& c : kCells) {
@@ -163,7 +165,8 @@ TEST(FlightTables, OnlyTheHighArcShowsV18) {
     for (const Shape& s : kShapes) {
         const Rows r = rowsOf(s.returned, s.profile);
         bool red = false;
-        for (int i = 0; i < r.n; ++i) red |= r.rows[static_cast<std::size_t>(i)].heightClass == "V18";
+        for (int i = 0; i < r.n; ++i)
+            red |= r.rows[static_cast<std::size_t>(i)].heightClass == "V18";
         const rally::Flight* f = rally::findFlight(s.returned, s.profile);
         EXPECT_EQ(red, f->group == rally::FlightGroup::High && f->column == 0) << s.profile;
     }
@@ -188,8 +191,8 @@ TEST(FlightTables, HoldValues) {
         double scale;
         std::string_view heightClass;
     };
-    for (const Hold& h : {Hold{"P_SMASH", 1.8, "V18"}, Hold{"P_CLEAR", 1.1, "V28"},
-                          Hold{"P_LOW", 0.55, "V38"}}) {
+    for (const Hold& h :
+         {Hold{"P_SMASH", 1.8, "V18"}, Hold{"P_CLEAR", 1.1, "V28"}, Hold{"P_LOW", 0.55, "V38"}}) {
         const rally::HoldValue* v = rally::findHold(h.value);
         ASSERT_NE(v, nullptr) << h.value;
         EXPECT_DOUBLE_EQ(v->scale, h.scale);

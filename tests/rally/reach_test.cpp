@@ -140,10 +140,8 @@ struct LineCase {
 TEST(ShotLineTest, OpponentOnTheLineAtItsBoxEdges) {
     // The opponent at (500, 300) covers x 480 to 520 and y 240 to 320.
     const LineCase cases[] = {
-        {"through the middle", 500, 1},
-        {"along the right edge", 520, 1},
-        {"just right of it", 520.01, 0},
-        {"along the left edge", 480, 1},
+        {"through the middle", 500, 1},  {"along the right edge", 520, 1},
+        {"just right of it", 520.01, 0}, {"along the left edge", 480, 1},
         {"just left of it", 479.99, 0},
     };
     for (const LineCase& c : cases) {
@@ -171,8 +169,8 @@ TEST(ShotLineTest, UsesTheStartPointNotWhereTheShuttleIsNow) {
 TEST(ShotLineTest, SegmentEndsAtTheMarker) {
     ReachWorld w;
     w.enter();
-    w.opponent(500, 300);                // box down to y 320
-    w.world->create("CO", 500, 330);     // the shot lands just short of the opponent
+    w.opponent(500, 300);             // box down to y 320
+    w.world->create("CO", 500, 330);  // the shot lands just short of the opponent
     w.shuttle("VOR", 500, 800).start = {500, 900};
     w.frame();
     EXPECT_EQ(w.values.fanion_Hitbox_LineVORCO, 0);

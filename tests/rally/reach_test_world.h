@@ -26,14 +26,14 @@ class Still : public state::GameObject {};
 
 // A shuttle that stays where the test puts it.
 class StillShuttle : public rally::Shuttle {
-public:
+  public:
     explicit StillShuttle(bool returned) : Shuttle(returned) {}
     void step() override {}
 };
 
 // A player stand-in that makes `effort` of effort every frame in its update.
 class Tiring : public state::GameObject {
-public:
+  public:
     double effort = 0;
     bool opponent = false;
     void step() override {
@@ -44,7 +44,7 @@ public:
 
 // Remembers the gauges and lines drawn, with their colours.
 class GaugeCanvas : public runtime::RecordingCanvas {
-public:
+  public:
     struct Gauge {
         runtime::Rect at;
         double percent;
@@ -67,8 +67,7 @@ public:
                const runtime::GaugeStyle& style) override {
         gauges.push_back({{x1, y1, x2, y2}, percent, style});
     }
-    void line(double x1, double y1, double x2, double y2, double width,
-              runtime::Color c) override {
+    void line(double x1, double y1, double x2, double y2, double width, runtime::Color c) override {
         lines.push_back({{x1, y1}, {x2, y2}, c});
         RecordingCanvas::line(x1, y1, x2, y2, width, c);
     }
@@ -77,7 +76,7 @@ public:
 // A small court of its own: the reach tests, the stamina keepers, and stand-ins for the
 // players, the shuttles and the landing marker.
 class ReachWorld {
-public:
+  public:
     ReachWorld() {
         catalog.addKind("JO", [] { return std::make_unique<Tiring>(); });
         catalog.addKind("ADV", [] {

@@ -31,8 +31,8 @@ class ShuttleWorld : public ::testing::Test {
     }
 
     // Puts the marker down and launches a shuttle as a striker does, in one update.
-    rally::Shuttle& launch(const std::string& kind, const std::string& profile,
-                           runtime::Vec2 from, runtime::Vec2 to) {
+    rally::Shuttle& launch(const std::string& kind, const std::string& profile, runtime::Vec2 from,
+                           runtime::Vec2 to) {
         rally::moveLandingMarker(*world, to.x, to.y);
         auto& shuttle = static_cast<rally::Shuttle&>(world->create(kind, from.x, from.y));
         shuttle.state = profile;

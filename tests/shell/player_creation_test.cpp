@@ -78,7 +78,7 @@ std::string describe(Cursor c) {
 
 // The game headless, on player creation after its first frame.
 class OnCreation : public Harness {
-public:
+  public:
     explicit OnCreation(const char* screen = "II_EDIT_PLAYER") : Harness("en", screen) {
         frames(1);
     }

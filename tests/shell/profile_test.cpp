@@ -318,6 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damaged{"Drapeau = 17", &GameValues::Pays_Player, 17},
                       Damaged{"Drapeau = 5000", &GameValues::Pays_Player, shell::kDefaultFlag},
                       Damaged{"Drapeau = -3", &GameValues::Pays_Player, shell::kDefaultFlag},
+                      Damaged{"Drapeau = 61", &GameValues::Pays_Player, shell::kDefaultFlag},
                       Damaged{"Drapeau = 4.5", &GameValues::Pays_Player, shell::kDefaultFlag},
                       Damaged{"Drapeau = 1e300", &GameValues::Pays_Player, shell::kDefaultFlag},
                       Damaged{"Drapeau = FRA", &GameValues::Pays_Player, shell::kDefaultFlag}));

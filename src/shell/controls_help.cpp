@@ -1,0 +1,154 @@
+#include "shell/controls_help.h"
+
+#include <algorithm>
+#include <string>
+
+#include "shell/back_buttons.h"
+#include "shell/controls_help_pages.h"
+#include "shell/touch_controls.h"
+
+namespace shell {
+
+namespace {
+
+constexpr runtime::Color kHelpGreen{0, 255, 0, 255};
+// A dark strip under each line down the court, so the green text reads over the floor
+// and over the player running through it.
+constexpr runtime::Color kStrip{4, 20, 12, 150};
+constexpr double kStripPadX = 10;
+constexpr double kStripPadY = 3;
+constexpr double kStripRadius = 8;
+
+// Over the floor and the page panel, under the player's shadow and everything after it.
+constexpr double kControllerDepth = 30;
+constexpr double kCourtDepth = 1000;
+// Buttons sit above everything else on the court layer, as the stroke buttons do.
+constexpr double kButtonDepth = -1000;
+
+constexpr const char* kPlayerKind = "JO";
+
+}  // namespace
+
+void HelpController::create() {
+    state::GameValues& g = values();
+    g.Curseur = 0;
+    // No serve is pending and nothing is won, so the player only runs, aims and swings.
+    g.serviceover = 0;
+    g.victory = 0;
+    g.i_Pair = 0;
+    g.XP_Clear_Virtuel = 0;
+    g.XP_Drop_Virtuel = 0;
+    g.XP_Drive_Virtuel = 0;
+    g.XP_Speed_Virtuel = 0;
+    g.XP_Serve_Virtuel = 0;
+    g.c_stamina_JO = 0;
+    if (quickPlay_) {
+        // In memory only: quick play never saves.
+        g.XP_Clear = 0;
+        g.XP_Drop = 0;
+        g.XP_Drive = 0;
+        g.XP_Serve = 0;
+        g.XP_Speed = 0;
+        g.XP_Stamina = 0;
+        g.XP_General = 0;
+    }
+    g.JO_Color = 2;
+    // The player reads its outfit and speed when it is made, so they are set first.
+    world().create(kPlayerKind, kHelpPlayerAt.x, kHelpPlayerAt.y);
+    fillHelpTable(g);
+    depth = kControllerDepth;
+}
+
+void HelpController::draw(runtime::Canvas& canvas) {
+    const state::GameValues& g = values();
+    const auto page = static_cast<std::size_t>(std::clamp(g.Curseur, 0, kHelpPages - 1));
+
+    runtime::PictureDraw art;
+    art.name = g.Tab_HELP[0][page];
+    art.x = kHelpPicturePlace.x;
+    art.y = kHelpPicturePlace.y;
+    art.xscale = kHelpPictureScale;
+    art.yscale = kHelpPictureScale;
+    canvas.picture(art);
+
+    runtime::TextStyle style;
+    style.font = "Font11";
+    style.color = kHelpGreen;
+    style.align = runtime::Align::Left;
+    for (std::size_t row = 1; row < kHelpRows; ++row) {
+        const std::string& line = g.Tab_HELP[row][page];
+        const HelpLinePlace at = kHelpLinePlaces[row];
+        // The first line stands in the page's panel, which is dark already.
+        if (row > 1 && !line.empty()) {
+            const runtime::Vec2 size = canvas.measure(line, style);
+            canvas.roundRect(at.x - kStripPadX, at.y - kStripPadY, at.x + size.x + kStripPadX,
+                             at.y + size.y + kStripPadY, kStripRadius, kStrip, false);
+        }
+        canvas.text(at.x, at.y, line, style);
+    }
+}
+
+void H_Arrow_Left::create() {
+    PictureButton::create();
+    depth = kButtonDepth;
+}
+
+void H_Arrow_Left::act() {
+    state::GameValues& g = values();
+    if (g.Curseur > 0) --g.Curseur;
+}
+
+void H_Arrow_Right::create() {
+    PictureButton::create();
+    depth = kButtonDepth;
+}
+
+void H_Arrow_Right::act() {
+    state::GameValues& g = values();
+    if (g.Curseur < kHelpPages - 1) ++g.Curseur;
+}
+
+void HELP_Court::create() {
+    depth = kCourtDepth;
+}
+
+void HELP_Court::draw(runtime::Canvas& canvas) {
+    canvas.picture(runtime::PictureDraw{"BG_Help", 0, 0, 0});
+}
+
+namespace {
+
+runtime::Screen helpScreen(const char* name, const char* controller, const char* back) {
+    runtime::Screen screen;
+    screen.name = name;
+    screen.objects = {
+        {HELP_Court::kKind, 0, 0},
+        {controller, 0, 0},
+        {H_Arrow_Left::kKind, kHelpArrowLeftAt.x, kHelpArrowLeftAt.y},
+        {H_Arrow_Right::kKind, kHelpArrowRightAt.x, kHelpArrowRightAt.y},
+        {back, kHelpBackAt.x, kHelpBackAt.y},
+    };
+    // After the controller: the input record lays its keys by the controller it finds.
+    addTouchControls(screen.objects, kAllStrokes);
+    // The stamina keeper reads the skills as it is made, so after the controller has
+    // cleared them on the quick-play help.
+    screen.objects.push_back({"JO_Stamina", 0, 0});
+    screen.objects.push_back({"OmbreJO", 0, 0});
+    screen.objects.push_back({"CF", kHelpCrossAt.x, kHelpCrossAt.y});
+    return screen;
+}
+
+}  // namespace
+
+void registerControlsHelp(runtime::Catalog& catalog) {
+    catalog.addKind<GESTION_HELP>();
+    catalog.addKind<GESTION_HELP_DEMO>();
+    catalog.addKind<H_Arrow_Left>();
+    catalog.addKind<H_Arrow_Right>();
+    catalog.addKind<HELP_Court>();
+    catalog.addScreen(helpScreen("VIII_HELP", GESTION_HELP::kKind, Return::kKind));
+    catalog.addScreen(
+        helpScreen("VIII_HELP_DEMO", GESTION_HELP_DEMO::kKind, Return_Training_Demo::kKind));
+}
+
+}  // namespace shell

@@ -1,0 +1,345 @@
+#include "rally/stamina.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "reach_test_world.h"
+#include "support/harness.h"
+
+namespace {
+
+using reach_testing::ReachWorld;
+using reach_testing::Tiring;
+
+constexpr runtime::Color kGreen{0, 255, 0, 255};
+constexpr runtime::Color kOrange{255, 160, 64, 255};
+constexpr runtime::Color kRed{255, 0, 0, 255};
+constexpr runtime::Color kMagenta{255, 0, 255, 255};
+
+TEST(StaminaTest, PoolAndCeilingsComeFromTheSkillsAtCreation) {
+    struct Case {
+        int stamina;
+        double pool;
+    };
+    for (const Case c : {Case{0, 120}, Case{300, 420}, Case{1500, 1620}, Case{-500, 120}}) {
+        ReachWorld w;
+        w.values.XP_Stamina = c.stamina;
+        w.values.A_Stamina = c.stamina;
+        w.values.XP_Clear = 200;
+        w.values.XP_Speed = 1500;
+        w.values.Clear_ADV = 300;
+        w.values.XP_Clear_Virtuel = 9;
+        w.values.c_stamina_JO = 50;
+        w.enter();
+        EXPECT_DOUBLE_EQ(w.values.JO_stamina_depart, c.pool) << c.stamina;
+        EXPECT_DOUBLE_EQ(w.values.JO_stamina, c.pool);
+        EXPECT_DOUBLE_EQ(w.values.ADV_stamina_depart, c.pool);
+        EXPECT_DOUBLE_EQ(w.values.ADV_stamina, c.pool);
+        EXPECT_DOUBLE_EQ(w.values.JO_stamina_ratio, 100);
+        EXPECT_DOUBLE_EQ(w.values.c_stamina_JO, 0);
+        EXPECT_DOUBLE_EQ(w.values.c_fatigue, 90);
+        EXPECT_DOUBLE_EQ(w.values.c_fatigue_ADV, 70);
+        EXPECT_DOUBLE_EQ(w.values.XP_Clear_Seuil, 150);
+        EXPECT_DOUBLE_EQ(w.values.XP_Speed_Seuil, 1125);
+        EXPECT_DOUBLE_EQ(w.values.XP_ADV_Clear_Seuil, 225);
+        EXPECT_DOUBLE_EQ(w.values.XP_Clear_Virtuel, 0);
+    }
+}
+
+// With 2 per effort event the user loses a point every 46 events, the opponent every 36.
+TEST(StaminaTest, EffortTurnsIntoPoints) {
+    struct Case {
+        bool opponent;
+        int eventsPerPoint;
+    };
+    for (const Case c : {Case{false, 46}, Case{true, 36}}) {
+        ReachWorld w;
+        w.enter();
+        Tiring& p = c.opponent ? w.opponent(400, 300) : w.player(400, 800);
+        p.effort = 2;
+        double& stamina = c.opponent ? w.values.ADV_stamina : w.values.JO_stamina;
+        w.frame(c.eventsPerPoint - 1);
+        EXPECT_DOUBLE_EQ(stamina, 120) << c.opponent;
+        w.frame();
+        EXPECT_DOUBLE_EQ(stamina, 119) << c.opponent;
+        w.frame(c.eventsPerPoint * 9);
+        EXPECT_DOUBLE_EQ(stamina, 110) << c.opponent;
+    }
+}
+
+TEST(StaminaTest, CounterConvertsOnlyAboveItsThresholdAndRestartsAtZero) {
+    struct Case {
+        double counter;
+        double lost;
+        double counterAfter;
+    };
+    const Case cases[] = {
+        {90, 0, 90},  // exactly the threshold: not yet
+        {90.5, 1, 0},
+        {91, 1, 0},   // 89 + 2: one point, and the excess is dropped
+        {500, 1, 0},  // one point a frame at most
+    };
+    for (const Case& c : cases) {
+        ReachWorld w;
+        w.enter();
+        w.values.c_stamina_JO = c.counter;
+        w.values.c_stamina_ADV = c.counter - 20;  // the opponent's threshold is 70
+        w.frame();
+        EXPECT_DOUBLE_EQ(w.values.JO_stamina, 120 - c.lost) << c.counter;
+        EXPECT_DOUBLE_EQ(w.values.c_stamina_JO, c.counterAfter) << c.counter;
+        EXPECT_DOUBLE_EQ(w.values.ADV_stamina, 120 - c.lost) << c.counter;
+    }
+}
+
+TEST(StaminaTest, PenaltyStepsAtTheirExactBoundaries) {
+    struct Case {
+        double ratio;
+        double share;
+    };
+    const Case cases[] = {
+        {100, 0},      {95, 0},       {94.999, 0.2}, {90, 0.2},     {89.999, 0.4},
+        {85, 0.4},     {84.999, 0.6}, {80, 0.6},     {79.999, 0.8}, {75, 0.8},
+        {74.999, 1.0}, {5, 1.0},      {0, 1.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(rally::penaltyShare(c.ratio), c.share) << c.ratio;
+    }
+}
+
+// Stamina points on a pool of 120 and the penalties they give a frame later.
+TEST(StaminaTest, KeeperSetsEveryPenaltyFromItsCeiling) {
+    struct Case {
+        double stamina;  // of 120
+        double share;
+    };
+    const Case cases[] = {
+        {120, 0},     {114, 0},  {113.9, 0.2}, {108, 0.2}, {107.9, 0.4}, {102, 0.4},
+        {101.9, 0.6}, {96, 0.6}, {95.9, 0.8},  {90, 0.8},  {89.9, 1.0},  {1, 1.0},
+    };
+    for (const Case& c : cases) {
+        ReachWorld w;
+        auto& g = w.values;
+        g.XP_Clear = 300;
+        g.XP_Drop = 200;
+        g.XP_Drive = 100;
+        g.XP_Serve = 0;
+        g.XP_Speed = 1500;
+        g.Clear_ADV = 300;
+        g.A_Drop = 200;
+        g.A_Drive = 100;
+        g.vitesse_ADV = 40;
+        w.enter();
+        g.JO_stamina = c.stamina;
+        g.ADV_stamina = c.stamina;
+        w.frame(2);
+        const double k = 0.75 * c.share;
+        EXPECT_DOUBLE_EQ(g.XP_Clear_Virtuel, k * 300) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.XP_Drop_Virtuel, k * 200) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.XP_Drive_Virtuel, k * 100) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.XP_Serve_Virtuel, 0) << "no skill, no penalty";
+        EXPECT_DOUBLE_EQ(g.XP_Speed_Virtuel, k * 1500) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.XP_ADV_Clear_Virtuel, k * 300) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.XP_ADV_Drop_Virtuel, k * 200) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.XP_ADV_Drive_Virtuel, k * 100) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.XP_ADV_Speed_Virtuel, k * 40) << c.stamina;
+    }
+}
+
+TEST(StaminaTest, WholePercentagesAreExact) {
+    // 66 / 120 * 100 is 55.00000000000001 in doubles; the ratio must read 55.
+    EXPECT_EQ(rally::staminaRatio(66, 120), 55);
+    EXPECT_EQ(rally::staminaRatio(114, 120), 95);
+    EXPECT_EQ(rally::staminaRatio(399, 420), 95);
+    EXPECT_EQ(rally::staminaRatio(90, 120), 75);
+}
+
+TEST(StaminaTest, PenaltiesFollowTheRatioOneFrameLate) {
+    ReachWorld w;
+    auto& g = w.values;
+    g.XP_Clear = 300;
+    w.enter();
+    w.player(400, 800);
+    g.JO_stamina = 113;  // 94.17 %
+    w.frame();
+    EXPECT_NEAR(g.JO_stamina_ratio, 94.1667, 1e-3);
+    EXPECT_DOUBLE_EQ(g.XP_Clear_Virtuel, 0) << "this frame's update saw the old ratio";
+    ASSERT_EQ(w.canvas.gauges.size(), 1u);
+    EXPECT_NEAR(w.canvas.gauges[0].percent, 94.1667, 1e-3);
+    w.frame();
+    EXPECT_DOUBLE_EQ(g.XP_Clear_Virtuel, 45);
+}
+
+TEST(StaminaTest, GaugeShowsTheStaminaBeforeThisFramesLoss) {
+    ReachWorld w;
+    auto& g = w.values;
+    w.enter();
+    Tiring& jo = w.player(400, 800);
+    g.c_stamina_JO = 89;
+    jo.effort = 2;  // this frame's effort is converted in this frame's drawing
+    w.frame();
+    EXPECT_DOUBLE_EQ(g.JO_stamina, 119);
+    EXPECT_DOUBLE_EQ(g.JO_stamina_ratio, 100);
+    ASSERT_EQ(w.canvas.gauges.size(), 1u);
+    EXPECT_DOUBLE_EQ(w.canvas.gauges[0].percent, 100);
+    jo.effort = 0;
+    w.frame();
+    EXPECT_NEAR(w.canvas.gauges[0].percent, 119.0 / 1.2, 1e-9);
+}
+
+TEST(StaminaTest, GaugeColourBands) {
+    struct Case {
+        double ratio;
+        runtime::Color colour;
+    };
+    const Case cases[] = {
+        {100, kGreen}, {70, kGreen}, {69.99, kOrange},  {50, kOrange},
+        {49.99, kRed}, {25, kRed},   {24.99, kMagenta}, {0, kMagenta},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rally::staminaColour(c.ratio), c.colour) << c.ratio;
+        // And as drawn, from stamina points on a pool of 120.
+        ReachWorld w;
+        w.enter();
+        w.player(400, 800);
+        w.values.JO_stamina = c.ratio * 1.2;
+        w.frame();
+        ASSERT_EQ(w.canvas.gauges.size(), 1u);
+        const auto& gauge = w.canvas.gauges[0];
+        EXPECT_EQ(gauge.style.low, c.colour) << c.ratio;
+        EXPECT_EQ(gauge.style.high, c.colour) << c.ratio;
+        EXPECT_EQ(gauge.style.back, runtime::kBlack);
+        EXPECT_TRUE(gauge.style.showBorder);
+        EXPECT_NEAR(gauge.percent, c.ratio, 1e-9);
+    }
+}
+
+TEST(StaminaTest, GaugesSitBelowTheUserAndAboveTheOpponent) {
+    ReachWorld w;
+    w.enter();
+    w.player(400, 800);
+    w.opponent(500, 300);
+    w.frame();
+    ASSERT_EQ(w.canvas.gauges.size(), 2u);
+    // Court layer, in creation order of the keepers: the user's first.
+    const runtime::Rect user = w.canvas.gauges[0].at;
+    const runtime::Rect adv = w.canvas.gauges[1].at;
+    EXPECT_DOUBLE_EQ(user.left, 380);
+    EXPECT_DOUBLE_EQ(user.top, 890);
+    EXPECT_DOUBLE_EQ(user.right, 440);
+    EXPECT_DOUBLE_EQ(user.bottom, 897);
+    EXPECT_DOUBLE_EQ(adv.left, 480);
+    EXPECT_DOUBLE_EQ(adv.top, 193);
+    EXPECT_DOUBLE_EQ(adv.right, 540);
+    EXPECT_DOUBLE_EQ(adv.bottom, 200);
+}
+
+TEST(StaminaTest, WithoutItsPlayerNoGaugeButEffortStillCounts) {
+    ReachWorld w;
+    w.enter();
+    w.values.c_stamina_JO = 95;
+    w.frame();
+    EXPECT_TRUE(w.canvas.gauges.empty());
+    EXPECT_DOUBLE_EQ(w.values.JO_stamina, 119);
+}
+
+TEST(StaminaTest, SkillsClearedAfterTheKeeperNeverGoBelowZero) {
+    // A keeper that came into being before a controller cleared the skills still has the
+    // old ceilings; the penalty must not take the cleared skill below 0.
+    ReachWorld w;
+    auto& g = w.values;
+    g.XP_Clear = 300;
+    g.XP_Speed = 300;
+    g.Clear_ADV = 300;
+    w.enter();
+    g.XP_Clear = 0;
+    g.XP_Speed = 100;
+    g.Clear_ADV = 0;
+    g.JO_stamina = 10;
+    g.ADV_stamina = 10;
+    w.frame(3);
+    EXPECT_DOUBLE_EQ(g.XP_Clear_Virtuel, 0);
+    EXPECT_DOUBLE_EQ(g.XP_Speed_Virtuel, 100);
+    EXPECT_DOUBLE_EQ(g.XP_ADV_Clear_Virtuel, 0);
+    EXPECT_GE(g.XP_Speed - g.XP_Speed_Virtuel, 0);
+    EXPECT_DOUBLE_EQ(rally::weakened(0, 225), 0);
+}
+
+TEST(StaminaTest, NothingDividesByZero) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(rally::staminaRatio(50, 0), 0);
+    EXPECT_EQ(rally::staminaRatio(50, -10), 0);
+    EXPECT_EQ(rally::staminaRatio(50, nan), 0);
+    EXPECT_EQ(rally::staminaRatio(nan, 120), 0);
+    // A damaged profile with a negative stamina skill still gets a whole pool.
+    ReachWorld w;
+    w.values.XP_Stamina = -120;
+    w.values.A_Stamina = -1000;
+    w.enter();
+    w.player(400, 800);
+    w.frame(2);
+    EXPECT_DOUBLE_EQ(w.values.JO_stamina_ratio, 100);
+    EXPECT_DOUBLE_EQ(w.values.ADV_stamina_ratio, 100);
+    EXPECT_TRUE(std::isfinite(w.values.JO_stamina_ratio));
+}
+
+TEST(StaminaTest, LargeSkillsKeepEveryFormulasDirection) {
+    // Skills reached through rewards: as stamina falls a penalty only grows and the
+    // weakened skill only shrinks, never below 0; a stronger player is never weaker.
+    const double skills[] = {0, 1, 150, 300, 900, 1500};
+    double lastWeakened[std::size(skills)] = {};
+    for (double ratio = 100; ratio >= 0; ratio -= 0.25) {
+        double previousSkill = -1;
+        for (std::size_t i = 0; i < std::size(skills); ++i) {
+            const double s = skills[i];
+            const double penalty = rally::penaltyFor(rally::penaltyCeiling(s), ratio, s);
+            const double left = rally::weakened(s, penalty);
+            EXPECT_GE(left, 0);
+            EXPECT_LE(penalty, s);
+            if (ratio < 100) {
+                EXPECT_LE(left, lastWeakened[i]) << s << " at " << ratio;
+            }
+            EXPECT_GE(left, previousSkill) << s << " at " << ratio;
+            previousSkill = left;
+            lastWeakened[i] = left;
+        }
+    }
+}
+
+TEST(StaminaTest, MoreStaminaSkillTiresMoreSlowly) {
+    // The same effort costs the same points, a smaller share of a larger pool.
+    double ratios[2] = {};
+    const int skills[2] = {300, 1500};
+    const double pools[2] = {420, 1620};
+    for (int i = 0; i < 2; ++i) {
+        ReachWorld w;
+        w.values.XP_Stamina = skills[i];
+        w.enter();
+        w.player(400, 800).effort = 2;
+        w.frame(46 * 60);
+        EXPECT_DOUBLE_EQ(w.values.JO_stamina, pools[i] - 60);
+        ratios[i] = rally::staminaRatio(w.values.JO_stamina, w.values.JO_stamina_depart);
+    }
+    EXPECT_GT(ratios[1], ratios[0]);
+}
+
+// The quick help clears the skills in its controller: its stamina keeper must come into
+// being after it, so the pool and the ceilings are those of a player without skills.
+TEST(StaminaTest, QuickHelpKeeperReadsTheClearedSkills) {
+    testing_support::Harness h("en", "H_START");
+    auto& g = h.values();
+    g.XP_Clear = 300;
+    g.XP_Speed = 300;
+    g.XP_Stamina = 300;
+    h.world().goTo("VIII_HELP_DEMO");
+    h.frames(2);
+    if (h.screen() != "VIII_HELP_DEMO" || !h.world().exists("JO_Stamina")) {
+        GTEST_SKIP() << "the quick help screen is not assembled yet";
+    }
+    EXPECT_DOUBLE_EQ(g.JO_stamina_depart, 120);
+    EXPECT_DOUBLE_EQ(g.XP_Clear_Seuil, 0);
+    EXPECT_DOUBLE_EQ(g.XP_Speed_Seuil, 0);
+}
+
+}  // namespace

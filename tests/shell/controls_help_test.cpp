@@ -1,0 +1,401 @@
+#include "shell/controls_help.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rally/jo.h"
+#include "rally/jo_pictures.h"
+#include "runtime/geometry.h"
+#include "shell/back_buttons.h"
+#include "shell/controls_help_pages.h"
+#include "shell/profile.h"
+#include "shell/stroke_buttons.h"
+#include "shell/touch_manager.h"
+#include "support/harness.h"
+
+namespace {
+
+using runtime::Vec2;
+using testing_support::Harness;
+
+constexpr Vec2 kControlsItem{175, 1010};  // "Controls" on the start screen
+constexpr Vec2 kCareerHelpButton{585, 1018};
+constexpr Vec2 kClearButton = shell::kStrokeButtons[0].at;
+constexpr Vec2 kDropButton = shell::kStrokeButtons[1].at;
+constexpr Vec2 kDriveButton = shell::kStrokeButtons[2].at;
+
+void tapAt(Harness& h, Vec2 at) {
+    h.tap(at.x, at.y);
+}
+
+// The quick help, opened as a person opens it: "Controls" on the start screen.
+void openQuickHelp(Harness& h) {
+    h.frames(1);
+    tapAt(h, kControlsItem);
+    ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
+}
+
+rally::JO& player(Harness& h) {
+    rally::JO* jo = h.world().find<rally::JO>();
+    EXPECT_NE(jo, nullptr);
+    return *jo;
+}
+
+void setSkills(state::GameValues& g, int value) {
+    g.XP_Clear = value;
+    g.XP_Drop = value;
+    g.XP_Drive = value;
+    g.XP_Serve = value;
+    g.XP_Speed = value;
+    g.XP_Stamina = value;
+    g.XP_General = value * 10;
+}
+
+// Rally values a match or drill may have left behind.
+void dirtyRallyValues(state::GameValues& g) {
+    g.serviceover = 2;
+    g.victory = 2;
+    g.i_Pair = 1;
+    g.XP_Clear_Virtuel = 30;
+    g.XP_Drop_Virtuel = 30;
+    g.XP_Drive_Virtuel = 30;
+    g.XP_Speed_Virtuel = 30;
+    g.XP_Serve_Virtuel = 30;
+    g.c_stamina_JO = 77;
+    g.JO_Color = 1;
+    g.Curseur = 2;
+}
+
+void expectReadyForPlay(const state::GameValues& g) {
+    EXPECT_EQ(g.Curseur, 0);
+    EXPECT_EQ(g.JO_Color, 2);
+    EXPECT_EQ(g.serviceover, 0);
+    EXPECT_EQ(g.victory, 0);
+    EXPECT_EQ(g.i_Pair, 0);
+    EXPECT_EQ(g.XP_Clear_Virtuel, 0);
+    EXPECT_EQ(g.XP_Drop_Virtuel, 0);
+    EXPECT_EQ(g.XP_Drive_Virtuel, 0);
+    EXPECT_EQ(g.XP_Speed_Virtuel, 0);
+    EXPECT_EQ(g.XP_Serve_Virtuel, 0);
+    EXPECT_EQ(g.c_stamina_JO, 0);
+}
+
+// --- the quick help, played through ------------------------------------------------------
+
+TEST(ControlsHelpFlow, TheJoystickRunsThePlayerAndItStopsWhenReleased) {
+    Harness h;
+    openQuickHelp(h);
+    h.frames(2);
+    rally::JO& jo = player(h);
+    EXPECT_EQ(jo.x, 400);
+    EXPECT_EQ(jo.y, 800);
+    EXPECT_EQ(jo.state, rally::jo_state::Idle);
+
+    // A finger in the joystick region, then dragged to the right.
+    h.session().input().touchDown(0, {133, 1335});
+    h.frames(1);
+    h.session().input().touchMove(0, {233, 1335});
+    std::set<int> seen;
+    for (int i = 0; i < 30; ++i) {
+        h.frames(1);
+        seen.insert(player(h).state);
+    }
+    EXPECT_TRUE(seen.count(42)) << "running right";
+    EXPECT_GT(player(h).x, 460);
+    EXPECT_NEAR(player(h).y, 800, 1e-9);
+
+    h.session().input().touchUp(0);
+    h.frames(6);
+    const double stoppedAt = player(h).x;
+    EXPECT_EQ(player(h).state, rally::jo_state::Idle);
+    h.frames(5);
+    EXPECT_EQ(player(h).x, stoppedAt);
+}
+
+struct StrokeCase {
+    const char* name;
+    Vec2 button;
+    int aim;
+    int decision;
+    int missSwing;
+};
+
+class ControlsHelpStroke : public ::testing::TestWithParam<StrokeCase> {};
+
+// No shuttle flies on a help screen, so each stroke aims while held and, released, swings
+// at nothing and comes back to rest.
+TEST_P(ControlsHelpStroke, HoldingAimsAndReleasingSwingsAtNothing) {
+    const StrokeCase c = GetParam();
+    Harness h;
+    openQuickHelp(h);
+    h.frames(2);
+    const double crossY = h.world().find("CF")->y;
+
+    h.session().input().touchDown(1, c.button);
+    h.frames(12);
+    EXPECT_EQ(player(h).state, c.aim);
+    EXPECT_NE(h.world().find("CF")->y, crossY) << "the aim moves the cross";
+
+    h.session().input().touchUp(1);
+    std::vector<int> states;
+    for (int i = 0; i < 60; ++i) {
+        h.frames(1);
+        if (states.empty() || states.back() != player(h).state) states.push_back(player(h).state);
+    }
+    // The player reads the record of the frame before, so the aim may last one more frame.
+    if (!states.empty() && states.front() == c.aim) states.erase(states.begin());
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.front(), c.decision);
+    EXPECT_NE(std::find(states.begin(), states.end(), c.missSwing), states.end());
+    EXPECT_EQ(states.back(), rally::jo_state::Idle);
+    EXPECT_FALSE(h.world().exists("VOR")) << "a swing at nothing sends no shuttle";
+    EXPECT_EQ(player(h).x, 400) << "the player stands still while it aims and swings";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, ControlsHelpStroke,
+                         ::testing::Values(StrokeCase{"Clear", kClearButton, 17, 18, 19},
+                                           StrokeCase{"Drop", kDropButton, 1, 2, 8},
+                                           StrokeCase{"Drive", kDriveButton, 12, 13, 16}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ControlsHelpFlow, ArrowsTurnThePagesAndSoundAtTheirStops) {
+    Harness h;
+    openQuickHelp(h);
+    struct Step {
+        Vec2 arrow;
+        int page;
+    };
+    const Step steps[] = {
+        {shell::kHelpArrowLeftAt, 0},  // a stop: the pages do not wrap
+        {shell::kHelpArrowRightAt, 1}, {shell::kHelpArrowRightAt, 2},
+        {shell::kHelpArrowRightAt, 2},  // the other stop
+        {shell::kHelpArrowLeftAt, 1},  {shell::kHelpArrowLeftAt, 0},
+    };
+    int presses = 0;
+    for (const Step& s : steps) {
+        tapAt(h, s.arrow);
+        ++presses;
+        EXPECT_EQ(h.values().Curseur, s.page) << "after press " << presses;
+        EXPECT_EQ(h.sounds("Snd_Menu_Select"), presses);
+        EXPECT_EQ(h.screen(), "VIII_HELP_DEMO");
+    }
+}
+
+TEST(ControlsHelpFlow, EachPageDrawsItsPictureAndEightLinesWhereTheyBelong) {
+    Harness h;
+    openQuickHelp(h);
+    for (int page = 0; page < shell::kHelpPages; ++page) {
+        h.values().Curseur = page;
+        h.frames(1);
+        const auto pictures = h.canvas().find("picture", shell::kHelpPageTexts[page][0]);
+        ASSERT_EQ(pictures.size(), 1u) << "page " << page;
+        EXPECT_EQ(pictures[0].x, 407);
+        EXPECT_EQ(pictures[0].y, 310);
+
+        std::vector<runtime::RecordingCanvas::Call> lines;
+        for (const auto& t : h.canvas().find("text")) {
+            if (t.font == "Font11") lines.push_back(t);
+        }
+        ASSERT_EQ(lines.size(), 8u) << "page " << page;
+        const double ys[] = {125, 500, 600, 700, 800, 900, 1000, 1100};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].name, shell::kHelpPageTexts[page][i + 1]);
+            EXPECT_EQ(lines[i].x, 25);
+            EXPECT_EQ(lines[i].y, ys[i]);
+            EXPECT_EQ(lines[i].color, (runtime::Color{0, 255, 0, 255}));
+        }
+    }
+}
+
+TEST(ControlsHelpFlow, APageOutOfRangeDrawsANeighbouringPageInsteadOfFailing) {
+    Harness h;
+    openQuickHelp(h);
+    h.values().Curseur = 7;
+    h.frames(1);
+    EXPECT_TRUE(h.canvas().drew("picture", "HELP_Page_Drive"));
+    h.values().Curseur = -3;
+    h.frames(1);
+    EXPECT_TRUE(h.canvas().drew("picture", "HELP_Page_Clear"));
+    tapAt(h, shell::kHelpArrowRightAt);
+    EXPECT_EQ(h.values().Curseur, -2) << "the arrow still steps by one";
+}
+
+TEST(ControlsHelpFlow, BackLeavesForTheStartScreenWithTheConfirmSoundAndSavesNothing) {
+    Harness h;
+    openQuickHelp(h);
+    const int before = h.sounds("Snd_Menu_Valid");
+    tapAt(h, shell::kHelpBackAt);
+    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.sounds("Snd_Menu_Valid"), before + 1);
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(h.saveFolder()) / shell::kSaveFileName));
+}
+
+TEST(ControlsHelpFlow, EveryOpeningShowsTheFirstPage) {
+    Harness h;
+    openQuickHelp(h);
+    tapAt(h, shell::kHelpArrowRightAt);
+    tapAt(h, shell::kHelpArrowRightAt);
+    ASSERT_EQ(h.values().Curseur, 2);
+    tapAt(h, shell::kHelpBackAt);
+    ASSERT_EQ(h.screen(), "H_START");
+    tapAt(h, kControlsItem);
+    ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
+    EXPECT_EQ(h.values().Curseur, 0);
+}
+
+TEST(ControlsHelpFlow, TheRestartSquareBringsBackTheFirstPageAndAFreshPlayer) {
+    Harness h;
+    openQuickHelp(h);
+    tapAt(h, shell::kHelpArrowRightAt);
+    player(h).x = 600;
+    player(h).y = 1000;
+    tapAt(h, {h.world().width() - shell::kRestartSquare / 2, shell::kRestartSquare / 2});
+    EXPECT_EQ(h.screen(), "VIII_HELP_DEMO");
+    EXPECT_EQ(h.values().Curseur, 0);
+    EXPECT_EQ(h.world().count(rally::JO::kKind), 1);
+    EXPECT_EQ(player(h).x, 400);
+    EXPECT_EQ(player(h).y, 800);
+}
+
+// --- what opening each help does to the game-wide values --------------------------------
+
+TEST(ControlsHelpOpening, TheQuickHelpClearsTheSkillsAndReadiesTheRally) {
+    Harness h;
+    h.frames(1);
+    setSkills(h.values(), 300);
+    dirtyRallyValues(h.values());
+    tapAt(h, kControlsItem);
+    ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
+    const state::GameValues& g = h.values();
+    EXPECT_EQ(g.XP_Clear, 0);
+    EXPECT_EQ(g.XP_Drop, 0);
+    EXPECT_EQ(g.XP_Drive, 0);
+    EXPECT_EQ(g.XP_Serve, 0);
+    EXPECT_EQ(g.XP_Speed, 0);
+    EXPECT_EQ(g.XP_Stamina, 0);
+    EXPECT_EQ(g.XP_General, 0);
+    expectReadyForPlay(g);
+    // Made after the controller, the player and the stamina keeper see no skills.
+    EXPECT_DOUBLE_EQ(player(h).maxSpeed, 3.5);
+    EXPECT_DOUBLE_EQ(g.JO_stamina_depart, 120);
+    EXPECT_EQ(g.JO_ANIM[0], rally::joPicture(2, 0)) << "the career outfit";
+}
+
+TEST(ControlsHelpOpening, TheCareerHelpOpensFromTheMainMenuAndKeepsTheSkills) {
+    Harness h("en", "III_MENU_PRINCIPAL");
+    h.frames(1);
+    setSkills(h.values(), 300);
+    dirtyRallyValues(h.values());
+    tapAt(h, kCareerHelpButton);
+    ASSERT_EQ(h.screen(), "VIII_HELP");
+    const state::GameValues& g = h.values();
+    EXPECT_EQ(g.XP_Speed, 300);
+    EXPECT_EQ(g.XP_Stamina, 300);
+    EXPECT_EQ(g.XP_General, 3000);
+    expectReadyForPlay(g);
+    EXPECT_DOUBLE_EQ(player(h).maxSpeed, 9.5);
+    EXPECT_DOUBLE_EQ(g.JO_stamina_depart, 420);
+    EXPECT_TRUE(h.world().exists(shell::Return::kKind));
+    EXPECT_FALSE(h.world().exists(shell::Return_Training_Demo::kKind));
+}
+
+TEST(ControlsHelpOpening, TheCareerBackButtonReturnsAtOnceSilentlyAndSavesNothing) {
+    Harness h("en", "VIII_HELP");
+    h.frames(1);
+    const std::size_t soundsBefore = h.session().recorded().played().size();
+    tapAt(h, shell::kHelpBackAt);
+    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.session().recorded().played().size(), soundsBefore);
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(h.saveFolder()) / shell::kSaveFileName));
+}
+
+TEST(ControlsHelpOpening, BothHelpsHoldThePlayScreensStandingObjects) {
+    for (const char* screen : {"VIII_HELP", "VIII_HELP_DEMO"}) {
+        Harness h("en", screen);
+        h.frames(1);
+        for (const char* kind :
+             {"Test", "ctrl_main", "input", "Button_Clear", "Button_Drop", "Button_Drive",
+              "JO_Stamina", "OmbreJO", "CF", "JO", "H_Arrow_Left", "H_Arrow_Right"}) {
+            EXPECT_EQ(h.world().count(kind), 1) << screen << ": " << kind;
+        }
+        EXPECT_FALSE(h.world().exists("VO")) << "no shuttle flies on a help screen";
+        EXPECT_FALSE(h.world().exists("ADV"));
+        // The record laid all three stroke keys.
+        EXPECT_EQ(h.session().input().virtualKeys().size(), 3u) << screen;
+    }
+}
+
+// --- layout -------------------------------------------------------------------------------
+
+// The help's own buttons must not steal touches meant for the stroke keys or the restart
+// square, and must lie on the screen.
+TEST(ControlsHelpLayout, ButtonsStayOnScreenAndClearOfTheControls) {
+    for (const char* screen : {"VIII_HELP", "VIII_HELP_DEMO"}) {
+        Harness h("en", screen);
+        h.frames(1);
+        const runtime::Box restart{
+            {h.world().width() - shell::kRestartSquare / 2, shell::kRestartSquare / 2},
+            {shell::kRestartSquare / 2, shell::kRestartSquare / 2}};
+        for (const char* kind : {shell::H_Arrow_Left::kKind, shell::H_Arrow_Right::kKind,
+                                 shell::Return::kKind, shell::Return_Training_Demo::kKind}) {
+            const runtime::Object* o = h.world().find(kind);
+            if (o == nullptr) continue;
+            const runtime::Box box = o->box();
+            for (const Vec2& corner : box.corners()) {
+                EXPECT_TRUE(runtime::pointInRect(corner, {0, 0, 840, 1500})) << kind;
+            }
+            EXPECT_FALSE(runtime::overlaps(box, restart)) << kind;
+            for (const shell::StrokeSpec& s : shell::kStrokeButtons) {
+                const runtime::Box key{s.at,
+                                       {shell::kStrokeKeySide / 2, shell::kStrokeKeySide / 2}};
+                EXPECT_FALSE(runtime::overlaps(box, key)) << kind << " over " << s.kind;
+            }
+        }
+    }
+}
+
+// --- the help table -------------------------------------------------------------------------
+
+TEST(ControlsHelpTable, FilledByPageWithTheExactTexts) {
+    state::GameValues g;
+    shell::fillHelpTable(g);
+    EXPECT_EQ(g.Tab_HELP[0][0], "HELP_Page_Clear");
+    EXPECT_EQ(g.Tab_HELP[0][1], "HELP_Page_Drop");
+    EXPECT_EQ(g.Tab_HELP[0][2], "HELP_Page_Drive");
+    EXPECT_EQ(g.Tab_HELP[1][1], "Use the joystick to move your player");
+    EXPECT_EQ(g.Tab_HELP[2][1], "AT SERVE: Select a long or a short service");
+    // Trailing spaces belong to the texts.
+    EXPECT_EQ(g.Tab_HELP[5][0], "under player.   ");
+    EXPECT_EQ(g.Tab_HELP[6][1], "Press 'DROP' button and hold the joystick to ");
+    EXPECT_EQ(g.Tab_HELP[3][2], "DURING MATCH: ");
+    EXPECT_EQ(g.Tab_HELP[8][2], "Hold Joystick to direct the stroke.");
+}
+
+TEST(ControlsHelpTable, EveryPictureTheHelpNamesIsPainted) {
+    Harness h;
+    const runtime::Assets& assets = h.session().assets();
+    for (const shell::HelpPage& page : shell::kHelpPageTexts) {
+        const runtime::Picture* p = assets.picture(page[0]);
+        ASSERT_NE(p, nullptr) << page[0];
+        EXPECT_GE(p->info.frames, 1);
+    }
+    for (const char* name :
+         {"B_RETURN", "B_RETURN_S", "BACK_Match", "BACK_Match_Press", "MATCH_Arrow_Left",
+          "MATCH_Arrow_Left_Press", "MATCH_Arrow_Right", "MATCH_Arrow_Right_Press"}) {
+        const runtime::Picture* p = assets.picture(name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_DOUBLE_EQ(p->info.origin.x, p->info.width / 2.0) << name << " is centred";
+        EXPECT_DOUBLE_EQ(p->info.origin.y, p->info.height / 2.0) << name << " is centred";
+    }
+    EXPECT_NE(assets.picture("BG_Help"), nullptr);
+    EXPECT_NE(assets.font("Font11"), nullptr);
+}
+
+}  // namespace
