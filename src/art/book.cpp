@@ -11,6 +11,7 @@
 #include "art/pictures_feedback.h"
 #include "art/pictures_flags.h"
 #include "art/pictures_help.h"
+#include "art/pictures_match.h"
 #include "art/pictures_start.h"
 #include "art/sounds.h"
 #include "art/stroke_sounds.h"
@@ -32,6 +33,7 @@ void registerAll(runtime::Assets& assets) {
     addHelpPictures(assets);
     addFeedbackPictures(assets);
     addOpponentPictures(assets);
+    addMatchPictures(assets);
 }
 
 }  // namespace art

@@ -22,13 +22,19 @@ constexpr Color kGrip{30, 30, 36, 255};
 
 constexpr double kRadians = std::numbers::pi / 180.0;
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
-Vec2 lerp(Vec2 a, Vec2 b, double t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+Vec2 lerp(Vec2 a, Vec2 b, double t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
 
 Vec2 polar(double angle, double length) {
     return {length * std::cos(angle * kRadians), length * std::sin(angle * kRadians)};
 }
-Vec2 add(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+Vec2 add(Vec2 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
 Vec2 turn(Vec2 p, double angle) {
     const double c = std::cos(angle * kRadians);
     const double s = std::sin(angle * kRadians);
@@ -103,8 +109,8 @@ constexpr double kHeadAcross = 0.25;
 void paintRacket(Image& layer, const Projection& at, const Skeleton& s) {
     fill(layer, line(at(alongRacket(s, -0.04)), at(alongRacket(s, kGripEnd)), at.size(0.09)),
          kGrip);
-    fill(layer, line(at(alongRacket(s, kGripEnd - 0.02)), at(alongRacket(s, kShaftEnd)),
-                     at.size(0.045)),
+    fill(layer,
+         line(at(alongRacket(s, kGripEnd - 0.02)), at(alongRacket(s, kShaftEnd)), at.size(0.045)),
          kRacketFrame);
     const double along = std::max(0.04, kHeadAlong * s.racketLength);
     const double angle = at.angleOf(std::atan2(s.racketDir.y, s.racketDir.x) / kRadians);
@@ -113,7 +119,8 @@ void paintRacket(Image& layer, const Projection& at, const Skeleton& s) {
     fill(layer, head, withAlpha(kRacketStrings, 0.3));
     for (int i = -3; i <= 3; ++i) {
         const double across = 0.07 * i;
-        const double reach = along * std::sqrt(std::max(0.0, 1 - std::pow(across / kHeadAcross, 2)));
+        const double reach =
+            along * std::sqrt(std::max(0.0, 1 - std::pow(across / kHeadAcross, 2)));
         const Vec2 off = rotated({0, at.size(across)}, angle);
         const Vec2 axis = rotated({at.size(reach), 0}, angle);
         fill(layer,
@@ -124,8 +131,7 @@ void paintRacket(Image& layer, const Projection& at, const Skeleton& s) {
     fill(layer, head.outline(at.size(0.06)), kRacketFrame);
 }
 
-void paintTrail(Image& layer, const Projection& at, const Pose& pose,
-                std::span<const Pose> trail) {
+void paintTrail(Image& layer, const Projection& at, const Pose& pose, std::span<const Pose> trail) {
     if (trail.empty()) return;
     std::vector<Vec2> points;
     for (const Pose& p : trail) points.push_back(at(alongRacket(skeletonOf(p), kHeadCentre)));

@@ -11,8 +11,8 @@ namespace art {
 // forward (where it faces), in shoulder widths. Angles are degrees counter-clockwise from
 // the player's right, so 90 points forward.
 struct Pose {
-    double twist = 0;        // shoulders; positive brings the right (racket) shoulder forward
-    double handAngle = 20;   // racket hand, from the right shoulder
+    double twist = 0;       // shoulders; positive brings the right (racket) shoulder forward
+    double handAngle = 20;  // racket hand, from the right shoulder
     double handReach = 0.55;
     double racketAngle = 75;
     double racketLength = 0.85;  // below 1 where the racket points up or down, seen end on
@@ -20,9 +20,9 @@ struct Pose {
     double freeReach = 0.45;
     Vec2 leftFoot{-0.3, -0.05};
     Vec2 rightFoot{0.32, 0.12};
-    double lift = 1;            // above 1 in a jump: drawn larger, shadow further off
-    double shuttle = 0;         // 1 holds a shuttle in the free hand (serves)
-    bool racketOver = false;    // raised over the head, so drawn over the body
+    double lift = 1;          // above 1 in a jump: drawn larger, shadow further off
+    double shuttle = 0;       // 1 holds a shuttle in the free hand (serves)
+    bool racketOver = false;  // raised over the head, so drawn over the body
 };
 
 Pose mix(const Pose& a, const Pose& b, double t);
@@ -35,8 +35,8 @@ struct Key {
 Pose track(std::span<const Key> keys, double t);
 
 struct FigureView {
-    Vec2 centre;       // where the player's position falls in the picture
-    double unit = 32;  // pixels per shoulder width
+    Vec2 centre;         // where the player's position falls in the picture
+    double unit = 32;    // pixels per shoulder width
     double facing = 90;  // screen degrees the player faces: 90 up the screen, 0 right
 };
 

@@ -19,23 +19,27 @@ namespace {
 constexpr double kTau = 2 * std::numbers::pi;
 constexpr double kUnit = 32;  // shoulder width: the racket's tip reaches about 73 pixels out
 
-runtime::Rect boxFor(rally::JoBox kind) {
-    const runtime::Rect r = kind == rally::JoBox::Swing ? rally::kJoSwingBox : rally::kJoBodyBox;
-    const Vec2 o = rally::kJoOrigin;
-    return {o.x + r.left, o.y + r.top, o.x + r.right, o.y + r.bottom};
-}
-
 runtime::PictureInfo playerInfo(int frames, rally::JoBox kind) {
+    if (kind == rally::JoBox::Swing) {
+        return {.width = rally::kJoSwingWidth,
+                .height = rally::kJoSwingHeight,
+                .origin = rally::kJoSwingOrigin,
+                .frames = frames,
+                .box = {}};
+    }
+    const runtime::Rect r = rally::kJoBodyBox;
+    const Vec2 o = rally::kJoOrigin;
     return {.width = rally::kJoPictureSide,
             .height = rally::kJoPictureSide,
-            .origin = rally::kJoOrigin,
+            .origin = o,
             .frames = frames,
-            .box = boxFor(kind)};
+            .box = {o.x + r.left, o.y + r.top, o.x + r.right, o.y + r.bottom}};
 }
 
 void paintPlayer(Image& image, int frame, const rally::JoSlot& slot, const Kit& kit) {
     const AnimationFrame a = playerAnimation(slot.role, frame, slot.frames);
-    const FigureView view{rally::kJoOrigin, kUnit, rally::facesRight(slot.role) ? 0.0 : 90.0};
+    const Vec2 centre = slot.box == rally::JoBox::Swing ? rally::kJoSwingOrigin : rally::kJoOrigin;
+    const FigureView view{centre, kUnit, rally::facesRight(slot.role) ? 0.0 : 90.0};
     paintCourtFigure(image, view, kit, a.pose, a.trail);
 }
 
@@ -148,15 +152,14 @@ void addPlayerPictures(runtime::Assets& assets) {
                               paintCross(image, tone);
                           });
     }
-    assets.addPicture("Vibrations",
-                      {.width = kBurstSide,
-                       .height = kBurstSide,
-                       .origin = kBurstCentre,
-                       .frames = rally::kVibrationFrames,
-                       .box = {}},
-                      [](Image& image, int frame, runtime::TextPainter&) {
-                          paintBurst(image, frame);
-                      });
+    assets.addPicture(
+        "Vibrations",
+        {.width = kBurstSide,
+         .height = kBurstSide,
+         .origin = kBurstCentre,
+         .frames = rally::kVibrationFrames,
+         .box = {}},
+        [](Image& image, int frame, runtime::TextPainter&) { paintBurst(image, frame); });
 }
 
 }  // namespace art

@@ -1,6 +1,8 @@
 #include "game/catalog.h"
 
 #include "art/book.h"
+#include "challenge/challenge.h"
+#include "play/match_screens.h"
 #include "rally/adv.h"
 #include "rally/jo.h"
 #include "rally/line_judge.h"
@@ -36,6 +38,8 @@ void registerEverything(runtime::Catalog& catalog, runtime::Assets& assets) {
     rally::registerShadows(catalog);
     rally::registerTimingFeedback(catalog);
     rally::registerOpponent(catalog);
+    challenge::registerChallenge(catalog);
+    play::registerMatch(catalog);
 }
 
 }  // namespace game

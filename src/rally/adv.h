@@ -75,7 +75,6 @@ class ADV : public state::GameObject {
     void chooseOnLine(const Shuttle& returned);
     void chooseOnMarker(const Shuttle& returned);
     void startStroke(const AdvStroke& stroke);
-    void lateOrIdle();
     bool onZone() const;
     bool overlapsMarker() const;
 

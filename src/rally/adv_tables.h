@@ -37,6 +37,9 @@ struct AdvStroke {
     std::array<AdvDepth, 3> depth;  // front and side cells, the centre cell, the back row
 };
 
+// Each row: kind; target, wind-up and follow-through states; wind-up slot, rate, turned to
+// the user, stop; hold; release; fixed profile and its name; follow-through counter, pass-by
+// distance, stamina off; depth by the front and side cells, the centre cell, the back row.
 // clang-format off
 constexpr std::array<AdvStroke, 4> kAdvStrokes{{
     {AdvStrokeKind::Smash,

@@ -16,16 +16,20 @@ constexpr int kJoOutfits = 2;
 // Outfits the opponent may wear; the victory picture of each is shared with it.
 constexpr int kVictoryOutfits = 6;
 
-// Every player picture is this square, with its origin in the middle.
+// The body: what an obstacle or a start spot meets. Pictures with this box are squares with
+// the player's position in the middle, since the runs turn them.
 constexpr int kJoPictureSide = 152;
 constexpr runtime::Vec2 kJoOrigin{kJoPictureSide / 2.0, kJoPictureSide / 2.0};
+constexpr runtime::Rect kJoBodyBox{-22, -22, 22, 22};  // relative to the position
 
-// The body: what an obstacle or a start spot meets. Relative to the player's position.
-constexpr runtime::Rect kJoBodyBox{-22, -22, 22, 22};
-// A swing's reach: the reach circle (radius 60 centred 20 pixels toward the net) with
-// room for the shuttle to travel on while the racket comes through, since a swing can
-// strike up to a few frames after the decision that saw the shuttle in reach.
-constexpr runtime::Rect kJoSwingBox{-90, -120, 90, 100};
+// A swing's reach, its whole picture: the reach circle (radius 60, centred 20 pixels
+// toward the net) and room around it for the shuttle to travel on while the racket comes
+// through, since a swing strikes up to a few frames after the decision that saw the
+// shuttle in reach, and fast shuttles come from the net side.
+constexpr int kJoSwingWidth = 168;
+constexpr int kJoSwingHeight = 184;
+constexpr runtime::Vec2 kJoSwingOrigin{84, 100};
+constexpr runtime::Rect kJoSwingBox{-84, -100, 84, 84};
 
 enum class JoBox { Body, Swing };
 
@@ -67,12 +71,13 @@ constexpr std::array<JoSlot, kJoSlots> kJoSlotTable{{
 constexpr int kVictorySlot = 19;
 // Pictures drawn facing right rather than up the screen.
 constexpr bool facesRight(std::string_view role) {
-    return role == "Serve_Long" || role == "Serve_Short" || role == "To_Short" ||
-           role == "To_Long";
+    return role == "Serve_Long" || role == "Serve_Short" || role == "To_Short" || role == "To_Long";
 }
 
 // The victory picture of an outfit, the same for the user's player and the opponent.
-inline std::string victoryPicture(int outfit) { return "Victory_" + std::to_string(outfit); }
+inline std::string victoryPicture(int outfit) {
+    return "Victory_" + std::to_string(outfit);
+}
 
 // The picture of a slot in an outfit (1 or 2).
 inline std::string joPicture(int outfit, int slot) {

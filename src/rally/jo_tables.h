@@ -124,9 +124,12 @@ constexpr int decide(Stroke stroke, std::string_view profile, std::string_view h
 
 constexpr int missSwing(Stroke stroke) {
     switch (stroke) {
-        case Stroke::Drop: return 8;
-        case Stroke::Drive: return 16;
-        case Stroke::Clear: return 19;
+        case Stroke::Drop:
+            return 8;
+        case Stroke::Drive:
+            return 16;
+        case Stroke::Clear:
+            return 19;
     }
     return 0;
 }
@@ -140,7 +143,7 @@ struct Swing {
     double animSpeed;
     int endFrame;  // over once the counter passes it
     HitRule hit;
-    int hitAbove;  // for FramesAbove
+    int hitAbove;              // for FramesAbove
     std::string_view profile;  // the returned shuttle's
     StrokeSound sound;
     bool marksStroke;  // sets derniercoup on every frame
@@ -207,10 +210,14 @@ constexpr const AimState* findAim(int state) {
 // The decision states and the stroke each one plays.
 constexpr std::optional<Stroke> decisionStroke(int state) {
     switch (state) {
-        case 2: return Stroke::Drop;
-        case 13: return Stroke::Drive;
-        case 18: return Stroke::Clear;
-        default: return std::nullopt;
+        case 2:
+            return Stroke::Drop;
+        case 13:
+            return Stroke::Drive;
+        case 18:
+            return Stroke::Clear;
+        default:
+            return std::nullopt;
     }
 }
 

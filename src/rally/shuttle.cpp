@@ -19,7 +19,8 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr double kOnMarker = 1e-6;
 // A vertical span smaller than this can't carry the progress of a returned shuttle.
 constexpr double kMinSpan = 1;
-// A shuttle that came down beside its marker slides onto it at this speed.
+// A shuttle that came down beside its marker slides onto it: an eighth of the way a frame,
+// never slower than this.
 constexpr double kCreepSpeed = 2.5;
 constexpr double kCreepFrames = 8;
 // Without pictures (bare test worlds) a shuttle this near touches its marker.

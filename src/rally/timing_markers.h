@@ -8,10 +8,10 @@
 
 namespace rally {
 
-// A mark on the incoming shuttle's path, a fixed fraction of the way from its striker's
-// place now to the landing marker: where to meet it.
 struct MarkerRule;
 
+// A mark on the incoming shuttle's path, a fixed fraction of the way from its striker's
+// place now to the landing marker: where to meet it.
 class MeetingMarker : public state::GameObject {
   public:
     void create() override;

@@ -101,6 +101,8 @@ SoakResult playGame(int level, int skill, std::uint64_t seed) {
         if (now != total) {
             if (now != total + 1) r.bounded = false;
             if (v.scorej > userBefore) ++r.userPoints;
+            // The rally is over: nothing of it is still in flight.
+            if (court.world->exists(rally::VO::kKind)) r.bounded = false;
             total = now;
             ++r.points;
             r.longestRally = std::max(r.longestRally, since);

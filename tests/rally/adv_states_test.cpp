@@ -129,6 +129,20 @@ TEST(AdvStates, StrokePicturesHaveRoomForTheirStopsAndCaps) {
     }
 }
 
+TEST(AdvStates, ALandingCountedDuringTheWindUpCallsTheStrokeOff) {
+    Quiet court;
+    court.values.JO_Position = 5;
+    // On its marker already: its landing timer runs out before the wind-up releases.
+    court.returned("CLEAR", {500, 150}, {500, 150});
+    court.frame(30);
+    court.adv().setState(AdvState::ADV_FRAP_CLEARDROP_V28);
+    court.adv().frame = 0;
+    court.frame(20);
+    EXPECT_EQ(court.values.scorej + court.values.scoreadv, 1);
+    EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
+    EXPECT_FALSE(court.world->exists(rally::VO::kKind));
+}
+
 TEST(AdvStates, TheWindUpHoldsTheReturnAndMovesTheMarker) {
     Quiet court;
     court.values.JO_Position = 2;  // fixed lane 512

@@ -90,7 +90,8 @@ class Court {
     // one: marker moved and profile set in the same update as the creation.
     rally::Shuttle& feed(const char* profile, runtime::Vec2 from, runtime::Vec2 to) {
         rally::moveLandingMarker(*world, to.x, to.y);
-        auto& shuttle = static_cast<rally::Shuttle&>(world->create(rally::VO::kKind, from.x, from.y));
+        auto& shuttle =
+            static_cast<rally::Shuttle&>(world->create(rally::VO::kKind, from.x, from.y));
         shuttle.state = profile;
         return shuttle;
     }

@@ -23,11 +23,11 @@ constexpr std::array<StrokeKey, 3> kStrokes{{
     {"clear", &state::InputRecord::W_Size, &state::InputRecord::W_Size_R, 18},
 }};
 
-constexpr int W = -1;   // keeps waiting
-constexpr int S = -2;   // the smash, stamina allowing
+constexpr int W = -1;  // keeps waiting
+constexpr int S = -2;  // the smash, stamina allowing
 
 // The decision table as the rules give it, class by class.
-constexpr std::array<const char*, 12> kClasses{"V1", "V2", "V3", "V4", "V5", "V6",
+constexpr std::array<const char*, 12> kClasses{"V1", "V2", "V3",  "V4",  "V5",  "V6",
                                                "V7", "V8", "V18", "V28", "V38", "Vsol"};
 struct Row {
     int stroke;  // index into kStrokes
@@ -35,18 +35,19 @@ struct Row {
     std::array<int, 12> cells;
 };
 const std::vector<Row> kRows{
-    // stroke profiles                                      V1 V2 V3 V4 V5  V6  V7  V8  V18 V28 V38 Vsol
-    {0, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"},         {W, W, W, W, 9,  9,  9,  9,  W,  9,  10, 0}},
-    {0, {"DROP_SERVE"},                                   {W, W, W, W, 9,  9,  9,  9,  W,  W,  10, 0}},
-    {0, {"CLEAR", "CLEAR_SERVE"},                         {W, W, W, W, 8,  8,  8,  8,  8,  9,  10, 0}},
-    {1, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"},         {W, W, W, W, 15, 15, 15, 15, W,  15, 21, 0}},
-    {1, {"DROP_SERVE"},                                   {W, W, W, W, 15, 15, 15, 15, W,  W,  21, 0}},
-    {1, {"CLEAR", "CLEAR_SERVE"},                         {W, W, W, W, 16, 16, 16, S,  S,  15, 21, 0}},
-    {2, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"},         {W, W, W, W, 20, 20, 20, 20, W,  20, 21, 0}},
-    {2, {"DROP_SERVE"},                                   {W, W, W, W, 20, 20, 20, 20, W,  W,  21, 0}},
-    {2, {"CLEAR", "CLEAR_SERVE"},                         {W, W, W, W, 19, 19, 19, 19, 19, 20, 21, 0}},
-    {0, {"P_CLEAR", "DRIVE", ""},                         {W, W, W, W, W,  W,  W,  W,  W,  W,  W,  W}},
-    {1, {"P_SMASH", "CLEAR_SERVE_LEVRAI"},                {W, W, W, W, W,  W,  W,  W,  W,  W,  W,  W}},
+    // stroke profiles                                      V1 V2 V3 V4 V5  V6  V7  V8  V18 V28 V38
+    // Vsol
+    {0, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"}, {W, W, W, W, 9, 9, 9, 9, W, 9, 10, 0}},
+    {0, {"DROP_SERVE"}, {W, W, W, W, 9, 9, 9, 9, W, W, 10, 0}},
+    {0, {"CLEAR", "CLEAR_SERVE"}, {W, W, W, W, 8, 8, 8, 8, 8, 9, 10, 0}},
+    {1, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"}, {W, W, W, W, 15, 15, 15, 15, W, 15, 21, 0}},
+    {1, {"DROP_SERVE"}, {W, W, W, W, 15, 15, 15, 15, W, W, 21, 0}},
+    {1, {"CLEAR", "CLEAR_SERVE"}, {W, W, W, W, 16, 16, 16, S, S, 15, 21, 0}},
+    {2, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"}, {W, W, W, W, 20, 20, 20, 20, W, 20, 21, 0}},
+    {2, {"DROP_SERVE"}, {W, W, W, W, 20, 20, 20, 20, W, W, 21, 0}},
+    {2, {"CLEAR", "CLEAR_SERVE"}, {W, W, W, W, 19, 19, 19, 19, 19, 20, 21, 0}},
+    {0, {"P_CLEAR", "DRIVE", ""}, {W, W, W, W, W, W, W, W, W, W, W, W}},
+    {1, {"P_SMASH", "CLEAR_SERVE_LEVRAI"}, {W, W, W, W, W, W, W, W, W, W, W, W}},
 };
 
 // The player, a still shuttle at the middle of its reach, the key held and let go.
@@ -72,12 +73,11 @@ TEST(JoDecision, EveryCellOfTheTable) {
             for (std::size_t i = 0; i < kClasses.size(); ++i) {
                 const int cell = row.cells[i];
                 const int waiting = kStrokes[static_cast<std::size_t>(row.stroke)].decision;
-                const std::string where = std::string(kStrokes[row.stroke].name) + " " + profile +
-                                          " " + kClasses[i];
+                const std::string where =
+                    std::string(kStrokes[row.stroke].name) + " " + profile + " " + kClasses[i];
                 if (cell == S) {
                     EXPECT_EQ(decisionAfter(row.stroke, profile, kClasses[i], 55), 14) << where;
-                    EXPECT_EQ(decisionAfter(row.stroke, profile, kClasses[i], 54.999), 16)
-                        << where;
+                    EXPECT_EQ(decisionAfter(row.stroke, profile, kClasses[i], 54.999), 16) << where;
                     continue;
                 }
                 const int expected = cell == W ? waiting : cell;

@@ -83,8 +83,8 @@ struct TopSpeedCase {
 // stronger than any speed, and a damaged skill leaves the base speed.
 TEST(JoSpeed, TopSpeedBySkillAndFatigue) {
     const std::vector<TopSpeedCase> cases{
-        {0, 0, 3.5},    {300, 0, 9.5},   {300, 225, 5.0}, {350, 0, 10.5},
-        {1500, 0, 10.5}, {1500, 1125, 10.5}, {-400, 0, 3.5}, {100, 400, 3.5},
+        {0, 0, 3.5},     {300, 0, 9.5},      {300, 225, 5.0}, {350, 0, 10.5},
+        {1500, 0, 10.5}, {1500, 1125, 10.5}, {-400, 0, 3.5},  {100, 400, 3.5},
     };
     for (const TopSpeedCase& k : cases) {
         Court c;
@@ -118,8 +118,8 @@ struct RunCase {
 // Each direction leads to its own state in each zone, from rest and from every other run.
 TEST(JoRunning, EveryDirectionHasItsStateInEachZone) {
     const std::vector<RunCase> cases{
-        {{false, true, true, false}, 33, 34}, {{true, false, true, false}, 35, 36},
-        {{false, true, false, true}, 38, 37}, {{true, false, false, true}, 40, 39},
+        {{false, true, true, false}, 33, 34},  {{true, false, true, false}, 35, 36},
+        {{false, true, false, true}, 38, 37},  {{true, false, false, true}, 40, 39},
         {{false, false, false, true}, 42, 41}, {{false, false, true, false}, 44, 43},
         {{true, false, false, false}, 46, 45}, {{false, true, false, false}, 47, 48},
     };

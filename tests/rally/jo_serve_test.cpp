@@ -72,7 +72,8 @@ TEST(JoServeStance, DropKeyTogglesTheStance) {
     std::vector<int> stances;
     for (int i = 0; i < 200; ++i) {
         c.frame();
-        if (stances.empty() || stances.back() != c.values.i_Serv) stances.push_back(c.values.i_Serv);
+        if (stances.empty() || stances.back() != c.values.i_Serv)
+            stances.push_back(c.values.i_Serv);
     }
     EXPECT_GE(stances.size(), 4u);
 }
@@ -86,7 +87,10 @@ struct KeyCase {
 
 TEST(JoServeStance, EachServeKeyServesOnlyFromItsStance) {
     const std::vector<KeyCase> cases{
-        {0, true, false, 31}, {1, false, true, 29}, {0, false, true, 22}, {1, true, false, 22},
+        {0, true, false, 31},
+        {1, false, true, 29},
+        {0, false, true, 22},
+        {1, true, false, 22},
     };
     for (const KeyCase& k : cases) {
         Court c({"GESTION_MATCH"}, {561, 864});
@@ -104,9 +108,9 @@ TEST(JoServeProfile, ByTheAimPointsDepth) {
         double y;
         const char* profile;
     };
-    const std::vector<Case> cases{{0, "CLEAR_SERVE"},     {191.5, "CLEAR_SERVE"},
-                                  {192, "MID_SERVE"},     {299.99, "MID_SERVE"},
-                                  {300, "DROP_SERVE"},    {597, "DROP_SERVE"}};
+    const std::vector<Case> cases{{0, "CLEAR_SERVE"},  {191.5, "CLEAR_SERVE"},
+                                  {192, "MID_SERVE"},  {299.99, "MID_SERVE"},
+                                  {300, "DROP_SERVE"}, {597, "DROP_SERVE"}};
     for (const Case& k : cases) EXPECT_EQ(rally::serveProfile(k.y), k.profile) << k.y;
 }
 

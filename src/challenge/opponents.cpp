@@ -1,0 +1,118 @@
+#include "challenge/opponents.h"
+
+#include <string>
+
+#include "rally/adv_pictures.h"
+#include "rally/jo_pictures.h"
+
+namespace challenge {
+
+namespace {
+
+struct LabelStar {
+    std::string_view label;
+    std::string_view star;
+};
+constexpr std::array<LabelStar, 4> kStars{{
+    {"ROOKIE", kRookieStar},
+    {"ADVANCED", "Star_Move1"},
+    {"PRO", "Star_Move2"},
+    {"MASTER", "Star_Move3"},
+}};
+
+constexpr bool everyCodeHasAFlag() {
+    for (const Opponent& o : kOpponents) {
+        if (shell::flagOf(o.code) == shell::kDefaultFlag) return false;
+    }
+    for (const Preset& p : kPresetRows) {
+        if (shell::flagOf(p.code) == shell::kDefaultFlag) return false;
+    }
+    return true;
+}
+static_assert(everyCodeHasAFlag(), "a code of the tables is not in the Country_Table");
+
+constexpr bool thresholdsRise() {
+    for (std::size_t c = 1; c < CPU_Unlock_XP.size(); ++c) {
+        if (CPU_Unlock_XP[c] <= CPU_Unlock_XP[c - 1]) return false;
+    }
+    return true;
+}
+static_assert(thresholdsRise(), "opponents open in table order");
+
+}  // namespace
+
+std::string_view starOf(std::string_view label) {
+    for (const LabelStar& s : kStars) {
+        if (s.label == label) return s.star;
+    }
+    return kRookieStar;
+}
+
+state::CPU_Entry openRow(int c) {
+    const Opponent& o = kOpponents[static_cast<std::size_t>(c)];
+    state::CPU_Entry e;
+    e.level = o.level;
+    e.name = o.name;
+    e.code = o.code;
+    e.flag = shell::flagOf(o.code);
+    e.star = starOf(o.label);
+    e.preview = rally::advOutfitPreview(o.outfit);
+    e.outfit = o.outfit;
+    e.skills = o.skills;
+    e.label = o.label;
+    e.townX = o.townX;
+    e.townY = o.townY;
+    return e;
+}
+
+state::CPU_Entry lockedRow(int c) {
+    const Opponent& o = kOpponents[static_cast<std::size_t>(c)];
+    state::CPU_Entry e;
+    e.level = 1;
+    e.lock1 = "NOT AVAILABLE";
+    e.flag = shell::kLockedFlag;
+    e.star = kRookieStar;
+    e.preview = kLockedPreview;
+    e.outfit = 2;
+    e.townX = o.townX;
+    e.townY = o.townY;
+    e.lock2 = "NEEDS " + std::to_string(o.unlockXP) + " EXP";
+    return e;
+}
+
+void buildCareerTable(state::GameValues& g) {
+    for (int c = 0; c < kCareerOpponents; ++c) {
+        g.TAB_CPU[static_cast<std::size_t>(c)] = isOpen(c, g.XP_General) ? openRow(c) : lockedRow(c);
+    }
+}
+
+void loadQuickPlayPresets(state::GameValues& g) {
+    for (std::size_t i = 0; i < kPresetRows.size(); ++i) {
+        const Preset& p = kPresetRows[i];
+        state::CPU_Entry e;
+        e.name = p.name;
+        e.code = p.code;
+        e.flag = shell::flagOf(p.code);
+        e.star = starOf(p.label);
+        e.preview = rally::joPicture(p.outfit, 0);
+        e.outfit = p.outfit;
+        e.skills = p.skills;
+        e.label = p.label;
+        e.townX = p.townX;
+        e.townY = p.townY;
+        g.TAB_PLAYER[i] = e;
+    }
+    g.TAB_POINTS = kGameLengthRow;
+}
+
+void loadQuickPlayOpponents(state::GameValues& g) {
+    for (std::size_t i = 0; i < kQuickOpponentRows.size(); ++i) {
+        const QuickOpponent& q = kQuickOpponentRows[i];
+        state::CPU_Entry e = openRow(q.career);
+        e.level = q.level;
+        e.skills[4] = q.speed;
+        g.TAB_CPU[i] = e;
+    }
+}
+
+}  // namespace challenge

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "runtime/catalog.h"
+#include "shell/picture_button.h"
+#include "state/game_values.h"
+
+namespace challenge {
+
+// Back: down by one, resting at 0. Cycle: up by one, from the last choice back to 0; a
+// value outside the choices starts again at 0.
+enum class Step { Back, Cycle };
+
+constexpr int stepped(int value, int choices, Step step) {
+    if (step == Step::Back) return value > 0 ? (value < choices ? value : choices) - 1 : 0;
+    return value >= 0 && value < choices - 1 ? value + 1 : 0;
+}
+
+// A button that steps one game-wide choice, with the selection tick.
+struct SelectorSpec {
+    const char* kind;
+    const char* normal;
+    const char* pressed;
+    int state::GameValues::*value;
+    int choices;
+    Step step;
+};
+
+template <const SelectorSpec& S>
+class Selector final : public shell::PictureButton {
+  public:
+    static constexpr const char* kKind = S.kind;
+    Selector() : PictureButton(S.normal, S.pressed, "Snd_Menu_Select") {}
+
+  protected:
+    void act() override {
+        int& v = values().*S.value;
+        v = stepped(v, S.choices, S.step);
+    }
+};
+
+// clang-format off
+inline constexpr SelectorSpec kArrowLeftAdv{"MATCH_BArrow_Left_Adv", "MATCH_Arrow_Left",
+    "MATCH_Arrow_Left_Press", &state::GameValues::CPU_ADV, 16, Step::Back};
+// The career screen's forward selector, stepping like the tournament's Open selector.
+inline constexpr SelectorSpec kArrowRightAdv{"MATCH_BArrow_Right_Adv", "MATCH_Arrow_Right",
+    "MATCH_Arrow_Right_Press", &state::GameValues::CPU_ADV, 16, Step::Cycle};
+inline constexpr SelectorSpec kSelectCpuDemo{"MATCH_Select_CPU_Demo", "CHANGE_Orange",
+    "CHANGE_Orange_Press", &state::GameValues::CPU_ADV, 3, Step::Cycle};
+// These two stand on the quick-play tournament screen as well.
+inline constexpr SelectorSpec kSelectPlayer{"MATCH_Select_Player", "CHANGE_Lime",
+    "CHANGE_Lime_Press", &state::GameValues::PLAYER_FLAG, 3, Step::Cycle};
+inline constexpr SelectorSpec kSelectPoints{"MATCH_Select_Points", "CHANGE_Points",
+    "CHANGE_Points_Press", &state::GameValues::POINTS_FLAG, 3, Step::Cycle};
+// clang-format on
+
+using MATCH_BArrow_Left_Adv = Selector<kArrowLeftAdv>;
+using MATCH_BArrow_Right_Adv = Selector<kArrowRightAdv>;
+using MATCH_Select_CPU_Demo = Selector<kSelectCpuDemo>;
+using MATCH_Select_Player = Selector<kSelectPlayer>;
+using MATCH_Select_Points = Selector<kSelectPoints>;
+
+void registerSelectors(runtime::Catalog& catalog);
+
+}  // namespace challenge

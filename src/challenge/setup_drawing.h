@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/canvas.h"
+#include "runtime/geometry.h"
+#include "shell/skill_bars.h"
+#include "state/game_values.h"
+
+namespace challenge {
+
+// The user's side of a setup screen: the profile in career, a preset in quick play.
+struct UserSide {
+    int flag = 0;
+    std::string name;
+    std::string label;
+    std::string star;  // empty: none
+    std::string code;
+    std::string preview;
+    shell::SkillValues skills{};
+};
+
+// Where the two screens differ besides the user's side.
+struct SetupLayout {
+    runtime::Vec2 opponentFrame;
+    runtime::Vec2 opponentPreview;
+    runtime::Vec2 userFrame;
+    runtime::Vec2 userPreview;
+    bool quickPlay;
+};
+
+inline constexpr SetupLayout kCareerLayout{{632, 890}, {642, 890}, {205, 890}, {205, 890}, false};
+inline constexpr SetupLayout kQuickLayout{{697, 895}, {707, 900}, {105, 895}, {105, 900}, true};
+
+// Draws a whole setup screen, the map first; gives back the user's six percentages.
+shell::SkillValues drawSetup(runtime::Canvas& canvas, const state::GameValues& g,
+                             const SetupLayout& layout, const UserSide& user,
+                             const state::CPU_Entry& opponent,
+                             std::optional<runtime::Vec2> presetTown, double clock);
+
+}  // namespace challenge

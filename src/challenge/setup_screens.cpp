@@ -1,0 +1,155 @@
+#include "challenge/setup_screens.h"
+
+#include <cmath>
+
+#include "challenge/handoff.h"
+#include "challenge/opponents.h"
+#include "challenge/selectors.h"
+#include "challenge/setup_drawing.h"
+#include "shell/back_buttons.h"
+#include "shell/experience_level.h"
+#include "shell/profile.h"
+
+namespace challenge {
+
+namespace {
+
+// The markers, stars and previews step 0.6 sub-images a frame. The clock wraps where every
+// animated picture's frame count divides it, so no animation jumps.
+constexpr double kClockStep = 0.6;
+constexpr double kClockWrap = 840;
+// The screen's own drawing lies under its buttons.
+constexpr double kControllerDepth = 100;
+
+// Where the buttons stand.
+constexpr double kBackX = 125;
+constexpr double kBackY = 58;
+constexpr double kPlayX = 420;
+constexpr double kPlayY = 1428;
+constexpr double kArrowLeftX = 468;
+constexpr double kArrowRightX = 796;
+constexpr double kArrowY = 1230;
+constexpr double kPlayerChangeX = 120;
+constexpr double kOpponentChangeX = 712;
+constexpr double kChangeY = 1400;
+constexpr double kPointsChangeY = 1330;
+
+double tick(double clock) { return std::fmod(clock + kClockStep, kClockWrap); }
+
+void setPercents(state::GameValues& g, const shell::SkillValues& p) {
+    g.P_Clear = p[0];
+    g.P_Drop = p[1];
+    g.P_Drive = p[2];
+    g.P_Serve = p[3];
+    g.P_Speed = p[4];
+    g.P_Stamina = p[5];
+}
+
+const state::CPU_Entry& rowOf(const state::GameValues& g) {
+    static const state::CPU_Entry kNone{};
+    const std::size_t c = static_cast<std::size_t>(g.CPU_ADV);
+    return c < g.TAB_CPU.size() ? g.TAB_CPU[c] : kNone;
+}
+
+}  // namespace
+
+void resetChoice(state::GameValues& g) {
+    g.i_D = kPanelOffset;
+    g.CPU_ADV = 0;
+    g.JO_Color = 0;
+    g.ADV_Color = 0;
+    g.niveau_ADV = 0;
+    g.Clear_ADV = 0;
+    g.A_Drop = 0;
+    g.A_Drive = 0;
+    g.A_Stamina = 0;
+    g.A_Serve = 0;
+}
+
+void GESTION_MENU_MATCH::create() {
+    depth = kControllerDepth;
+    auto& g = values();
+    resetChoice(g);
+    buildCareerTable(g);
+}
+
+void GESTION_MENU_MATCH::step() { clock_ = tick(clock_); }
+
+void GESTION_MENU_MATCH::draw(runtime::Canvas& canvas) {
+    auto& g = values();
+    const shell::ExperienceLevel level = shell::experienceLevel(g.XP_General);
+    UserSide user;
+    user.flag = g.Pays_Player;
+    user.name = g.Player_Name;
+    user.label = level.name;
+    user.star = level.star;
+    user.code = g.Pays_Abv;
+    user.preview = "JO_FWI_Bas_Noir";
+    user.skills = shell::userSkills(g);
+    setPercents(g, drawSetup(canvas, g, kCareerLayout, user, rowOf(g), std::nullopt, clock_));
+}
+
+void GESTION_MENU_MATCH_DEMO::create() {
+    depth = kControllerDepth;
+    auto& g = values();
+    resetChoice(g);
+    g.PLAYER_FLAG = 0;
+    g.POINTS_FLAG = 0;
+    loadQuickPlayPresets(g);
+    loadQuickPlayOpponents(g);
+}
+
+void GESTION_MENU_MATCH_DEMO::step() { clock_ = tick(clock_); }
+
+void GESTION_MENU_MATCH_DEMO::draw(runtime::Canvas& canvas) {
+    auto& g = values();
+    const std::size_t pick = static_cast<std::size_t>(g.PLAYER_FLAG);
+    const state::CPU_Entry& preset = g.TAB_PLAYER[pick < g.TAB_PLAYER.size() ? pick : 0];
+    UserSide user;
+    user.flag = preset.flag;
+    user.name = preset.name;
+    user.label = preset.label;
+    user.star = preset.star;
+    user.code = preset.code;
+    user.preview = preset.preview;
+    user.skills = preset.skills;
+    const runtime::Vec2 town{static_cast<double>(preset.townX), static_cast<double>(preset.townY)};
+    setPercents(g, drawSetup(canvas, g, kQuickLayout, user, rowOf(g), town, clock_));
+}
+
+void Return_Menu_Match::act() {
+    // Saved whatever the screen shows; a failed save leaves the profile in memory.
+    shell::Save_Parameters(world());
+    world().goTo("III_MENU_PRINCIPAL");
+}
+
+void registerSetupScreens(runtime::Catalog& catalog) {
+    catalog.addKind<GESTION_MENU_MATCH>();
+    catalog.addKind<GESTION_MENU_MATCH_DEMO>();
+    catalog.addKind<Return_Menu_Match>();
+
+    runtime::Screen career;
+    career.name = "VI_MENU_MATCH";
+    career.objects = {
+        {GESTION_MENU_MATCH::kKind, 0, 0},
+        {MATCH_BArrow_Left_Adv::kKind, kArrowLeftX, kArrowY},
+        {MATCH_BArrow_Right_Adv::kKind, kArrowRightX, kArrowY},
+        {Confirm_Menu_Match::kKind, kPlayX, kPlayY},
+        {Return_Menu_Match::kKind, kBackX, kBackY},
+    };
+    catalog.addScreen(std::move(career));
+
+    runtime::Screen quick;
+    quick.name = "VI_MENU_MATCH_DEMO";
+    quick.objects = {
+        {GESTION_MENU_MATCH_DEMO::kKind, 0, 0},
+        {MATCH_Select_Player::kKind, kPlayerChangeX, kChangeY},
+        {MATCH_Select_CPU_Demo::kKind, kOpponentChangeX, kChangeY},
+        {MATCH_Select_Points::kKind, kPlayX, kPointsChangeY},
+        {Confirm_Menu_Match_Demo::kKind, kPlayX, kPlayY},
+        {shell::Return_Training_Demo::kKind, kBackX, kBackY},
+    };
+    catalog.addScreen(std::move(quick));
+}
+
+}  // namespace challenge

@@ -1,0 +1,68 @@
+#include "play/flyers.h"
+
+namespace play {
+
+namespace {
+constexpr int kSoundPriority = 10;
+}  // namespace
+
+void Countdown::create() {
+    values().*call_.countdown = kCountdownStart;
+}
+
+void Countdown::step() {
+    values().*call_.countdown -= world().services().frameSeconds;
+}
+
+void AnnouncementFlyer::create() {
+    picture = std::string(picture_);
+    animSpeed = 0;
+    depth = kFlyerDepth;
+    // Only a real choice draws a random number, so that one-sound flyers leave the
+    // rally's draws as they are.
+    std::size_t pick = 0;
+    if (sounds_.size() > 1) {
+        pick =
+            static_cast<std::size_t>(world().rng().range(0, static_cast<int>(sounds_.size()) - 1));
+    }
+    if (!sounds_.empty()) world().sound().play(sounds_[pick], kSoundPriority);
+    timer[kHoldTimer] = kFlyerHoldFrames;
+}
+
+void AnnouncementFlyer::onTimer(int index) {
+    if (index != kHoldTimer) return;
+    world().create(call_.countdownKind, x, y);
+    values().*call_.hold = 1;
+}
+
+void AnnouncementFlyer::draw(runtime::Canvas& canvas) {
+    const state::GameValues& v = values();
+    double scale = 1;
+    if (v.*call_.hold != 0) {
+        // The shrink follows real time, so a long frame ends it at once.
+        scale = v.*call_.countdown - kShrinkOver;
+        if (scale <= 0) {
+            vanish();
+            return;
+        }
+    }
+    canvas.picture(runtime::PictureDraw{picture, 0, x + call_.drawOffsetX, y, scale, scale});
+}
+
+// Every flyer of this kind goes at once, also one that came while this one was shrinking.
+void AnnouncementFlyer::vanish() {
+    world().deactivateAll(kind());
+    if (!call_.recurs) return;
+    for (runtime::Object* countdown : world().all(call_.countdownKind)) {
+        world().destroy(*countdown);
+    }
+    values().*call_.hold = 0;
+}
+
+void EndFlyer::create() {
+    picture = std::string(picture_);
+    animSpeed = 0;
+    depth = kFlyerDepth;
+}
+
+}  // namespace play

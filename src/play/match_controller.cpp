@@ -1,0 +1,156 @@
+#include "play/match_controller.h"
+
+#include "play/match_rules.h"
+#include "play/name_tags.h"
+#include "play/scoreboards.h"
+#include "play/venue.h"
+#include "rally/adv.h"
+#include "rally/jo.h"
+#include "rally/optional_kind.h"
+#include "rally/reach.h"
+
+namespace play {
+
+namespace {
+
+constexpr MatchKind kSingleMatch{
+    .careerOverlay = "GEST_BONUS_MATCH_CHALLENGE",
+    .quickOverlay = "GEST_BONUS_MATCH_CHALLENGE_DEMO",
+    .lostButton = "MATCH_Return_MenuMatch_Lost",
+    .wonButton = "MATCH_Return_MenuMatch_Vict",
+    .resultAt = kSingleResultAt,
+    .resultDelay = kSingleResultDelay,
+};
+
+constexpr MatchKind kTournamentMatch{
+    .careerOverlay = {},
+    .quickOverlay = {},
+    .lostButton = "TOURNOI_Match_Lost",
+    .wonButton = "TOURNOI_Match_Victory",
+    .resultAt = kTournamentResultAt,
+    .resultDelay = 0,
+};
+
+constexpr int kCareer = 0;
+constexpr int kQuickPlay = 1;
+constexpr int kCareerPoints = 21;
+
+// The flyers, overlays and result buttons belong to other parts of the game, which may not
+// all be there yet.
+void createFlyer(runtime::World& world, const FlyerColours& flyer, int floor, runtime::Vec2 at) {
+    if (const auto kind = flyerFor(flyer, floor)) rally::createIfKnown(world, *kind, at.x, at.y);
+}
+
+void put(runtime::Object& o, runtime::Vec2 at) {
+    o.x = at.x;
+    o.y = at.y;
+}
+
+}  // namespace
+
+GESTION_MATCH_CHALLENGE::GESTION_MATCH_CHALLENGE() : MatchController(kSingleMatch) {}
+
+GESTION_MATCH::GESTION_MATCH() : MatchController(kTournamentMatch) {}
+
+void MatchController::create() {
+    state::GameValues& v = values();
+    world().create(TOURNOI_Background::kKind, x, y);
+
+    v.fanion_Hitbox_LineVORCO = 0;
+    v.fanion_Hitbox_Circle_ADV = 0;
+    v.i_SO = 0;
+    v.i_SO1 = 0;
+    v.i_SO2 = 0;
+    v.myTime = 0;
+    v.i_Coup = kFirstCoup;
+
+    // Quick play keeps the length chosen before the match.
+    if (v.DEMO == kCareer) v.PointsMAX = kCareerPoints;
+    const std::string_view overlay = v.DEMO == kCareer      ? kind_.careerOverlay
+                                     : v.DEMO == kQuickPlay ? kind_.quickOverlay
+                                                            : std::string_view{};
+    if (!overlay.empty()) rally::createIfKnown(world(), overlay, x, y);
+
+    v.Old_Cligno = 0;
+    v.victory = kGameOn;
+    timer[kIntroTimer] = kIntroFrames;
+
+    // The opponent first: its creation makes the landing marker and the aim cross. The
+    // scoreboard's creation clears the scores and the pending serve.
+    world().create(rally::ADV::kKind, kAdvAt.x, kAdvAt.y);
+    world().create(rally::JO::kKind, kJoAt.x, kJoAt.y);
+    world().create(Scoreboard_M::kKind, kScoreboardAt.x, kScoreboardAt.y);
+    world().create(rally::Hitbox_Circle::kKind, x, y);
+    world().create(rally::Hitbox_Circle_ADV::kKind, x, y);
+    world().create(Find_Players::kKind, x, y);
+
+    createFlyer(world(), kLoveAllFlyer, v.Open_Floor, kLoveAllAt);
+}
+
+void MatchController::onTimer(int index) {
+    if (index == kIntroTimer) endIntro();
+    if (index == kResultTimer) createResultButton();
+}
+
+void MatchController::endIntro() {
+    state::GameValues& v = values();
+    // So that successive matches of one run differ, while a seeded run still repeats.
+    world().rng().reseed();
+    v.serviceover = world().rng().range(kOpponentServes, kUserServes);
+    world().deactivateAll(Find_Players::kKind);
+    createFlyer(world(), kPlayFlyer, v.Open_Floor, kPlayAt);
+}
+
+void MatchController::step() {
+    state::GameValues& v = values();
+    // A game ends once: a second end would bring a second result button, and with it a
+    // result counted twice.
+    if (!ended()) {
+        const int winner = gameWinner(v.scorej, v.scoreadv, v.PointsMAX);
+        if (winner != kGameOn) endGame(winner);
+    }
+    placeForServe();
+}
+
+void MatchController::endGame(int winner) {
+    state::GameValues& v = values();
+    winner_ = winner;
+    v.serviceover = kNoServe;
+    v.victory = winner;
+    v.scorej = 0;
+    v.scoreadv = 0;
+    createFlyer(world(), winner == kUserWon ? kWinFlyer : kLoseFlyer, v.Open_Floor, kEndFlyerAt);
+    if (kind_.resultDelay > 0) {
+        timer[kResultTimer] = kind_.resultDelay;
+    } else {
+        createResultButton();
+    }
+}
+
+void MatchController::createResultButton() {
+    if (!ended()) return;
+    const std::string_view button = winner_ == kUserWon ? kind_.wonButton : kind_.lostButton;
+    rally::createIfKnown(world(), button, kind_.resultAt.x, kind_.resultAt.y);
+}
+
+// Every frame until the server takes its stance: a player still running or swinging when
+// the point ended is held on its place meanwhile.
+void MatchController::placeForServe() {
+    state::GameValues& v = values();
+    runtime::Object* adv = world().find(rally::ADV::kKind);
+    runtime::Object* jo = world().find(rally::JO::kKind);
+    if (v.serviceover == kOpponentServes && v.victory != kOpponentWon) {
+        const ServePlaces& at = servePlaces(kOpponentServes, v.scoreadv);
+        if (adv != nullptr) put(*adv, at.adv);
+        if (jo != nullptr) put(*jo, at.jo);
+    } else if (v.serviceover == kUserServes && v.victory != kUserWon) {
+        const ServePlaces& at = servePlaces(kUserServes, v.scorej);
+        if (adv != nullptr) put(*adv, at.adv);
+        if (jo != nullptr) put(*jo, at.jo);
+        if (auto* opponent = dynamic_cast<rally::ADV*>(adv)) {
+            opponent->setState(rally::AdvState::IDLE_ADV);
+        }
+    }
+}
+
+}  // namespace play

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/canvas.h"
+#include "runtime/geometry.h"
+#include "state/game_object.h"
+
+namespace play {
+
+// What tells the single match from the tournament match.
+struct MatchKind {
+    // The career and quick-play result overlays; empty for none.
+    std::string_view careerOverlay;
+    std::string_view quickOverlay;
+    std::string_view lostButton;
+    std::string_view wonButton;
+    runtime::Vec2 resultAt;
+    int resultDelay;  // frames after the game's end; 0: in that very frame
+};
+
+// Runs one game: opens it (floor, players, scoreboard, reach tests, name tags, love all),
+// draws the first server when the intro ends, places both players before every serve and
+// ends the game by the scoring rule with one end flyer and one result button.
+class MatchController : public state::GameObject {
+  public:
+    static constexpr int kIntroTimer = 0;
+    static constexpr int kResultTimer = 1;
+
+    explicit MatchController(const MatchKind& kind) : kind_(kind) {}
+
+    void create() override;
+    void step() override;
+    void onTimer(int index) override;
+    void draw(runtime::Canvas&) override {}
+
+    // Whether this game has ended.
+    bool ended() const { return winner_ != 0; }
+
+  private:
+    void endIntro();
+    void endGame(int winner);
+    void placeForServe();
+    void createResultButton();
+
+    const MatchKind& kind_;
+    int winner_ = 0;
+};
+
+// The single match of MATCH_CHALLENGE.
+class GESTION_MATCH_CHALLENGE final : public MatchController {
+  public:
+    static constexpr const char* kKind = "GESTION_MATCH_CHALLENGE";
+    GESTION_MATCH_CHALLENGE();
+};
+
+// A tournament match on MATCH.
+class GESTION_MATCH final : public MatchController {
+  public:
+    static constexpr const char* kKind = "GESTION_MATCH";
+    GESTION_MATCH();
+};
+
+}  // namespace play

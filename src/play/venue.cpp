@@ -1,0 +1,25 @@
+#include "play/venue.h"
+
+#include <string>
+
+#include "play/match_rules.h"
+
+namespace play {
+
+void TOURNOI_Background::create() {
+    depth = kVenueDepth;
+}
+
+void TOURNOI_Background::draw(runtime::Canvas& canvas) {
+    const int floor = values().Open_Floor;
+    if (!validFloor(floor)) return;
+    const FloorLook& look = kFloorLooks[static_cast<std::size_t>(floor)];
+    runtime::PictureDraw ground{std::string(look.floor), 0, kFloorAt.x, kFloorAt.y};
+    ground.tint = look.floorTint;
+    canvas.picture(ground);
+    runtime::PictureDraw court{std::string(kCourtPicture), 0, kCourtAt.x, kCourtAt.y};
+    court.tint = look.courtTint;
+    canvas.picture(court);
+}
+
+}  // namespace play
