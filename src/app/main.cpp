@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     game::SessionOptions session;
     session.language = options.lang.empty() ? platform::preferredLanguage() : options.lang;
     session.saveFolder = saveFolder;
+    session.autopilot = options.autopilot;
     // Headless runs repeat by default; a window game is new every time.
     session.seed = options.seed.value_or(options.headless ? 1 : std::random_device{}());
 

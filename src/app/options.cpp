@@ -165,7 +165,7 @@ std::string usage() {
            "  --screenshot N:FILE   write frame N as a PNG (may be given again)\n"
            "  --save-dir DIR        where savefile.ini lives (default: the user's data folder)\n"
            "  --lang CODE           the device language, such as en or fr\n"
-           "  --autopilot           play unattended (accepted, not yet in use)\n"
+           "  --autopilot           a scripted player takes the user's side in rallies\n"
            "  --help                show this text\n";
 }
 

@@ -3,6 +3,7 @@
 #include "art/fonts.h"
 #include "art/pictures_adv.h"
 #include "art/pictures_card.h"
+#include "art/pictures_challenge.h"
 #include "art/pictures_menu.h"
 #include "art/pictures_player.h"
 #include "art/pictures_shuttle.h"
@@ -33,6 +34,7 @@ void registerAll(runtime::Assets& assets) {
     addHelpPictures(assets);
     addFeedbackPictures(assets);
     addOpponentPictures(assets);
+    addChallengePictures(assets);
     addMatchPictures(assets);
 }
 

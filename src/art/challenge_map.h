@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "runtime/geometry.h"
 
@@ -27,9 +27,10 @@ runtime::Vec2 onScreen(LonLat p);
 // The picture pixel under a screen point.
 runtime::Vec2 pictureOf(runtime::Vec2 screen);
 
-// Coarse coastlines, each a closed outline; some are nudged so that a town sits on land.
-std::span<const std::span<const LonLat>> landmasses();
+// Coarse coastlines in picture pixels, each a closed outline (an outline that crosses an
+// edge comes twice, once on each side); some are nudged so that a town sits on land.
+std::vector<std::vector<runtime::Vec2>> landOutlines();
 // Inland seas, painted back as water.
-std::span<const std::span<const LonLat>> inlandSeas();
+std::vector<std::vector<runtime::Vec2>> seaOutlines();
 
 }  // namespace art::world_map

@@ -180,6 +180,15 @@ Pose track(std::span<const Key> keys, double t) {
     return keys.back().pose;
 }
 
+runtime::PictureInfo figurePicture(int side, runtime::Rect body, int frames) {
+    const Vec2 o{side / 2.0, side / 2.0};
+    return {.width = side,
+            .height = side,
+            .origin = o,
+            .frames = frames,
+            .box = {o.x + body.left, o.y + body.top, o.x + body.right, o.y + body.bottom}};
+}
+
 void paintCourtFigure(Image& image, const FigureView& view, const Kit& kit, const Pose& pose,
                       std::span<const Pose> trail) {
     const Projection at{view, pose.lift};

@@ -4,6 +4,7 @@
 
 #include "art/outfits.h"
 #include "art/paint.h"
+#include "runtime/assets.h"
 
 namespace art {
 
@@ -34,11 +35,24 @@ struct Key {
 };
 Pose track(std::span<const Key> keys, double t);
 
+// Screen degrees a figure faces.
+constexpr double kFacingRight = 0;
+constexpr double kFacingUp = 90;
+constexpr double kFacingDown = 270;
+
+// Both players are drawn at this scale, so that they match on the court: the racket's tip
+// reaches about 73 pixels out.
+constexpr double kFigureUnit = 32;
+
 struct FigureView {
-    Vec2 centre;         // where the player's position falls in the picture
-    double unit = 32;    // pixels per shoulder width
-    double facing = 90;  // screen degrees the player faces: 90 up the screen, 0 right
+    Vec2 centre;                // where the player's position falls in the picture
+    double unit = kFigureUnit;  // pixels per shoulder width
+    double facing = kFacingUp;
 };
+
+// A square picture with the player's position in the middle and `body` (relative to the
+// position) as its collision box.
+runtime::PictureInfo figurePicture(int side, runtime::Rect body, int frames);
 
 // Paints the figure; `trail` poses (earlier in the swing) leave a faint arc of the racket.
 void paintCourtFigure(Image& image, const FigureView& view, const Kit& kit, const Pose& pose,

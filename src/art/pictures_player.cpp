@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "art/court_figure.h"
+#include "art/figure_motion.h"
 #include "art/outfits.h"
 #include "art/palette.h"
 #include "art/player_poses.h"
@@ -17,7 +17,6 @@ namespace art {
 namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
-constexpr double kUnit = 32;  // shoulder width: the racket's tip reaches about 73 pixels out
 
 runtime::PictureInfo playerInfo(int frames, rally::JoBox kind) {
     if (kind == rally::JoBox::Swing) {
@@ -27,20 +26,15 @@ runtime::PictureInfo playerInfo(int frames, rally::JoBox kind) {
                 .frames = frames,
                 .box = {}};
     }
-    const runtime::Rect r = rally::kJoBodyBox;
-    const Vec2 o = rally::kJoOrigin;
-    return {.width = rally::kJoPictureSide,
-            .height = rally::kJoPictureSide,
-            .origin = o,
-            .frames = frames,
-            .box = {o.x + r.left, o.y + r.top, o.x + r.right, o.y + r.bottom}};
+    return figurePicture(rally::kJoPictureSide, rally::kJoBodyBox, frames);
 }
 
 void paintPlayer(Image& image, int frame, const rally::JoSlot& slot, const Kit& kit) {
-    const AnimationFrame a = playerAnimation(slot.role, frame, slot.frames);
     const Vec2 centre = slot.box == rally::JoBox::Swing ? rally::kJoSwingOrigin : rally::kJoOrigin;
-    const FigureView view{centre, kUnit, rally::facesRight(slot.role) ? 0.0 : 90.0};
-    paintCourtFigure(image, view, kit, a.pose, a.trail);
+    const FigureView view{centre, kFigureUnit,
+                          rally::facesRight(slot.role) ? kFacingRight : kFacingUp};
+    paintAnimation(image, view, kit, animationOf(playerAnimations(), slot.role), frame,
+                   slot.frames);
 }
 
 // Gold and white flecks circling the winner.

@@ -1,18 +1,16 @@
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <vector>
 
-#include "art/court_figure.h"
+#include "art/figure_motion.h"
 
 namespace art {
 
-// The pose of an animation (named by its role, as the player's picture table names it) at
-// frame `frame` of `frames`, and the racket's recent path where it is moving fast.
-struct AnimationFrame {
-    Pose pose;
-    std::vector<Pose> trail;
-};
+// The user's player's animations, by the role its picture table names them by.
+std::span<const RoleAnimation> playerAnimations();
+
+// Frame `frame` of `frames` of the player's animation of `role`.
 AnimationFrame playerAnimation(std::string_view role, int frame, int frames);
 
 }  // namespace art

@@ -7,7 +7,9 @@ namespace challenge {
 namespace {
 constexpr const char* kMatchScreen = "MATCH_CHALLENGE";
 
-constexpr bool inRange(int i, int size) { return i >= 0 && i < size; }
+constexpr bool inRange(int i, int size) {
+    return i >= 0 && i < size;
+}
 }  // namespace
 
 void handOffOpponent(state::GameValues& g, const state::CPU_Entry& row) {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "rally/adv_pictures.h"
-#include "rally/jo_pictures.h"
+#include "challenge/previews.h"
 
 namespace challenge {
 
@@ -56,7 +55,7 @@ state::CPU_Entry openRow(int c) {
     e.code = o.code;
     e.flag = shell::flagOf(o.code);
     e.star = starOf(o.label);
-    e.preview = rally::advOutfitPreview(o.outfit);
+    e.preview = opponentPreview(o.outfit);
     e.outfit = o.outfit;
     e.skills = o.skills;
     e.label = o.label;
@@ -82,7 +81,8 @@ state::CPU_Entry lockedRow(int c) {
 
 void buildCareerTable(state::GameValues& g) {
     for (int c = 0; c < kCareerOpponents; ++c) {
-        g.TAB_CPU[static_cast<std::size_t>(c)] = isOpen(c, g.XP_General) ? openRow(c) : lockedRow(c);
+        g.TAB_CPU[static_cast<std::size_t>(c)] =
+            isOpen(c, g.XP_General) ? openRow(c) : lockedRow(c);
     }
 }
 
@@ -94,7 +94,7 @@ void loadQuickPlayPresets(state::GameValues& g) {
         e.code = p.code;
         e.flag = shell::flagOf(p.code);
         e.star = starOf(p.label);
-        e.preview = rally::joPicture(p.outfit, 0);
+        e.preview = presetPreview(p.outfit);
         e.outfit = p.outfit;
         e.skills = p.skills;
         e.label = p.label;

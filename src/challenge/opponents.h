@@ -94,8 +94,7 @@ inline constexpr std::array<int, kGameLengths> kGameLengthRow{5, 11, 21};
 
 // The star of each level label, the ROOKIE one included.
 std::string_view starOf(std::string_view label);
-// The pictures of the locked rows.
-inline constexpr std::string_view kLockedPreview = "Preview_Locked";
+// The ROOKIE star, which the player card has no need of.
 inline constexpr std::string_view kRookieStar = "Star_Move0";
 
 // Whether `xp` opens career opponent c; an index outside the table opens nothing.

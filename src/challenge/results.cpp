@@ -58,14 +58,22 @@ constexpr std::array<Line, 18> kLines{{
 
 int amountOf(const state::Bonus_Entry& b, Amount a) {
     switch (a) {
-        case Amount::None: return 0;
-        case Amount::Clear: return b.Clear;
-        case Amount::Drop: return b.Drop;
-        case Amount::Drive: return b.Drive;
-        case Amount::Serve: return b.Serve;
-        case Amount::Speed: return b.Speed;
-        case Amount::Stamina: return b.Stamina;
-        case Amount::XP: return b.XP;
+        case Amount::None:
+            return 0;
+        case Amount::Clear:
+            return b.Clear;
+        case Amount::Drop:
+            return b.Drop;
+        case Amount::Drive:
+            return b.Drive;
+        case Amount::Serve:
+            return b.Serve;
+        case Amount::Speed:
+            return b.Speed;
+        case Amount::Stamina:
+            return b.Stamina;
+        case Amount::XP:
+            return b.XP;
     }
     return 0;
 }
@@ -78,7 +86,8 @@ void drawLines(runtime::Canvas& canvas, Result result, const state::Bonus_Entry&
         if (line.result != result) continue;
         style.align = line.align;
         std::string words(line.words);
-        if (line.amount != Amount::None) words = std::to_string(amountOf(reward, line.amount)) + words;
+        if (line.amount != Amount::None)
+            words = std::to_string(amountOf(reward, line.amount)) + words;
         canvas.text(line.x, line.y, words, style);
     }
 }
@@ -97,7 +106,8 @@ void add(int& to, int amount) {
 }
 
 bool anySettled(const runtime::World& world) {
-    for (const char* kind : {MATCH_Return_MenuMatch_Lost::kKind, MATCH_Return_MenuMatch_Vict::kKind}) {
+    for (const char* kind :
+         {MATCH_Return_MenuMatch_Lost::kKind, MATCH_Return_MenuMatch_Vict::kKind}) {
         for (runtime::Object* o : world.all(kind)) {
             if (static_cast<const ResultButton*>(o)->settled()) return true;
         }
@@ -110,10 +120,10 @@ bool anySettled(const runtime::World& world) {
 void fixRewards(state::GameValues& g) {
     for (std::size_t c = 0; c < g.B_M.size(); ++c) {
         const int flag = *challengeFlag(g, static_cast<int>(c));
-        g.B_M[c] = flag == 0 ? state::Bonus_Entry{kBonusSkill, kBonusSkill, kBonusSkill,
-                                                  kBonusSkill, kBonusSkill, kBonusSkill,
-                                                  CPU_Bonus_XP[c]}
-                             : state::Bonus_Entry{};
+        g.B_M[c] = flag == 0
+                       ? state::Bonus_Entry{kBonusSkill, kBonusSkill, kBonusSkill,    kBonusSkill,
+                                            kBonusSkill, kBonusSkill, CPU_Bonus_XP[c]}
+                       : state::Bonus_Entry{};
     }
 }
 
@@ -147,7 +157,9 @@ void GEST_BONUS_MATCH_CHALLENGE::draw(runtime::Canvas& canvas) {
     }
 }
 
-void GEST_BONUS_MATCH_CHALLENGE_DEMO::create() { depth = kTextDepth; }
+void GEST_BONUS_MATCH_CHALLENGE_DEMO::create() {
+    depth = kTextDepth;
+}
 
 void GEST_BONUS_MATCH_CHALLENGE_DEMO::draw(runtime::Canvas& canvas) {
     if (world().exists(MATCH_Return_MenuMatch_Lost::kKind)) {

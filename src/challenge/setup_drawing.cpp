@@ -73,8 +73,8 @@ shell::SkillValues drawSetup(runtime::Canvas& canvas, const state::GameValues& g
     picture(canvas, opponent.star, clock, 705, 310 + d, kStarScale);
 
     picture(canvas, "grillage_orang", kStill, layout.opponentFrame.x, layout.opponentFrame.y + d);
-    picture(canvas, opponent.preview, clock, layout.opponentPreview.x,
-            layout.opponentPreview.y + d, kPreviewScale, 180);
+    picture(canvas, opponent.preview, clock, layout.opponentPreview.x, layout.opponentPreview.y + d,
+            kPreviewScale, 180);
     picture(canvas, "grillage", kStill, layout.userFrame.x, layout.userFrame.y + d);
     picture(canvas, user.preview, clock, layout.userPreview.x, layout.userPreview.y + d,
             kPreviewScale);

@@ -21,20 +21,9 @@ constexpr double kClockWrap = 840;
 // The screen's own drawing lies under its buttons.
 constexpr double kControllerDepth = 100;
 
-// Where the buttons stand.
-constexpr double kBackX = 125;
-constexpr double kBackY = 58;
-constexpr double kPlayX = 420;
-constexpr double kPlayY = 1428;
-constexpr double kArrowLeftX = 468;
-constexpr double kArrowRightX = 796;
-constexpr double kArrowY = 1230;
-constexpr double kPlayerChangeX = 120;
-constexpr double kOpponentChangeX = 712;
-constexpr double kChangeY = 1400;
-constexpr double kPointsChangeY = 1330;
-
-double tick(double clock) { return std::fmod(clock + kClockStep, kClockWrap); }
+double tick(double clock) {
+    return std::fmod(clock + kClockStep, kClockWrap);
+}
 
 void setPercents(state::GameValues& g, const shell::SkillValues& p) {
     g.P_Clear = p[0];
@@ -73,7 +62,9 @@ void GESTION_MENU_MATCH::create() {
     buildCareerTable(g);
 }
 
-void GESTION_MENU_MATCH::step() { clock_ = tick(clock_); }
+void GESTION_MENU_MATCH::step() {
+    clock_ = tick(clock_);
+}
 
 void GESTION_MENU_MATCH::draw(runtime::Canvas& canvas) {
     auto& g = values();
@@ -99,7 +90,9 @@ void GESTION_MENU_MATCH_DEMO::create() {
     loadQuickPlayOpponents(g);
 }
 
-void GESTION_MENU_MATCH_DEMO::step() { clock_ = tick(clock_); }
+void GESTION_MENU_MATCH_DEMO::step() {
+    clock_ = tick(clock_);
+}
 
 void GESTION_MENU_MATCH_DEMO::draw(runtime::Canvas& canvas) {
     auto& g = values();
@@ -132,10 +125,10 @@ void registerSetupScreens(runtime::Catalog& catalog) {
     career.name = "VI_MENU_MATCH";
     career.objects = {
         {GESTION_MENU_MATCH::kKind, 0, 0},
-        {MATCH_BArrow_Left_Adv::kKind, kArrowLeftX, kArrowY},
-        {MATCH_BArrow_Right_Adv::kKind, kArrowRightX, kArrowY},
-        {Confirm_Menu_Match::kKind, kPlayX, kPlayY},
-        {Return_Menu_Match::kKind, kBackX, kBackY},
+        {MATCH_BArrow_Left_Adv::kKind, kArrowLeftAt.x, kArrowLeftAt.y},
+        {MATCH_BArrow_Right_Adv::kKind, kArrowRightAt.x, kArrowRightAt.y},
+        {Confirm_Menu_Match::kKind, kPlayAt.x, kPlayAt.y},
+        {Return_Menu_Match::kKind, kBackAt.x, kBackAt.y},
     };
     catalog.addScreen(std::move(career));
 
@@ -143,11 +136,11 @@ void registerSetupScreens(runtime::Catalog& catalog) {
     quick.name = "VI_MENU_MATCH_DEMO";
     quick.objects = {
         {GESTION_MENU_MATCH_DEMO::kKind, 0, 0},
-        {MATCH_Select_Player::kKind, kPlayerChangeX, kChangeY},
-        {MATCH_Select_CPU_Demo::kKind, kOpponentChangeX, kChangeY},
-        {MATCH_Select_Points::kKind, kPlayX, kPointsChangeY},
-        {Confirm_Menu_Match_Demo::kKind, kPlayX, kPlayY},
-        {shell::Return_Training_Demo::kKind, kBackX, kBackY},
+        {MATCH_Select_Player::kKind, kPlayerChangeAt.x, kPlayerChangeAt.y},
+        {MATCH_Select_CPU_Demo::kKind, kOpponentChangeAt.x, kOpponentChangeAt.y},
+        {MATCH_Select_Points::kKind, kPointsChangeAt.x, kPointsChangeAt.y},
+        {Confirm_Menu_Match_Demo::kKind, kPlayAt.x, kPlayAt.y},
+        {shell::Return_Training_Demo::kKind, kBackAt.x, kBackAt.y},
     };
     catalog.addScreen(std::move(quick));
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
+#include "runtime/geometry.h"
 #include "shell/picture_button.h"
 #include "state/game_object.h"
 
@@ -9,6 +10,17 @@ namespace challenge {
 
 // The lower panel of both setup screens is drawn this far down.
 constexpr int kPanelOffset = 340;
+
+// Where the buttons stand. BACK takes the top left, as on every screen with a way back;
+// the opponent arrows flank the opponent's preview; the quick-play selectors stand under
+// what they change.
+inline constexpr runtime::Vec2 kBackAt{124, 52};
+inline constexpr runtime::Vec2 kPlayAt{420, 1428};
+inline constexpr runtime::Vec2 kArrowLeftAt{468, 1230};
+inline constexpr runtime::Vec2 kArrowRightAt{796, 1230};
+inline constexpr runtime::Vec2 kPlayerChangeAt{120, 1400};
+inline constexpr runtime::Vec2 kOpponentChangeAt{712, 1400};
+inline constexpr runtime::Vec2 kPointsChangeAt{411, 1330};
 
 // The career opponent choice: prepares the table on entry and draws the whole screen.
 class GESTION_MENU_MATCH final : public state::GameObject {

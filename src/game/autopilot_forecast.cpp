@@ -31,6 +31,15 @@ class Progress {
 
 }  // namespace
 
+runtime::Box FlightPoint::box() const {
+    const runtime::PictureInfo& info = *shuttle->pictureInfo();
+    const runtime::Rect area = info.box.right > info.box.left
+                                   ? info.box
+                                   : runtime::Rect{0, 0, static_cast<double>(info.width),
+                                                   static_cast<double>(info.height)};
+    return runtime::placeBox(area, info.origin, at.x, at.y, scale, scale, shuttle->angle);
+}
+
 std::optional<FlightPoint> forecast(const rally::Shuttle& shuttle, const runtime::Object& marker,
                                     double cte,
                                     const std::function<bool(const FlightPoint&)>& wanted) {
@@ -41,11 +50,6 @@ std::optional<FlightPoint> forecast(const rally::Shuttle& shuttle, const runtime
     const int n = rally::flightRows(*flight, cte, rows);
     const runtime::Vec2 to{marker.x, marker.y};
     const Progress progress(shuttle, to);
-    const runtime::PictureInfo& info = *shuttle.pictureInfo();
-    const runtime::Rect area = info.box.right > info.box.left
-                                   ? info.box
-                                   : runtime::Rect{0, 0, static_cast<double>(info.width),
-                                                   static_cast<double>(info.height)};
 
     runtime::Vec2 at{shuttle.x, shuttle.y};
     double scale = shuttle.xscale;
@@ -66,9 +70,7 @@ std::optional<FlightPoint> forecast(const rally::Shuttle& shuttle, const runtime
             at.x += (to.x - at.x) / remaining * move;
             at.y += (to.y - at.y) / remaining * move;
         }
-        const FlightPoint point{f, at, heightClass,
-                                runtime::placeBox(area, info.origin, at.x, at.y, scale, scale,
-                                                  shuttle.angle)};
+        const FlightPoint point{f, at, heightClass, scale, &shuttle};
         if (wanted(point)) return point;
         if (remaining <= move) return std::nullopt;  // on the marker
     }

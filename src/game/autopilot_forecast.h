@@ -16,7 +16,11 @@ struct FlightPoint {
     int frames = 0;  // from now
     runtime::Vec2 at;
     std::string_view heightClass;
-    runtime::Box box;
+    double scale = 1;
+    const rally::Shuttle* shuttle = nullptr;
+
+    // The shuttle's collision area at this point.
+    runtime::Box box() const;
 };
 
 // Flies the incoming shuttle ahead the way its table flies it, straight at its marker, and

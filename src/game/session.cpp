@@ -39,12 +39,15 @@ Session::Session(SessionOptions options) : rng_(options.seed) {
     // Start-up: the language table is loaded before the first screen.
     values_.locale = 0;
     shell::InitTranslations(values_, options.dataFolder + "/Traductions0.csv");
+    if (options.autopilot) autopilot_ = std::make_unique<Autopilot>(options.seed);
     world_->enter(options.firstScreen);
 }
 
 Session::~Session() = default;
 
 void Session::step(runtime::Canvas& canvas) {
+    // The scripted user's keys join whatever else came in, as a keyboard's would.
+    if (autopilot_) autopilot_->play(*world_, input_);
     input_.beginFrame();
     world_->frame(canvas);
 }

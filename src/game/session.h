@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/autopilot.h"
 #include "runtime/assets.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
@@ -24,6 +25,7 @@ struct SessionOptions {
     std::string dataFolder = BADMINTON_DATA_DIR;
     runtime::Sound* sound = nullptr;  // null: sounds are recorded only
     std::string firstScreen = "H_START";
+    bool autopilot = false;  // a scripted user plays the user's side through the keys
 };
 
 // The whole game assembled, without a window: every subsystem's kinds and screens, the
@@ -44,6 +46,8 @@ public:
     const runtime::Assets& assets() const { return assets_; }
     runtime::RecordingSound& recorded() { return recorded_; }
     bool quitting() const { return world_->quitting(); }
+    // The scripted user, when the options asked for one.
+    const Autopilot* autopilot() const { return autopilot_.get(); }
 
     // The screen, the frame number, every game-wide value and the active objects.
     nlohmann::json dump() const;
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<runtime::Sound> tee_;
     state::GameValues values_;
     std::unique_ptr<runtime::World> world_;
+    std::unique_ptr<Autopilot> autopilot_;
 };
 
 }  // namespace game

@@ -97,19 +97,8 @@ void ADV::step() {
 // the opponent in the update order, and it must not chase a shot on last frame's call.
 void ADV::refreshFlags() {
     renewLineCall(world());
-    state::GameValues& v = values();
-    if (world().exists(Hitbox_Circle_ADV::kKind)) {
-        v.fanion_Hitbox_Circle_ADV =
-            shuttleWithinReach(world(), VOR::kKind, kKind, opponentReachCentre) ? 1 : 0;
-    }
-    if (world().exists(LineVORCO::kKind) && hasBox()) {
-        const auto* returned = world().find<VOR>();
-        const CO* marker = world().find<CO>();
-        if (returned != nullptr && marker != nullptr) {
-            v.fanion_Hitbox_LineVORCO =
-                runtime::segmentOverlaps({marker->x, marker->y}, returned->start, box()) ? 1 : 0;
-        }
-    }
+    if (world().exists(Hitbox_Circle_ADV::kKind)) renewOpponentReach(world());
+    if (world().exists(LineVORCO::kKind)) renewShotLine(world());
 }
 
 void ADV::stepState() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "rally/aim_cross.h"
 #include "rally/jo_companions.h"
@@ -30,15 +31,6 @@ constexpr Bounds kHalfCourt{183, 823, 640, 1184};
 constexpr Bounds kRightServiceCourt{549, 650, 813, 1100};
 constexpr Bounds kLeftServiceCourt{356, 459, 813, 1100};
 
-unsigned heldDirections(const state::InputRecord& in) {
-    return (in.up ? kUp : 0u) | (in.down ? kDown : 0u) | (in.left ? kLeft : 0u) |
-           (in.right ? kRight : 0u);
-}
-
-bool holds(unsigned held, unsigned dir) {
-    return (held & dir) == dir;
-}
-
 // One axis of the speed model.
 double axisSpeed(double speed, bool positive, bool negative, double acc, double top) {
     if (!positive && !negative) {
@@ -61,6 +53,10 @@ int sign(double v) {
 }
 
 }  // namespace
+
+double directionTo(double fromX, double fromY, runtime::Vec2 to) {
+    return std::atan2(fromY - to.y, to.x - fromX) * 180.0 / std::numbers::pi;
+}
 
 void JO::create() {
     state::GameValues& g = values();

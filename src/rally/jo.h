@@ -75,6 +75,9 @@ class JO : public state::GameObject {
     runtime::Vec2 aim_{416, 192};  // the aim point where no cross stands
 };
 
+// The direction from a place to a point: degrees counter-clockwise, 90 up the screen.
+double directionTo(double fromX, double fromY, runtime::Vec2 to);
+
 // A serve's flight by its aim point's y: short toward the net, long deep.
 std::string_view serveProfile(double aimY);
 

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "rally/jo.h"
@@ -12,16 +11,10 @@ namespace rally {
 
 namespace {
 
-constexpr double kDegrees = 180.0 / std::numbers::pi;
 // Aim points compare with whole pixels; this absorbs the rounding of the aim formulas.
 constexpr double kTolerance = 1e-9;
 // The serve release is over once the shuttle is this far up the screen.
 constexpr double kServeAway = 120;
-
-// Degrees counter-clockwise, y down the screen.
-double directionTo(double fromX, double fromY, runtime::Vec2 to) {
-    return std::atan2(fromY - to.y, to.x - fromX) * kDegrees;
-}
 
 }  // namespace
 
@@ -51,13 +44,12 @@ void JO::stepWaitServe() {
     if (in.X_Size) next = g.i_Serv == 0 ? 23 : 24;
     if (in.C_Size && g.i_Serv == 1) next = 29;
     if (in.W_Size && g.i_Serv == 0) next = 31;
-    const unsigned held = (in.up ? kUp : 0u) | (in.down ? kDown : 0u) | (in.left ? kLeft : 0u) |
-                          (in.right ? kRight : 0u);
+    const unsigned held = heldDirections(in);
     for (unsigned dir : kServeSingles) {
-        if ((held & dir) == dir) next = runStateFor(dir, true);
+        if (holds(held, dir)) next = runStateFor(dir, true);
     }
     for (unsigned dir : kDiagonals) {
-        if ((held & dir) == dir) next = runStateFor(dir, true);
+        if (holds(held, dir)) next = runStateFor(dir, true);
     }
     state = next;
 }

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 
 #include "rally/jo.h"
 #include "rally/jo_aim.h"
@@ -14,13 +13,9 @@ namespace rally {
 
 namespace {
 
-constexpr double kDegrees = 180.0 / std::numbers::pi;
-// The drop aim faces the net at the net, and is drawn as a clear aim further back.
+// Nearer the net than this the drop aim shows the low swing's end, further back the clear's
+// preparation.
 constexpr double kDropAimNetY = 800;
-
-double directionTo(double fromX, double fromY, runtime::Vec2 to) {
-    return std::atan2(fromY - to.y, to.x - fromX) * kDegrees;
-}
 
 bool keyHeld(const state::InputRecord& in, int key) {
     return key == kKeyW ? in.W_Size : key == kKeyX ? in.X_Size : in.C_Size;

@@ -4,10 +4,20 @@
 #include <optional>
 #include <string_view>
 
+#include "state/game_values.h"
+
 namespace rally {
 
 // Joystick directions as a set.
 enum Dir : unsigned { kUp = 1, kDown = 2, kLeft = 4, kRight = 8 };
+
+constexpr unsigned heldDirections(const state::InputRecord& in) {
+    return (in.up ? kUp : 0u) | (in.down ? kDown : 0u) | (in.left ? kLeft : 0u) |
+           (in.right ? kRight : 0u);
+}
+constexpr bool holds(unsigned held, unsigned dir) {
+    return (held & dir) == dir;
+}
 
 // The sixteen running states: one row per direction, a state in each zone.
 struct RunState {

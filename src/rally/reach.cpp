@@ -63,28 +63,32 @@ void Hitbox_Circle_ADV::create() {
     values().fanion_Hitbox_Circle_ADV = 0;
 }
 
-void Hitbox_Circle_ADV::step() {
-    values().fanion_Hitbox_Circle_ADV =
-        reachFlag(world(), VOR::kKind, kOpponentKind, opponentReachCentre);
+void renewOpponentReach(runtime::World& world) {
+    world.values<state::GameValues>().fanion_Hitbox_Circle_ADV =
+        reachFlag(world, VOR::kKind, kOpponentKind, opponentReachCentre);
 }
+
+void Hitbox_Circle_ADV::step() { renewOpponentReach(world()); }
 
 void LineVORCO::create() {
     depth = kShotLineDepth;
 }
 
-void LineVORCO::step() {
-    const runtime::Object* shuttle = world().find(VOR::kKind);
+void renewShotLine(runtime::World& world) {
+    const runtime::Object* shuttle = world.find(VOR::kKind);
     if (shuttle == nullptr) return;  // the flag keeps the last rally's answer
-    const runtime::Object* marker = world().find(CO::kKind);
-    const runtime::Object* opponent = world().find(kOpponentKind);
+    const runtime::Object* marker = world.find(CO::kKind);
+    const runtime::Object* opponent = world.find(kOpponentKind);
     int on = 0;
     if (marker != nullptr && opponent != nullptr) {
         on = runtime::segmentOverlaps({marker->x, marker->y}, startOf(*shuttle), opponent->box())
                  ? 1
                  : 0;
     }
-    values().fanion_Hitbox_LineVORCO = on;
+    world.values<state::GameValues>().fanion_Hitbox_LineVORCO = on;
 }
+
+void LineVORCO::step() { renewShotLine(world()); }
 
 void LineVORCO::draw(runtime::Canvas& canvas) {
     const runtime::Object* shuttle = world().find(VOR::kKind);

@@ -60,6 +60,10 @@ class LineVORCO final : public state::GameObject {
 // elsewhere.
 constexpr const char* kOpponentKind = "ADV";
 
+// The two flags as of now, for a reader that may update before their objects.
+void renewOpponentReach(runtime::World& world);
+void renewShotLine(runtime::World& world);
+
 void registerReach(runtime::Catalog& catalog);
 // The reach tests and both stamina keepers.
 void registerReachAndStamina(runtime::Catalog& catalog);

@@ -5,17 +5,13 @@
 
 #include "shell/profile.h"
 #include "shell/text_menu.h"
-#include "shell/translations.h"
 
 namespace shell {
 
 namespace {
 
-constexpr runtime::Color kOrange{255, 160, 64, 255};
-constexpr runtime::Color kGreen{0, 255, 0, 255};
 constexpr double kTitleX = 420;
 constexpr double kTitleY = 220;
-constexpr double kSubtitleDrop = 80;
 
 enum class Action { NewGame, Continue, Return };
 
@@ -56,25 +52,11 @@ void CAREER_GESTION_MENU::draw(runtime::Canvas& canvas) {
 }
 
 void CAREER_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) {
-    auto& g = values();
-    runtime::TextStyle subtitle;
-    subtitle.font = "Font18_Start_Traduction";
-    subtitle.color = kGreen;
-    if (world().services().language != "en") {
-        for (const Item& item : kItems) {
-            g.locale = 1;
-            canvas.text(g.L_Txt2, item.y + kSubtitleDrop, Text(g, item.subtitle), subtitle);
-        }
-    }
-
+    for (const Item& item : kItems) menuSubtitle(world(), canvas, item.subtitle, item.y);
     const Pointer pointer = firstTouch(world());
     canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, kTitleX, kTitleY});
     for (const Item& item : kItems) {
-        if (!menuItem(canvas, pointer, item.label, g.L_Txt1, item.y, "Font18_Accueil", kOrange)) {
-            continue;
-        }
-        world().sound().play("Snd_Menu_Valid", 10);
-        act(world(), item.action);
+        if (menuLabel(world(), canvas, pointer, item.label, item.y)) act(world(), item.action);
     }
 }
 

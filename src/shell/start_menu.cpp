@@ -3,14 +3,10 @@
 #include <array>
 
 #include "shell/text_menu.h"
-#include "shell/translations.h"
 
 namespace shell {
 
 namespace {
-
-constexpr runtime::Color kOrange{255, 160, 64, 255};
-constexpr runtime::Color kGreen{0, 255, 0, 255};
 
 struct Item {
     std::string_view label;
@@ -48,25 +44,13 @@ void START_GESTION_MENU::draw(runtime::Canvas& canvas) {
 }
 
 void START_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) {
-    auto& g = values();
-    runtime::TextStyle subtitle;
-    subtitle.font = "Font18_Start_Traduction";
-    subtitle.color = kGreen;
-    if (world().services().language != "en") {
-        for (const Item& item : kItems) {
-            if (item.subtitle.empty()) continue;
-            g.locale = 1;
-            canvas.text(g.L_Txt2, item.y + 80, Text(g, item.subtitle), subtitle);
-        }
-    }
-
-    const Pointer pointer = firstTouch(world());
-    canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, 420, g.H_Txt1});
     for (const Item& item : kItems) {
-        if (!menuItem(canvas, pointer, item.label, g.L_Txt1, item.y, "Font18_Accueil", kOrange)) {
-            continue;
-        }
-        world().sound().play("Snd_Menu_Valid", 10);
+        if (!item.subtitle.empty()) menuSubtitle(world(), canvas, item.subtitle, item.y);
+    }
+    const Pointer pointer = firstTouch(world());
+    canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, 420, values().H_Txt1});
+    for (const Item& item : kItems) {
+        if (!menuLabel(world(), canvas, pointer, item.label, item.y)) continue;
         if (item.opens.empty()) {
             world().quit();
         } else {

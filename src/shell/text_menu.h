@@ -21,4 +21,14 @@ Pointer firstTouch(const runtime::World& world);
 bool menuItem(runtime::Canvas& canvas, const Pointer& pointer, std::string_view label, double x,
               double y, std::string_view font, runtime::Color normal);
 
+// The start screen's and the career home's menus: orange labels at x `L_Txt1` and, on a
+// device that is not English, green subtitles at x `L_Txt2`.
+// Draws the subtitle of `key` 80 below the label at `labelY`; the first one drawn switches
+// the lookup to the second language for the rest of the run.
+void menuSubtitle(runtime::World& world, runtime::Canvas& canvas, std::string_view key,
+                  double labelY);
+// Draws a label and tells whether it was pressed this frame, after its confirm sound.
+bool menuLabel(runtime::World& world, runtime::Canvas& canvas, const Pointer& pointer,
+               std::string_view label, double y);
+
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,10 @@ TEST(Flyers, EachCallPlaysItsSoundOnceAndStandsWhereItIsDrawn) {
         {"Message_Gameone_Pink", "Mess_Gameone_Pink", 497, 497, {"Snd_LoveAll"}},
         {"Message_Play", "Mess_Play", 410, 497, {"Snd_Play"}},
         {"Message_Play_Pink", "Mess_Play_Pink", 410, 497, {"Snd_Play"}},
-        {"Message_Serviceover", "Mess_Service_Over", 410, 497,
+        {"Message_Serviceover",
+         "Mess_Service_Over",
+         410,
+         497,
          {"Snd_ServiceOver_A", "Snd_ServiceOver_B"}},
         {"Message_Serviceover_Pink", "Mess_Service_Over_Pink", 410, 497, {"Snd_ServiceOver"}},
     };
@@ -202,9 +206,10 @@ TEST(Flyers, TheVenueChoosesTheColour) {
         MatchWorld m;
         m.values.Open_Floor = floor;
         m.start("MATCH_CHALLENGE");
-        m.skipIntro();
         EXPECT_EQ(m.count("Message_Gameone_Pink") + m.count("Message_Gameone"), 1);
         EXPECT_EQ(m.count(pink ? "Message_Gameone_Pink" : "Message_Gameone"), 1);
+        m.skipIntro();
+        EXPECT_EQ(m.count("Message_Play_Pink") + m.count("Message_Play"), 1);
         EXPECT_EQ(m.count(pink ? "Message_Play_Pink" : "Message_Play"), 1);
     }
 }
@@ -217,8 +222,9 @@ TEST(Flyers, AFloorThatDoesNotExistShowsNoFlyer) {
         m.skipIntro();
         m.values.scorej = 21;
         m.frame(2);
-        for (const char* kind : {"Message_Gameone", "Message_Gameone_Pink", "Message_Play",
-                                 "Message_Play_Pink", "Message_Victory0", "Message_Victory0_Pink"}) {
+        for (const char* kind :
+             {"Message_Gameone", "Message_Gameone_Pink", "Message_Play", "Message_Play_Pink",
+              "Message_Victory0", "Message_Victory0_Pink"}) {
             EXPECT_EQ(m.count(kind), 0) << floor << " " << kind;
         }
         EXPECT_EQ(m.values.victory, 2) << "the game still ends";
@@ -262,7 +268,8 @@ TEST(ServerMarkers, ShowSixtyFramesWhereTheServerStandsAndGo) {
         const char* kind;
         double dy;
     };
-    for (const Case c : {Case{2, "Message_Service_Bas", -150}, Case{1, "Message_Service_Haut", 150}}) {
+    for (const Case c :
+         {Case{2, "Message_Service_Bas", -150}, Case{1, "Message_Service_Haut", 150}}) {
         SCOPED_TRACE(c.kind);
         MatchWorld m;
         m.start("MATCH_CHALLENGE");
@@ -279,7 +286,7 @@ TEST(ServerMarkers, ShowSixtyFramesWhereTheServerStandsAndGo) {
         m.frame();
         EXPECT_EQ(std::fmod(marker->frame - before + marker->frameCount(), marker->frameCount()),
                   5);
-        m.frame(57);
+        m.frame(58);
         EXPECT_EQ(m.count(c.kind), 1);
         m.frame();
         EXPECT_EQ(m.count(c.kind), 0);

@@ -20,8 +20,7 @@ struct Screen {
 };
 
 constexpr Screen kScreens[] = {
-    {"MATCH_CHALLENGE", "MATCH_Return_MenuMatch_Vict", "MATCH_Return_MenuMatch_Lost", 497, 272,
-     30},
+    {"MATCH_CHALLENGE", "MATCH_Return_MenuMatch_Vict", "MATCH_Return_MenuMatch_Lost", 497, 272, 30},
     {"MATCH", "TOURNOI_Match_Victory", "TOURNOI_Match_Lost", 497, 712, 0},
 };
 
@@ -204,7 +203,9 @@ TEST(MatchEnd, OnlyTheSingleMatchHasAResultOverlay) {
         const int overlays =
             m.count("GEST_BONUS_MATCH_CHALLENGE") + m.count("GEST_BONUS_MATCH_CHALLENGE_DEMO");
         EXPECT_EQ(overlays, c.overlay == nullptr ? 0 : 1);
-        if (c.overlay != nullptr) EXPECT_EQ(m.count(c.overlay), 1);
+        if (c.overlay != nullptr) {
+            EXPECT_EQ(m.count(c.overlay), 1);
+        }
     }
 }
 

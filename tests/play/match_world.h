@@ -87,9 +87,12 @@ class FullCanvas : public runtime::RecordingCanvas {
 class MatchWorld {
   public:
     static constexpr const char* kLaterKinds[] = {
-        "MATCH_Return_MenuMatch_Lost", "MATCH_Return_MenuMatch_Vict",
-        "TOURNOI_Match_Lost",          "TOURNOI_Match_Victory",
-        "GEST_BONUS_MATCH_CHALLENGE",  "GEST_BONUS_MATCH_CHALLENGE_DEMO",
+        "MATCH_Return_MenuMatch_Lost",
+        "MATCH_Return_MenuMatch_Vict",
+        "TOURNOI_Match_Lost",
+        "TOURNOI_Match_Victory",
+        "GEST_BONUS_MATCH_CHALLENGE",
+        "GEST_BONUS_MATCH_CHALLENGE_DEMO",
         "Match_Quit",
     };
 

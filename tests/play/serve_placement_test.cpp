@@ -22,10 +22,10 @@ struct Case {
 // The server's score decides: even in its right court, odd in its left, the receiver
 // across; the opponent serves from y 370 and receives at y 288.
 constexpr Case kCases[] = {
-    {1, 0, 0, {462, 370}, {561, 864}},  {1, 3, 7, {552, 370}, {401, 864}},
-    {1, 7, 4, {462, 370}, {561, 864}},  {1, 20, 29, {552, 370}, {401, 864}},
+    {1, 0, 0, {462, 370}, {561, 864}},   {1, 3, 7, {552, 370}, {401, 864}},
+    {1, 7, 4, {462, 370}, {561, 864}},   {1, 20, 29, {552, 370}, {401, 864}},
     {1, 29, 28, {462, 370}, {561, 864}}, {2, 0, 0, {401, 288}, {561, 864}},
-    {2, 3, 7, {561, 288}, {401, 864}},  {2, 4, 9, {401, 288}, {561, 864}},
+    {2, 3, 7, {561, 288}, {401, 864}},   {2, 4, 9, {401, 288}, {561, 864}},
     {2, 29, 29, {561, 288}, {401, 864}}, {2, 28, 3, {401, 288}, {561, 864}},
 };
 
@@ -40,6 +40,8 @@ bool at(const runtime::Object& o, Vec2 p) {
 
 // Inside the intro no serve is drawn, so the test alone decides who serves.
 MatchWorld& pending(MatchWorld& m, const Case& c) {
+    // Long enough that no score here ends the game.
+    m.values.PointsMAX = 30;
     m.start("MATCH_CHALLENGE");
     m.frame(5);
     m.values.scorej = c.scorej;
@@ -57,10 +59,12 @@ TEST(ServePlacement, BothPlayersStandOnTheirPlacesEveryFrameUntilTheStance) {
         while (m.values.serviceover != 0 && frames < 20) {
             m.frame();
             ++frames;
-            ASSERT_TRUE(at(*m.adv(), c.adv)) << "frame " << frames << ": " << m.adv()->x << ", "
-                                             << m.adv()->y;
+            ASSERT_TRUE(at(*m.adv(), c.adv))
+                << "frame " << frames << ": " << m.adv()->x << ", " << m.adv()->y;
             ASSERT_TRUE(at(*m.jo(), c.jo)) << "frame " << frames;
-            if (c.server == 2) EXPECT_TRUE(m.adv()->is(rally::AdvState::IDLE_ADV));
+            if (c.server == 2) {
+                EXPECT_TRUE(m.adv()->is(rally::AdvState::IDLE_ADV));
+            }
         }
         ASSERT_EQ(m.values.serviceover, 0) << "the server never took its stance";
         if (c.server == 2) {
@@ -71,9 +75,9 @@ TEST(ServePlacement, BothPlayersStandOnTheirPlacesEveryFrameUntilTheStance) {
     }
 }
 
-// A user still running when its serve comes due is held on its place until it stops and
-// takes its stance there.
-TEST(ServePlacement, ARunningUserIsHeldOnItsPlaceUntilItStops) {
+// A user still running when a serve comes due is held on its place until the serve's
+// stance: its own when it stops, the opponent's when it serves.
+TEST(ServePlacement, ARunningUserIsHeldOnItsPlaceUntilTheStance) {
     for (const Case& c : {kCases[6], kCases[1]}) {
         SCOPED_TRACE(describe(c));
         MatchWorld m;
@@ -83,18 +87,20 @@ TEST(ServePlacement, ARunningUserIsHeldOnItsPlaceUntilItStops) {
         m.values.scorej = c.scorej;
         m.values.scoreadv = c.scoreadv;
         m.values.serviceover = c.server;
-        for (int f = 0; f < 30; ++f) {
+        int held = 0;
+        for (int f = 0; f < 30 && m.values.serviceover != 0; ++f) {
             m.frame();
+            ++held;
             // Put back before it steps: it never gets further than one frame's run.
             EXPECT_LT(std::hypot(m.jo()->x - c.jo.x, m.jo()->y - c.jo.y), 8) << "frame " << f;
-            EXPECT_TRUE(at(*m.adv(), c.adv) || c.server == 1) << "frame " << f;
+            EXPECT_TRUE(at(*m.adv(), c.adv)) << "frame " << f;
         }
+        EXPECT_GE(held, c.server == 2 ? 30 : 1);
         m.input.keyUp(runtime::keys::Left);
+        if (c.server == 1) continue;
         for (int f = 0; f < 30 && m.values.serviceover != 0; ++f) m.frame();
-        if (c.server == 2) {
-            ASSERT_EQ(m.values.serviceover, 0);
-            EXPECT_EQ(m.jo()->state, rally::jo_state::WaitServe);
-        }
+        ASSERT_EQ(m.values.serviceover, 0);
+        EXPECT_EQ(m.jo()->state, rally::jo_state::WaitServe);
         m.frame();
         EXPECT_TRUE(at(*m.jo(), c.jo)) << m.jo()->x << ", " << m.jo()->y;
     }

@@ -22,11 +22,8 @@ struct Quiet : AdvCourt {
         user().runs = false;
         frame();
     }
-    rally::VOR& returned(const char* profile, runtime::Vec2 from, runtime::Vec2 to) {
-        rally::moveLandingMarker(*world, to.x, to.y);
-        auto& s = world->create<rally::VOR>(from.x, from.y);
-        s.state = profile;
-        return s;
+    rally::Shuttle& returned(const char* profile, runtime::Vec2 from, runtime::Vec2 to) {
+        return launch(rally::VOR::kKind, profile, from, to);
     }
 };
 
@@ -198,9 +195,7 @@ TEST(AdvStates, TheRecoveryRunReachesTheZoneOncePerFlight) {
     court.values.ADV_DEF_STRATEGIE = 2;
     court.adv().x = 650;
     court.adv().y = 120;
-    rally::moveLandingMarker(*court.world, 500, 1100);
-    auto& shot = court.world->create<rally::VO>(650, 120);
-    shot.state = "CLEAR";
+    court.launch(rally::VO::kKind, "CLEAR", {650, 120}, {500, 1100});
     court.frame();
     ASSERT_TRUE(court.adv().is(AdvState::REPLACE_ADV_CENTER));
     int frames = 0;

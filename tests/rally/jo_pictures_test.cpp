@@ -26,7 +26,7 @@ const std::vector<Need> kNeeds{
 };
 
 TEST(JoPictures, EverySlotOfBothOutfitsHasItsFrames) {
-    const runtime::Assets& book = Court::sharedAssets();
+    const runtime::Assets& book = testing_support::pictureBook();
     for (int outfit = 1; outfit <= 2; ++outfit) {
         for (int slot = 0; slot < rally::kJoSlots; ++slot) {
             const runtime::Picture* p = book.picture(rally::joPicture(outfit, slot));
@@ -47,7 +47,7 @@ TEST(JoPictures, EverySlotOfBothOutfitsHasItsFrames) {
 
 // The opponent wears the user's victory picture for the same outfit number.
 TEST(JoPictures, VictoryPicturesForEveryOutfit) {
-    const runtime::Assets& book = Court::sharedAssets();
+    const runtime::Assets& book = testing_support::pictureBook();
     for (int outfit = 1; outfit <= rally::kVictoryOutfits; ++outfit) {
         const runtime::Picture* p = book.picture(rally::victoryPicture(outfit));
         ASSERT_NE(p, nullptr) << outfit;

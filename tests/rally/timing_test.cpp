@@ -15,7 +15,7 @@
 #include "rally/timing_markers.h"
 #include "rally/timing_popup.h"
 #include "runtime/input.h"
-#include "runtime/null_canvas.h"
+#include "support/rally_world.h"
 
 namespace {
 
@@ -493,37 +493,22 @@ namespace real_court {
 
 // The game's own kinds and pictures on a court of the reach test, the grader and the
 // player, fed one clear.
-class RealCourt : public ::testing::Test {
+class RealCourt : public ::testing::Test, public testing_support::RallyWorld {
   protected:
-    RealCourt() {
-        game::registerEverything(catalog, assets);
+    RealCourt() : RallyWorld("FEEDBACK_COURT") {
+        game::registerEverything(catalog, ownPictures);
         catalog.addScreen({"FEEDBACK_COURT",
                            {{"Hitbox_Circle", 0, 0}, {"CoordinationJOVO", 0, 0}, {"Ombre", 0, 0}},
                            nullptr});
-        runtime::Services s;
-        s.sound = &sound;
-        s.rng = &rng;
-        s.input = &input;
-        s.assets = &assets;
-        world = std::make_unique<runtime::World>(catalog, s, &values);
-        world->enter("FEEDBACK_COURT");
+        enter();
     }
     void frame() {
-        input.beginFrame();
-        world->frame(canvas);
+        RallyWorld::frame();
         for (const char* kind : {"Timing_Perfect", "Timing_Good", "Timing_Soon", "Timing_Late"}) {
             if (world->exists(kind) && word.empty()) word = kind;
         }
     }
 
-    runtime::Catalog catalog;
-    runtime::Assets assets;
-    runtime::RecordingSound sound;
-    runtime::Rng rng;
-    runtime::Input input;
-    runtime::NullCanvas canvas;
-    state::GameValues values;
-    std::unique_ptr<runtime::World> world;
     std::string word;  // the first word shown
 };
 

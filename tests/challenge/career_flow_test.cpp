@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "challenge/setup_screens.h"
+#include "runtime/ini_store.h"
+#include "shell/profile.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+// Where a person touches on the way in.
+constexpr runtime::Vec2 kCareerOnStart{175, 850};
+constexpr runtime::Vec2 kContinue{175, 815};
+constexpr runtime::Vec2 kMatchOnMenu{420, 614};
+constexpr runtime::Vec2 kResultButton{497, 272};
+
+// A career with just enough experience for opponent 0 and none of its flags set.
+constexpr const char* kFixture = R"([player]
+Name = "NOVA"
+Drapeau = 17
+Abv = "FRA"
+XP_Clear = 298
+XP_Drop = 10
+XP_Drive = 20
+XP_Serve = 30
+XP_Speed = 40
+XP_Stamina = 50
+XP_General = 240
+Couleur = 1
+Wins = 2
+Lost = 5
+
+[locked]
+TAB_LOCK[4, 0] = 0
+TAB_LOCK[4, 9] = 1
+)";
+
+void tap(Harness& h, runtime::Vec2 at) {
+    h.tap(at.x, at.y);
+}
+
+TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
+    Harness h("en", "H_START");
+    std::ofstream(shell::saveFilePath(h.world()), std::ios::binary) << kFixture;
+    h.frames(1);
+    tap(h, kCareerOnStart);
+    ASSERT_EQ(h.screen(), "I_ACCUEIL");
+    tap(h, kContinue);
+    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    tap(h, kMatchOnMenu);
+    ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
+
+    auto& g = h.values();
+    EXPECT_EQ(g.DEMO, 0);
+    EXPECT_EQ(g.TAB_CPU[0].lock1, "");
+    EXPECT_EQ(g.TAB_CPU[1].lock2, "NEEDS 270 EXP");
+
+    tap(h, challenge::kPlayAt);
+    ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
+    EXPECT_EQ(g.username, "NOVA");
+    EXPECT_EQ(g.PointsMAX, 21);
+    EXPECT_EQ(g.Pays_ADV, g.TAB_CPU[0].name);
+
+    // Play to the end by the score: the game ends on the next frame.
+    h.frames(300);
+    g.scorej = 21;
+    g.scoreadv = 19;
+    for (int i = 0; i < 100 && !h.world().exists("MATCH_Return_MenuMatch_Vict"); ++i) {
+        h.frames(1);
+    }
+    ASSERT_TRUE(h.world().exists("MATCH_Return_MenuMatch_Vict"));
+    EXPECT_EQ(g.victory, 2);
+    tap(h, kResultButton);
+    tap(h, kResultButton);
+    h.frames(45);
+    ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
+
+    EXPECT_EQ(g.Player_Wins, 3);
+    EXPECT_EQ(g.Player_Lost, 5);
+    EXPECT_EQ(g.XP_Clear, 306);
+    EXPECT_EQ(g.XP_Drop, 18);
+    EXPECT_EQ(g.XP_Stamina, 58);
+    EXPECT_EQ(g.XP_General, 270);
+    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
+    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][9], 1);
+    // The reward's experience opens the next opponent at once.
+    EXPECT_EQ(g.TAB_CPU[1].lock1, "");
+
+    tap(h, challenge::kBackAt);
+    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    state::GameValues saved;
+    shell::loadProfile(saved, runtime::IniStore(shell::saveFilePath(h.world())));
+    EXPECT_EQ(saved.Player_Name, "NOVA");
+    EXPECT_EQ(saved.Player_Wins, 3);
+    EXPECT_EQ(saved.Player_Lost, 5);
+    EXPECT_EQ(saved.XP_Clear, 306);
+    EXPECT_EQ(saved.XP_General, 270);
+    EXPECT_EQ(saved.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
+    // The outfit the setup screen cleared on entry.
+    EXPECT_EQ(saved.JO_Color, 0);
+
+    // A second win against the same opponent pays nothing more.
+    tap(h, kMatchOnMenu);
+    tap(h, challenge::kPlayAt);
+    ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
+    g.scorej = 21;
+    for (int i = 0; i < 100 && !h.world().exists("MATCH_Return_MenuMatch_Vict"); ++i) {
+        h.frames(1);
+    }
+    tap(h, kResultButton);
+    h.frames(45);
+    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+    EXPECT_EQ(g.Player_Wins, 4);
+    EXPECT_EQ(g.XP_General, 270);
+    EXPECT_EQ(g.XP_Clear, 306);
+}
+
+}  // namespace

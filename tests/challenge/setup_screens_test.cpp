@@ -1,0 +1,259 @@
+#include "challenge/setup_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "challenge/opponents.h"
+#include "challenge/previews.h"
+#include "challenge/selectors.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+// Enters a setup screen with the profile given, as the menus would.
+void enter(Harness& h, const char* screen) {
+    h.world().enter(screen);
+    h.frames(1);
+}
+
+bool drewText(Harness& h, const std::string& words, double x, double y) {
+    for (const auto& t : h.canvas().find("text")) {
+        if (t.name == words && t.x == x && t.y == y) return true;
+    }
+    return false;
+}
+
+TEST(ChallengeSelectorSteps, BackRestsAtZeroAndCyclesWrap) {
+    using challenge::Step;
+    using challenge::stepped;
+    struct Case {
+        int value;
+        int choices;
+        Step step;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, 16, Step::Back, 0},    {1, 16, Step::Back, 0},   {15, 16, Step::Back, 14},
+        {40, 16, Step::Back, 15},  {-3, 16, Step::Back, 0},  {0, 16, Step::Cycle, 1},
+        {14, 16, Step::Cycle, 15}, {15, 16, Step::Cycle, 0}, {99, 16, Step::Cycle, 0},
+        {-1, 16, Step::Cycle, 0},  {0, 3, Step::Cycle, 1},   {1, 3, Step::Cycle, 2},
+        {2, 3, Step::Cycle, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stepped(c.value, c.choices, c.step), c.expected)
+            << c.value << " of " << c.choices;
+    }
+}
+
+TEST(ChallengeCareerSetup, EntryResetsTheChoiceAndTheOpponentSetup) {
+    Harness h("en", "H_START");
+    auto& g = h.values();
+    g.CPU_ADV = 7;
+    g.JO_Color = 1;
+    g.ADV_Color = 5;
+    g.niveau_ADV = 4;
+    g.Clear_ADV = g.A_Drop = g.A_Drive = g.A_Stamina = g.A_Serve = 300;
+    g.vitesse_ADV = 123;
+    g.Pays_ADV = "KEPT";
+    enter(h, "VI_MENU_MATCH");
+    EXPECT_EQ(g.i_D, 340);
+    EXPECT_EQ(g.CPU_ADV, 0);
+    EXPECT_EQ(g.JO_Color, 0);
+    EXPECT_EQ(g.ADV_Color, 0);
+    EXPECT_EQ(g.niveau_ADV, 0);
+    EXPECT_EQ(g.Clear_ADV + g.A_Drop + g.A_Drive + g.A_Stamina + g.A_Serve, 0);
+    // Left as the last hand-off wrote them.
+    EXPECT_EQ(g.vitesse_ADV, 123);
+    EXPECT_EQ(g.Pays_ADV, "KEPT");
+}
+
+TEST(ChallengeCareerSetup, TheArrowsStepTheOpponentAndWrapForward) {
+    Harness h("en", "H_START");
+    enter(h, "VI_MENU_MATCH");
+    auto& g = h.values();
+    // At opponent 0 the back arrow only sounds.
+    h.tap(challenge::kArrowLeftAt.x, challenge::kArrowLeftAt.y);
+    EXPECT_EQ(g.CPU_ADV, 0);
+    EXPECT_EQ(h.sounds("Snd_Menu_Select"), 1);
+    for (int c = 1; c <= 15; ++c) {
+        h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
+        EXPECT_EQ(g.CPU_ADV, c);
+    }
+    h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
+    EXPECT_EQ(g.CPU_ADV, 0);
+    h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
+    h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
+    h.tap(challenge::kArrowLeftAt.x, challenge::kArrowLeftAt.y);
+    EXPECT_EQ(g.CPU_ADV, 1);
+    EXPECT_EQ(h.sounds("Snd_Menu_Select"), 20);
+    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+}
+
+TEST(ChallengeCareerSetup, ALockedOpponentShowsItsLockLinesAndEmptyBars) {
+    Harness h("en", "H_START");
+    h.values().XP_General = 0;
+    enter(h, "VI_MENU_MATCH");
+    const double d = challenge::kPanelOffset;
+    EXPECT_TRUE(drewText(h, "NOT AVAILABLE", 527, 360 + d));
+    EXPECT_TRUE(drewText(h, "NEEDS 240 EXP", 527, 392 + d));
+    // Six opponent percentages of 0 in the opponent's column, from y 475 before the offset.
+    int zeros = 0;
+    for (const auto& t : h.canvas().find("text")) {
+        if (t.name != "0 %" || t.x < 700) continue;
+        EXPECT_EQ(t.y, 475 + 55 * zeros + d);
+        ++zeros;
+    }
+    EXPECT_EQ(zeros, 6);
+    EXPECT_TRUE(h.canvas().drew("picture", "F_Locked"));
+    EXPECT_TRUE(h.canvas().drew("picture", challenge::kLockedPreview));
+    EXPECT_TRUE(h.canvas().drew("picture", "Star_Move0"));
+    // The chosen opponent's town is marked, besides all sixteen.
+    const auto chosen = h.canvas().find("picture", "Point_Town_Blind");
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].x, 680);
+    EXPECT_EQ(chosen[0].y, 268);
+    EXPECT_EQ(h.canvas().find("picture", "Point_Town").size(), 16u);
+}
+
+TEST(ChallengeCareerSetup, TheUserSideComesFromTheProfile) {
+    Harness h("en", "H_START");
+    auto& g = h.values();
+    g.Player_Name = "ANA";
+    g.Pays_Abv = "FRA";
+    g.XP_General = 2001;
+    g.XP_Clear = 330;  // past the full scale: a longer bar and a percentage above 100
+    g.XP_Drop = 150;
+    g.XP_Drive = 1;
+    g.XP_Serve = 2;
+    g.XP_Speed = 0;
+    g.XP_Stamina = 299;
+    enter(h, "VI_MENU_MATCH");
+    const double d = challenge::kPanelOffset;
+    EXPECT_TRUE(drewText(h, "ANA", 60, 410 + d));
+    EXPECT_TRUE(drewText(h, "PRO", 250, 330 + d));
+    EXPECT_TRUE(drewText(h, "FRA", 260, 370 + d));
+    EXPECT_TRUE(drewText(h, "110 %", 320, 475 + d));
+    EXPECT_EQ(g.P_Clear, 110);
+    EXPECT_EQ(g.P_Drop, 50);
+    EXPECT_EQ(g.P_Drive, 0);
+    EXPECT_EQ(g.P_Serve, 1);
+    EXPECT_EQ(g.P_Speed, 0);
+    EXPECT_EQ(g.P_Stamina, 100);
+    const auto star = h.canvas().find("picture", "Star_Move2");
+    ASSERT_EQ(star.size(), 1u);
+    EXPECT_EQ(star[0].x, 300);
+    EXPECT_EQ(star[0].y, 310 + d);
+    EXPECT_TRUE(h.canvas().drew("picture", "JO_FWI_Bas_Noir"));
+}
+
+TEST(ChallengeCareerSetup, ARookieUserHasNoStar) {
+    Harness h("en", "H_START");
+    h.values().XP_General = 1000;
+    enter(h, "VI_MENU_MATCH");
+    EXPECT_TRUE(drewText(h, "ROOKIE", 250, 330 + challenge::kPanelOffset));
+    // Only the opponent's star: opponent 0 is open and a ROOKIE.
+    const auto stars = h.canvas().find("picture", "Star_Move0");
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_EQ(stars[0].x, 705);
+}
+
+TEST(ChallengeQuickSetup, EntryResetsEveryChoice) {
+    Harness h("en", "H_START");
+    auto& g = h.values();
+    g.CPU_ADV = 2;
+    g.PLAYER_FLAG = 2;
+    g.POINTS_FLAG = 2;
+    g.JO_Color = 1;
+    enter(h, "VI_MENU_MATCH_DEMO");
+    EXPECT_EQ(g.CPU_ADV, 0);
+    EXPECT_EQ(g.PLAYER_FLAG, 0);
+    EXPECT_EQ(g.POINTS_FLAG, 0);
+    EXPECT_EQ(g.JO_Color, 0);
+    EXPECT_EQ(g.i_D, 340);
+    EXPECT_TRUE(drewText(h, "5", 411, 1231));
+}
+
+TEST(ChallengeQuickSetup, TheThreeSelectorsCycleBackToTheFirstChoice) {
+    Harness h("en", "H_START");
+    enter(h, "VI_MENU_MATCH_DEMO");
+    auto& g = h.values();
+    struct Case {
+        runtime::Vec2 at;
+        int state::GameValues::*value;
+    };
+    const Case cases[] = {
+        {challenge::kOpponentChangeAt, &state::GameValues::CPU_ADV},
+        {challenge::kPlayerChangeAt, &state::GameValues::PLAYER_FLAG},
+        {challenge::kPointsChangeAt, &state::GameValues::POINTS_FLAG},
+    };
+    int taps = 0;
+    for (const Case& c : cases) {
+        for (int expected : {1, 2, 0, 1}) {
+            h.tap(c.at.x, c.at.y);
+            ++taps;
+            EXPECT_EQ(g.*c.value, expected);
+        }
+    }
+    EXPECT_EQ(h.sounds("Snd_Menu_Select"), taps);
+    // What the selectors left shows: opponent 1, preset 1 and 11 points.
+    h.frames(1);
+    EXPECT_TRUE(drewText(h, "11", 411, 1231));
+    EXPECT_TRUE(drewText(h, std::string(challenge::kOpponents[6].name), 477, 410 + 340.0));
+    EXPECT_TRUE(drewText(h, std::string(challenge::kPresetRows[1].name), 60, 410 + 340.0));
+    const auto lime = h.canvas().find("picture", "Point_Town_Blind_Lime");
+    ASSERT_EQ(lime.size(), 1u);
+    EXPECT_EQ(lime[0].x, 60);
+    EXPECT_EQ(lime[0].y, 272);
+}
+
+TEST(ChallengeQuickSetup, ThePresetsSkillsAreTheUsersPercentages) {
+    Harness h("en", "H_START");
+    enter(h, "VI_MENU_MATCH_DEMO");
+    h.tap(challenge::kPlayerChangeAt.x, challenge::kPlayerChangeAt.y);
+    h.tap(challenge::kPlayerChangeAt.x, challenge::kPlayerChangeAt.y);
+    h.frames(1);
+    const auto& g = h.values();
+    // Preset 2: 160, 190, 190, 210, 190, 150.
+    EXPECT_EQ(g.P_Clear, 53);
+    EXPECT_EQ(g.P_Drop, 63);
+    EXPECT_EQ(g.P_Serve, 70);
+    EXPECT_EQ(g.P_Stamina, 50);
+    // The profile's own skills are untouched until PLAY.
+    EXPECT_EQ(g.XP_Clear, 0);
+}
+
+TEST(ChallengeQuickSetup, BackGoesToTheStartScreen) {
+    Harness h("en", "H_START");
+    enter(h, "VI_MENU_MATCH_DEMO");
+    h.tap(challenge::kBackAt.x, challenge::kBackAt.y);
+    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+}
+
+TEST(ChallengeSetup, EveryPictureTheScreensDrawExists) {
+    for (const char* screen : {"VI_MENU_MATCH", "VI_MENU_MATCH_DEMO"}) {
+        for (int xp : {0, 100000}) {
+            Harness h("en", "H_START");
+            h.values().XP_General = xp;
+            enter(h, screen);
+            for (int step = 0; step < 16; ++step) {
+                for (const auto& p : h.canvas().find("picture")) {
+                    EXPECT_NE(h.session().assets().picture(p.name), nullptr)
+                        << screen << ": " << p.name;
+                }
+                h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
+                h.tap(challenge::kOpponentChangeAt.x, challenge::kOpponentChangeAt.y);
+                h.tap(challenge::kPlayerChangeAt.x, challenge::kPlayerChangeAt.y);
+            }
+            for (const auto& t : h.canvas().find("text")) {
+                EXPECT_NE(h.session().assets().font(t.font), nullptr) << t.font;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// A quick-play match from the start screen to its result and back, touched where a person
+// would touch, with the scripted user playing every rally at the keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "game/autopilot_keys.h"
+#include "game/session.h"
+#include "rally/shuttle.h"
+#include "runtime/recording_canvas.h"
+#include "support/harness.h"
+
+namespace {
+
+// Ten minutes of play: a game to 5 is over long before.
+constexpr int kGameFrames = 10 * 60 * 60;
+constexpr const char* kWonButton = "MATCH_Return_MenuMatch_Vict";
+constexpr const char* kLostButton = "MATCH_Return_MenuMatch_Lost";
+
+// The whole game headless, as the harness runs it, with the scripted user switched on.
+class PilotedGame {
+  public:
+    PilotedGame() : session_(options(folder_.path())), canvas_(&session_.assets()) {}
+
+    game::Session& session() { return session_; }
+    state::GameValues& values() { return session_.values(); }
+    const std::string& screen() { return session_.world().screenName(); }
+    int sounds(std::string_view name) { return session_.recorded().count(name); }
+
+    void frames(int n = 1) {
+        for (int i = 0; i < n; ++i) session_.step(canvas_);
+    }
+    void tap(double x, double y) {
+        session_.input().touchDown(0, {x, y});
+        frames(1);
+        session_.input().touchUp(0);
+        frames(1);
+    }
+    // Taps the object of a kind where it stands; false when the screen has none.
+    bool tapOn(const char* kind) {
+        const runtime::Object* o = session_.world().find(kind);
+        if (o == nullptr) return false;
+        tap(o->x, o->y);
+        return true;
+    }
+
+  private:
+    static game::SessionOptions options(const std::string& folder) {
+        game::SessionOptions o;
+        o.saveFolder = folder;
+        o.seed = 4;
+        o.autopilot = true;
+        return o;
+    }
+
+    testing_support::TempFolder folder_;
+    game::Session session_;
+    runtime::RecordingCanvas canvas_;
+};
+
+TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
+    PilotedGame g;
+    g.frames(1);
+    g.tap(175, 520);  // "Match"
+    ASSERT_EQ(g.screen(), "VI_MENU_MATCH_DEMO");
+
+    // Round the game lengths once, from 5 by 11 and 21 back to 5.
+    const int ticks = g.sounds("Snd_Menu_Select");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(g.tapOn("MATCH_Select_Points"));
+    EXPECT_EQ(g.sounds("Snd_Menu_Select"), ticks + 3);
+    EXPECT_EQ(g.values().POINTS_FLAG, 0);
+
+    ASSERT_TRUE(g.tapOn("Confirm_Menu_Match_Demo"));  // PLAY
+    ASSERT_EQ(g.screen(), "MATCH_CHALLENGE");
+    EXPECT_EQ(g.values().PointsMAX, 5);
+    EXPECT_EQ(g.values().DEMO, 1);
+
+    // Real rallies: both sides strike, points are counted, until one side has won.
+    std::set<int> userShuttles;
+    int mostPoints = 0;
+    int victory = 0;
+    const char* button = nullptr;
+    for (int f = 0; f < kGameFrames && button == nullptr; ++f) {
+        g.frames(1);
+        ASSERT_EQ(g.screen(), "MATCH_CHALLENGE");
+        for (const runtime::Object* o : g.session().world().all(rally::VOR::kKind)) {
+            userShuttles.insert(o->id());
+        }
+        mostPoints = std::max({mostPoints, g.values().scorej, g.values().scoreadv});
+        if (g.values().victory != 0) victory = g.values().victory;
+        if (g.session().world().exists(kWonButton)) button = kWonButton;
+        if (g.session().world().exists(kLostButton)) button = kLostButton;
+    }
+    ASSERT_NE(button, nullptr) << "the game never ended";
+    EXPECT_EQ(button, victory == 2 ? kWonButton : kLostButton);
+    // The winner stood at 4 or more before the point that won it.
+    EXPECT_GE(mostPoints, 4);
+    EXPECT_GE(static_cast<int>(userShuttles.size()), 5) << "the scripted user hardly played";
+    EXPECT_GT(g.session().autopilot()->tally().swings, 0);
+
+    // The result button waits, then leaves for the setup screen, which starts afresh.
+    ASSERT_TRUE(g.tapOn(button));
+    g.frames(45);
+    EXPECT_EQ(g.screen(), "VI_MENU_MATCH_DEMO");
+    EXPECT_EQ(g.values().victory, 0);
+    EXPECT_EQ(g.values().POINTS_FLAG, 0);
+}
+
+// Leaving the match in the middle of a stroke leaves no key held down on the next screen.
+TEST(QuickMatchFlow, QuittingMidStrokeLetsGoOfEveryKey) {
+    PilotedGame g;
+    g.frames(1);
+    g.tap(175, 520);
+    ASSERT_TRUE(g.tapOn("Confirm_Menu_Match_Demo"));
+    ASSERT_EQ(g.screen(), "MATCH_CHALLENGE");
+    const runtime::Input& in = g.session().input();
+    auto anyKey = [&] {
+        for (int k : game::kPilotKeyCodes) {
+            if (in.keyHeld(k)) return true;
+        }
+        return false;
+    };
+    auto strokeKey = [&] {
+        return in.keyHeld(runtime::keys::W) || in.keyHeld(runtime::keys::X) ||
+               in.keyHeld(runtime::keys::C);
+    };
+    for (int f = 0; f < kGameFrames && !strokeKey(); ++f) g.frames(1);
+    ASSERT_TRUE(strokeKey()) << "the scripted user never aimed";
+    ASSERT_TRUE(g.tapOn("Match_Quit"));
+    EXPECT_EQ(g.screen(), "H_START");
+    g.frames(2);
+    EXPECT_FALSE(anyKey());
+}
+
+}  // namespace

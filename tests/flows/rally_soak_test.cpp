@@ -1,0 +1,263 @@
+// Whole games on the single match screen between the scripted user and opponents of every
+// level, weak and strong: every rally ends within a bound with exactly one point, the score
+// only rises, the rally's winner serves next, and a seed repeats a run exactly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/session.h"
+#include "play/match_rules.h"
+#include "rally/landing_marker.h"
+#include "rally/line_judge.h"
+#include "rally/shuttle.h"
+#include "runtime/null_canvas.h"
+#include "support/harness.h"
+
+namespace {
+
+// A minute of play: far more than any rally lasts.
+constexpr int kRallyFrames = 60 * 60;
+// From a point to the next serve: the landing, the placing, the server's stance and aim.
+constexpr int kServeFrames = 15 * 60;
+// Past this, a game that has not ended is a fault of its own.
+constexpr int kGameFrames = 40 * 60 * 60;
+
+struct Sides {
+    int level;      // the opponent's play level
+    int skill;      // every skill of the opponent
+    int userSkill;  // every skill of the user's side
+};
+
+// Watches a match after every frame and writes down whatever breaks the rules of a rally.
+class Referee {
+  public:
+    explicit Referee(int pointsMax) : pointsMax_(pointsMax) {}
+
+    void watch(game::Session& s) {
+        const runtime::World& w = s.world();
+        const state::GameValues& v = s.values();
+        ++frame_;
+        const int scorer = pointScorer(v);
+        if (scorer != 0) point(v, scorer);
+        for (const char* kind : {rally::VO::kKind, rally::VOR::kKind}) {
+            for (const runtime::Object* o : w.all(kind)) {
+                if (seen_.insert(o->id()).second)
+                    shuttle(w, static_cast<const rally::Shuttle&>(*o));
+            }
+        }
+        if (inRally_) {
+            if (++rallyFrames_ == kRallyFrames) fault("a rally went on for a minute");
+        } else if (!over_ && ++waitFrames_ == kServeFrames + kIntro) {
+            fault("no serve came after the point");
+        }
+        scorej_ = v.scorej;
+        scoreadv_ = v.scoreadv;
+        victory_ = v.victory;
+    }
+
+    bool over() const { return over_; }
+    const std::vector<std::string>& faults() const { return faults_; }
+    int rallies = 0;
+    int userPoints = 0;
+    int longestRally = 0;
+    int userServes = 0;
+    int userReturns = 0;  // the user's strokes after the serve
+    int returnsIn = 0;    // ... that the line judge calls in
+
+  private:
+    static constexpr int kIntro = play::kIntroFrames;
+
+    // Who won a point in this frame: 2 the user, 1 the opponent, 0 nobody.
+    int pointScorer(const state::GameValues& v) {
+        // The winning point clears the scores in the frame that scores it.
+        if (victory_ == 0 && v.victory != 0) {
+            const int j = scorej_ + (v.victory == play::kUserWon ? 1 : 0);
+            const int a = scoreadv_ + (v.victory == play::kOpponentWon ? 1 : 0);
+            if (play::gameWinner(j, a, pointsMax_) != v.victory) {
+                fault("the game ended at " + score(scorej_, scoreadv_));
+            }
+            if (v.scorej != 0 || v.scoreadv != 0) fault("the scores stood after the game");
+            over_ = true;
+            return v.victory;
+        }
+        if (v.scorej == scorej_ && v.scoreadv == scoreadv_) return 0;
+        const int dj = v.scorej - scorej_;
+        const int da = v.scoreadv - scoreadv_;
+        if (!((dj == 1 && da == 0) || (dj == 0 && da == 1))) {
+            fault("the score went from " + score(scorej_, scoreadv_) + " to " +
+                  score(v.scorej, v.scoreadv));
+            return 0;
+        }
+        return dj == 1 ? play::kUserWon : play::kOpponentWon;
+    }
+
+    void point(const state::GameValues& v, int scorer) {
+        if (!inRally_) fault("a point without a rally");
+        ++rallies;
+        if (scorer == play::kUserWon) ++userPoints;
+        longestRally = std::max(longestRally, rallyFrames_);
+        inRally_ = false;
+        waitFrames_ = kIntro;
+        // The server may take its stance in the very frame of the point, and clear it.
+        const int next = scorer == play::kUserWon ? play::kUserServes : play::kOpponentServes;
+        if (!over_ && v.serviceover != play::kNoServe && v.serviceover != next) {
+            fault("the loser of a rally was given the serve");
+        }
+        nextServer_ = next;
+    }
+
+    void shuttle(const runtime::World& w, const rally::Shuttle& s) {
+        const bool user = s.returned();
+        const state::GameValues& v = w.values<state::GameValues>();
+        if (inRally_) {
+            if (user) {
+                ++userReturns;
+                if (calledIn(w, s, v.scorej)) ++returnsIn;
+            }
+            return;
+        }
+        // The first shuttle after a point is the serve.
+        const int server = user ? play::kUserServes : play::kOpponentServes;
+        if (nextServer_ != 0 && server != nextServer_) fault("the loser of a rally served");
+        if (user) {
+            ++userServes;
+            if (!calledIn(w, s, v.scorej)) fault("the scripted user served out");
+        }
+        inRally_ = true;
+        rallyFrames_ = 0;
+    }
+
+    // The striker puts the marker on its aim point as it creates the shuttle.
+    static bool calledIn(const runtime::World& w, const rally::Shuttle& s, int serverScore) {
+        const auto zone =
+            rally::callZone(w.values<state::GameValues>(), s.returned(), s.state, serverScore);
+        const rally::CO* marker = w.find<rally::CO>();
+        return zone && marker != nullptr && zone->contains(marker->x, marker->y);
+    }
+
+    static std::string score(int j, int a) { return std::to_string(j) + "-" + std::to_string(a); }
+
+    void fault(const std::string& what) {
+        std::ostringstream s;
+        s << "frame " << frame_ << ", " << score(scorej_, scoreadv_) << ": " << what;
+        faults_.push_back(s.str());
+    }
+
+    int pointsMax_;
+    int frame_ = 0;
+    int scorej_ = 0;
+    int scoreadv_ = 0;
+    int victory_ = 0;
+    bool over_ = false;
+    bool inRally_ = false;
+    int rallyFrames_ = 0;
+    int waitFrames_ = 0;
+    int nextServer_ = 0;  // unknown until the first point
+    std::set<int> seen_;
+    std::vector<std::string> faults_;
+};
+
+// A quick-play game on the real single match screen, with the scripted user at the keys.
+class SoakMatch {
+  public:
+    explicit SoakMatch(std::uint64_t seed) : session_(options(seed, folder_.path())) {}
+
+    // Plays one game to `pointsMax` against the opponent; the referee's notes.
+    Referee play(const Sides& o, int pointsMax) {
+        state::GameValues& v = session_.values();
+        v.DEMO = 1;
+        v.PointsMAX = pointsMax;
+        v.niveau_ADV = o.level;
+        v.Clear_ADV = v.A_Drop = v.A_Drive = v.vitesse_ADV = v.A_Stamina = o.skill;
+        v.XP_Clear = v.XP_Drop = v.XP_Drive = v.XP_Serve = v.XP_Speed = v.XP_Stamina = o.userSkill;
+        v.JO_Color = 1;
+        session_.world().enter("MATCH_CHALLENGE");
+        Referee referee(pointsMax);
+        for (int f = 0; f < kGameFrames && !referee.over(); ++f) {
+            session_.step(canvas_);
+            referee.watch(session_);
+        }
+        return referee;
+    }
+
+    game::Session& session() { return session_; }
+
+    // FNV-1a over the dump: every game-wide value and every object in play.
+    std::uint64_t stateHash() const {
+        std::uint64_t h = 14695981039346656037ull;
+        for (const char c : session_.dump().dump()) {
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+        return h;
+    }
+
+  private:
+    static game::SessionOptions options(std::uint64_t seed, const std::string& folder) {
+        game::SessionOptions o;
+        o.seed = seed;
+        o.saveFolder = folder;
+        o.autopilot = true;
+        return o;
+    }
+
+    testing_support::TempFolder folder_;
+    game::Session session_;
+    runtime::NullCanvas canvas_{&session_.assets()};
+};
+
+class RallySoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(RallySoak, EveryRallyEndsWithOnePointAndItsWinnerServes) {
+    const int level = GetParam();
+    SoakMatch match(static_cast<std::uint64_t>(100 + level));
+    int rallies = 0;
+    int returns = 0;
+    int returnsIn = 0;
+    for (const int skill : {0, 150, 300}) {
+        const Referee r = match.play({level, skill, skill}, 11);
+        const std::string who =
+            "level " + std::to_string(level) + ", skill " + std::to_string(skill);
+        EXPECT_TRUE(r.over()) << who << ": the game never ended";
+        for (const std::string& f : r.faults()) ADD_FAILURE() << who << ": " << f;
+        // A game to 11 takes at least 11 rallies, and the winning one is counted too.
+        EXPECT_GE(r.rallies, 11) << who;
+        EXPECT_LT(r.longestRally, kRallyFrames) << who;
+        rallies += r.rallies;
+        returns += r.userReturns;
+        returnsIn += r.returnsIn;
+    }
+    // The scripted user really plays: it returns shots, and most of them land in.
+    EXPECT_GT(returns, rallies / 2) << "level " << level;
+    EXPECT_GT(returnsIn * 4, returns * 3) << "level " << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RallySoak, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& p) { return "Level" + std::to_string(p.param); });
+
+// A strong user beats a weak opponent, and a weak user loses to a strong one.
+TEST(RallySoakBalance, LevelsAndSkillsTell) {
+    SoakMatch match(7);
+    const Referee easy = match.play({1, 0, 300}, 11);
+    const Referee hard = match.play({4, 300, 0}, 11);
+    EXPECT_GT(easy.userPoints * 2, easy.rallies);
+    EXPECT_LT(hard.userPoints * 2, hard.rallies);
+}
+
+TEST(RallySoakRepeat, TheSameSeedGivesTheSameFinalState) {
+    auto run = [](std::uint64_t seed) {
+        SoakMatch match(seed);
+        const Referee r = match.play({3, 150, 150}, 5);
+        EXPECT_TRUE(r.over());
+        return match.stateHash();
+    };
+    const std::uint64_t first = run(21);
+    EXPECT_EQ(first, run(21));
+    EXPECT_NE(first, run(22));
+}
+
+}  // namespace
