@@ -71,10 +71,10 @@ void WholeMatchTo21(benchmark::State& state) {
         rallies += points + 1;  // the winning point clears the scores in its own frame
         benchmark::DoNotOptimize(v.victory);
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames),
-                                                  benchmark::Counter::kAvgIterations);
-    state.counters["rallies"] = benchmark::Counter(static_cast<double>(rallies),
-                                                   benchmark::Counter::kAvgIterations);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["rallies"] =
+        benchmark::Counter(static_cast<double>(rallies), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(WholeMatchTo21)->Unit(benchmark::kMillisecond)->Iterations(5);
 

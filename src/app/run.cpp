@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/frame_driver.h"
 #include "platform/font_book.h"
@@ -14,6 +15,7 @@ namespace app {
 namespace {
 
 constexpr double kStepSeconds = 1.0 / runtime::kFramesPerSecond;
+constexpr std::chrono::microseconds kWarmUpPerFrame{3000};
 constexpr int kMostStepsPerFrame = 4;
 // A pause longer than this (a dragged window, a debugger) counts as this long.
 constexpr double kLongestFrameSeconds = 0.25;
@@ -56,6 +58,9 @@ int runWindow(game::Session& session, const Options& options, const game::Script
             driver.step(i == steps - 1 ? static_cast<runtime::Canvas&>(screen)
                                        : static_cast<runtime::Canvas&>(quiet));
         }
+        // Spare time of the frame paints pictures the game has not shown yet, so later
+        // screens open without a pause.
+        screen.warmUp(kWarmUpPerFrame);
         window->present();
     }
     return driver.finish();

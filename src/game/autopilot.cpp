@@ -149,12 +149,12 @@ KeySet Autopilot::decide(runtime::World& world, const rally::JO& jo) {
     return keys;
 }
 
-void Autopilot::planServe(const state::GameValues& v) {
+void Autopilot::planServe(const state::GameValues& v, double playerX) {
     serve_.planned = true;
     serve_.wait = rng_.range(12, 40);
     serve_.changeStance = rng_.real(0, 1) < style_.stanceChance;
-    // Serving from the right court on an even score, into the box across the centre line.
-    const Band across = v.scorej % 2 == 0 ? kServeRightBox : kServeLeftBox;
+    // Into the box across the centre line from where the player stands.
+    const Band across = playerX > v.XM ? kServeRightBox : kServeLeftBox;
     serve_.aim.x = within(rng_, across);
     serve_.aim.y = within(rng_, kServeDepths[static_cast<std::size_t>(rng_.range(0, 2))]);
 }
@@ -162,7 +162,7 @@ void Autopilot::planServe(const state::GameValues& v) {
 KeySet Autopilot::serve(runtime::World& world, const rally::JO& jo) {
     const auto& v = world.values<state::GameValues>();
     if (jo.state != rally::jo_state::WaitServe) return {};  // changing stance
-    if (!serve_.planned) planServe(v);
+    if (!serve_.planned) planServe(v, jo.x);
     if (serve_.wait > 0) {
         --serve_.wait;
         return {};

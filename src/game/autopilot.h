@@ -75,8 +75,7 @@ class Autopilot {
     KeySet chase(runtime::World& world, const rally::JO& jo, const rally::Shuttle& incoming);
     KeySet aimStroke(runtime::World& world, const rally::JO& jo, const rally::Shuttle& incoming);
     void planReturn(runtime::World& world, const rally::JO& jo, const rally::Shuttle& incoming);
-    void planServe(const state::GameValues& v);
-    bool suits(const rally::Shuttle& incoming) const;
+    void planServe(const state::GameValues& v, double playerX);
     // Frames until the shuttle comes within the reach of a player standing at `standing`,
     // at a height the planned stroke can take; -1 for never.
     int framesToReach(runtime::World& world, const rally::Shuttle& incoming,

@@ -32,23 +32,50 @@ int wrapFrame(double frame, int frames) {
 }
 
 PictureTextures::PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
-                                 runtime::TextPainter& text) {
+                                 runtime::TextPainter& text)
+    : renderer_(renderer), text_(text) {
     for (const auto& [name, picture] : assets.pictures()) {
         Entry entry;
         entry.info = picture.info;
+        entry.source = &picture;
         if (entry.info.frames < 1) entry.info.frames = 1;
-        bool paintable = picture.info.width > 0 && picture.info.height > 0 && picture.paint;
-        for (int f = 0; f < entry.info.frames; ++f) {
-            SDL_Texture* texture = nullptr;
-            if (paintable) {
-                runtime::Image image(picture.info.width, picture.info.height);
-                picture.paint(image, f, text);
-                texture = upload(renderer, image);
-            }
-            entry.frames.push_back(texture);
-        }
+        const auto frames = static_cast<std::size_t>(entry.info.frames);
+        entry.frames.assign(frames, nullptr);
+        entry.painted.assign(frames, false);
         entries_.emplace(name, std::move(entry));
     }
+}
+
+SDL_Texture* PictureTextures::paint(const Entry& entry, int frame) const {
+    const auto f = static_cast<std::size_t>(frame);
+    if (entry.painted[f]) return entry.frames[f];
+    entry.painted[f] = true;
+    const runtime::Picture& picture = *entry.source;
+    if (picture.info.width <= 0 || picture.info.height <= 0 || !picture.paint) return nullptr;
+    runtime::Image image(picture.info.width, picture.info.height);
+    picture.paint(image, frame, text_);
+    entry.frames[f] = upload(renderer_, image);
+    return entry.frames[f];
+}
+
+bool PictureTextures::warmUp(std::chrono::microseconds budget) {
+    if (warm_) return false;
+    const auto until = std::chrono::steady_clock::now() + budget;
+    auto it = entries_.lower_bound(nextPicture_);
+    while (it != entries_.end()) {
+        const Entry& entry = it->second;
+        for (; nextFrame_ < entry.info.frames; ++nextFrame_) {
+            if (std::chrono::steady_clock::now() >= until) {
+                nextPicture_ = it->first;
+                return true;
+            }
+            paint(entry, nextFrame_);
+        }
+        nextFrame_ = 0;
+        ++it;
+    }
+    warm_ = true;
+    return false;
 }
 
 PictureTextures::~PictureTextures() {
@@ -65,7 +92,7 @@ const PictureTextures::Entry* PictureTextures::find(std::string_view name) const
 }
 
 SDL_Texture* PictureTextures::frame(const Entry& entry, double frame) const {
-    return entry.frames[static_cast<std::size_t>(wrapFrame(frame, entry.info.frames))];
+    return paint(entry, wrapFrame(frame, entry.info.frames));
 }
 
 }  // namespace platform

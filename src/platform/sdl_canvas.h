@@ -13,11 +13,15 @@ namespace platform {
 
 class FontBook;
 
-// The canvas on an SDL renderer, in logical screen pixels. Every picture of the assets is
-// painted into textures when the canvas is made. An unknown picture or font draws nothing.
+// The canvas on an SDL renderer, in logical screen pixels. A picture's frames are painted
+// into textures when first drawn, or ahead of that by `warmUp`. An unknown picture or font
+// draws nothing.
 class SdlCanvas : public runtime::Canvas {
   public:
     SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, FontBook& fonts);
+
+    // Paints pictures not drawn yet for about `budget`; false once all are painted.
+    bool warmUp(std::chrono::microseconds budget) { return pictures_.warmUp(budget); }
 
     void clear(runtime::Color c) override;
     void picture(const runtime::PictureDraw& p) override;

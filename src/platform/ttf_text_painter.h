@@ -6,7 +6,7 @@ namespace platform {
 
 class FontBook;
 
-// Bakes text into pictures while they are painted at start-up. (x, y) is the top left of
+// Bakes text into pictures while they are painted. (x, y) is the top left of
 // the text, or its centre when `centered`; lines break at line feeds.
 class TtfTextPainter : public runtime::TextPainter {
   public:
