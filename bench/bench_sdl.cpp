@@ -1,8 +1,7 @@
 // The SDL side: from nothing to the first frame drawn off-screen (painting every picture
 // included), and the drawing of one frame with SDL's software renderer.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>

@@ -34,16 +34,16 @@ inline constexpr std::array kFonts{
     FontEntry{"Font_Art_Button_Small", "DejaVu Sans:bold", 34},
     FontEntry{"Font_Art_Label", "DejaVu Sans:bold", 21},
     FontEntry{"Font_Art_Menu_Title", "DejaVu Sans:bold", 76},  // "MAIN MENU": 492 wide
-    FontEntry{"Font_Art_Stroke", "DejaVu Sans:bold", 23},  // "CLEAR" inside a 108 disc
-    FontEntry{"Font_Art_Edit_Title", "DejaVu Sans:bold", 50},   // "NEW PLAYER" in 380
+    FontEntry{"Font_Art_Stroke", "DejaVu Sans:bold", 23},      // "CLEAR" inside a 108 disc
+    FontEntry{"Font_Art_Edit_Title", "DejaVu Sans:bold", 50},  // "NEW PLAYER" in 380
     FontEntry{"Font_Art_Edit_Button", "DejaVu Sans:bold", 36},
     FontEntry{"Font_Art_Edit_Tab", "DejaVu Sans:bold", 18},  // "QUICK PLAY" in a 156 tag
     FontEntry{"Font_Art_Flag", "DejaVu Sans:bold", 44},
     // The match: scoreboards (names and codes drawn at 1.3: an 11-letter name fits the
     // 175-pixel board), and the umpire's flyers and server markers baked into pictures.
     FontEntry{"Font14", "DejaVu Sans:bold", 15},
-    FontEntry{"Font15", "DejaVu Sans:bold", 60},  // "30" inside an 88 x 87 box
-    FontEntry{"font8", "DejaVu Sans:bold", 30},   // "LOST" left of the drill count
+    FontEntry{"Font15", "DejaVu Sans:bold", 60},               // "30" inside an 88 x 87 box
+    FontEntry{"font8", "DejaVu Sans:bold", 30},                // "LOST" left of the drill count
     FontEntry{"Font_Art_Flyer", "DejaVu Sans:bold", 54},       // "LOVE ALL" between shuttles
     FontEntry{"Font_Art_Flyer_Long", "DejaVu Sans:bold", 46},  // "SERVICE OVER" in 560
     FontEntry{"Font_Art_Flyer_End", "DejaVu Sans:bold", 64},

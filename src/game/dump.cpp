@@ -7,9 +7,15 @@
 namespace state {
 
 void to_json(nlohmann::json& j, const InputRecord& r) {
-    j = nlohmann::json{{"up", r.up},         {"down", r.down},         {"left", r.left},
-                       {"right", r.right},   {"W_Size", r.W_Size},     {"X_Size", r.X_Size},
-                       {"C_Size", r.C_Size}, {"W_Size_R", r.W_Size_R}, {"X_Size_R", r.X_Size_R},
+    j = nlohmann::json{{"up", r.up},
+                       {"down", r.down},
+                       {"left", r.left},
+                       {"right", r.right},
+                       {"W_Size", r.W_Size},
+                       {"X_Size", r.X_Size},
+                       {"C_Size", r.C_Size},
+                       {"W_Size_R", r.W_Size_R},
+                       {"X_Size_R", r.X_Size_R},
                        {"C_Size_R", r.C_Size_R}};
 }
 

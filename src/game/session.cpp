@@ -9,14 +9,14 @@ namespace {
 
 // Remembers every sound for tests and dumps, and passes it on to the real output.
 class TeeSound : public runtime::Sound {
-public:
+  public:
     TeeSound(runtime::RecordingSound& record, runtime::Sound* out) : record_(record), out_(out) {}
     void play(std::string_view name, int priority) override {
         record_.play(name, priority);
         if (out_ != nullptr) out_->play(name, priority);
     }
 
-private:
+  private:
     runtime::RecordingSound& record_;
     runtime::Sound* out_;
 };

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/autopilot.h"
 #include "runtime/assets.h"
@@ -32,7 +31,7 @@ struct SessionOptions {
 // picture book, the game-wide values and the world. The app drives it with a real canvas,
 // the tests with a recording or null one.
 class Session {
-public:
+  public:
     explicit Session(SessionOptions options);
     ~Session();
 
@@ -52,7 +51,7 @@ public:
     // The screen, the frame number, every game-wide value and the active objects.
     nlohmann::json dump() const;
 
-private:
+  private:
     runtime::Assets assets_;
     runtime::Catalog catalog_;
     runtime::Rng rng_;

@@ -68,7 +68,9 @@ void renewOpponentReach(runtime::World& world) {
         reachFlag(world, VOR::kKind, kOpponentKind, opponentReachCentre);
 }
 
-void Hitbox_Circle_ADV::step() { renewOpponentReach(world()); }
+void Hitbox_Circle_ADV::step() {
+    renewOpponentReach(world());
+}
 
 void LineVORCO::create() {
     depth = kShotLineDepth;
@@ -88,7 +90,9 @@ void renewShotLine(runtime::World& world) {
     world.values<state::GameValues>().fanion_Hitbox_LineVORCO = on;
 }
 
-void LineVORCO::step() { renewShotLine(world()); }
+void LineVORCO::step() {
+    renewShotLine(world());
+}
 
 void LineVORCO::draw(runtime::Canvas& canvas) {
     const runtime::Object* shuttle = world().find(VOR::kKind);

@@ -6,9 +6,13 @@ void Assets::addPicture(std::string name, PictureInfo info, Painter paint) {
     pictures_[std::move(name)] = Picture{info, std::move(paint)};
 }
 
-void Assets::addFont(std::string name, FontInfo info) { fonts_[std::move(name)] = std::move(info); }
+void Assets::addFont(std::string name, FontInfo info) {
+    fonts_[std::move(name)] = std::move(info);
+}
 
-void Assets::addSound(std::string name, Synth synth) { sounds_[std::move(name)] = std::move(synth); }
+void Assets::addSound(std::string name, Synth synth) {
+    sounds_[std::move(name)] = std::move(synth);
+}
 
 const Picture* Assets::picture(std::string_view name) const {
     auto it = pictures_.find(name);

@@ -14,10 +14,10 @@ namespace runtime {
 
 // Lets a painter put text into a picture; the SDL back end supplies it at start-up.
 class TextPainter {
-public:
+  public:
     virtual ~TextPainter() = default;
-    virtual void text(Image& into, double x, double y, std::string_view text,
-                      std::string_view font, Color color, double scale, bool centered) = 0;
+    virtual void text(Image& into, double x, double y, std::string_view text, std::string_view font,
+                      Color color, double scale, bool centered) = 0;
 };
 
 using Painter = std::function<void(Image& image, int frame, TextPainter& text)>;
@@ -47,7 +47,7 @@ constexpr int kSampleRate = 44100;
 using Synth = std::function<std::vector<std::int16_t>()>;
 
 class Assets {
-public:
+  public:
     void addPicture(std::string name, PictureInfo info, Painter paint);
     void addFont(std::string name, FontInfo info);
     void addSound(std::string name, Synth synth);
@@ -60,7 +60,7 @@ public:
     const std::map<std::string, FontInfo, std::less<>>& fonts() const { return fonts_; }
     const std::map<std::string, Synth, std::less<>>& sounds() const { return sounds_; }
 
-private:
+  private:
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, FontInfo, std::less<>> fonts_;
     std::map<std::string, Synth, std::less<>> sounds_;

@@ -43,7 +43,7 @@ struct GaugeStyle {
 // Everything the game draws goes through this interface, so the game logic runs the same
 // with a window, off-screen, or with nothing drawn at all.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // Fills the whole screen; the world does it before drawing a frame.

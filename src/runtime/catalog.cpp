@@ -2,14 +2,18 @@
 
 namespace runtime {
 
-void Catalog::addKind(std::string name, Factory make) { kinds_[std::move(name)] = std::move(make); }
+void Catalog::addKind(std::string name, Factory make) {
+    kinds_[std::move(name)] = std::move(make);
+}
 
 void Catalog::addScreen(Screen screen) {
     std::string name = screen.name;
     screens_[std::move(name)] = std::move(screen);
 }
 
-bool Catalog::hasKind(std::string_view name) const { return kinds_.find(name) != kinds_.end(); }
+bool Catalog::hasKind(std::string_view name) const {
+    return kinds_.find(name) != kinds_.end();
+}
 
 bool Catalog::hasScreen(std::string_view name) const {
     return screens_.find(name) != screens_.end();

@@ -30,7 +30,7 @@ struct Screen {
 
 // Every kind of object and every screen the game knows. Each subsystem registers its own.
 class Catalog {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Object>()>;
 
     template <class T>
@@ -45,7 +45,7 @@ public:
     std::unique_ptr<Object> make(std::string_view kind) const;
     const Screen* screen(std::string_view name) const;
 
-private:
+  private:
     std::map<std::string, Factory, std::less<>> kinds_;
     std::map<std::string, Screen, std::less<>> screens_;
 };

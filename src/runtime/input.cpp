@@ -5,7 +5,9 @@
 namespace runtime {
 
 namespace {
-bool validSlot(int slot) { return slot >= 0 && slot < kTouchSlots; }
+bool validSlot(int slot) {
+    return slot >= 0 && slot < kTouchSlots;
+}
 bool contains(const std::vector<int>& keys, int key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -23,8 +25,12 @@ void Input::touchUp(int slot) {
 void Input::mouseHover(bool inside, Vec2 at) {
     queue_.push_back({inside ? Event::Type::Hover : Event::Type::Unhover, 0, at});
 }
-void Input::keyDown(int key) { queue_.push_back({Event::Type::KeyDown, key, {}}); }
-void Input::keyUp(int key) { queue_.push_back({Event::Type::KeyUp, key, {}}); }
+void Input::keyDown(int key) {
+    queue_.push_back({Event::Type::KeyDown, key, {}});
+}
+void Input::keyUp(int key) {
+    queue_.push_back({Event::Type::KeyUp, key, {}});
+}
 
 void Input::beginFrame() {
     for (Touch& t : touches_) {
@@ -122,7 +128,9 @@ void Input::clearVirtualKeys() {
     std::erase_if(heldBefore_, [&](int k) { return !contains(physicalKeys_, k); });
 }
 
-bool Input::keyHeld(int key) const { return contains(heldNow_, key); }
+bool Input::keyHeld(int key) const {
+    return contains(heldNow_, key);
+}
 bool Input::keyPressed(int key) const {
     return contains(heldNow_, key) && !contains(heldBefore_, key);
 }

@@ -40,7 +40,7 @@ struct VirtualKey {
 // it into this frame's state. A press and release in the same frame still show as a press,
 // and the release follows in the next frame.
 class Input {
-public:
+  public:
     // Queued events, in the order they happened.
     void touchDown(int slot, Vec2 at);
     void touchMove(int slot, Vec2 at);
@@ -64,7 +64,7 @@ public:
     // Forget every held touch and key (a new run, or the window losing focus).
     void reset();
 
-private:
+  private:
     struct Event {
         enum class Type { Down, Move, Up, Hover, Unhover, KeyDown, KeyUp } type;
         int slot = 0;  // or key

@@ -7,7 +7,7 @@ namespace runtime {
 
 // Draws nothing; measures text with the fixed metrics.
 class NullCanvas : public Canvas {
-public:
+  public:
     explicit NullCanvas(const Assets* assets = nullptr) : assets_(assets) {}
 
     void clear(Color) override {}
@@ -24,7 +24,7 @@ public:
     void gradientCircle(double, double, double, Color, Color) override {}
     void gauge(double, double, double, double, double, const GaugeStyle&) override {}
 
-private:
+  private:
     const Assets* assets_;
 };
 

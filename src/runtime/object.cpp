@@ -16,7 +16,9 @@ int Object::frameCount() const {
     return info != nullptr ? info->frames : 1;
 }
 
-bool Object::hasBox() const { return pictureInfo() != nullptr; }
+bool Object::hasBox() const {
+    return pictureInfo() != nullptr;
+}
 
 Box Object::boxAt(double atX, double atY) const {
     const PictureInfo* info = pictureInfo();

@@ -18,7 +18,7 @@ constexpr int kTimers = 12;
 
 // Base of every game object. A handler that is not overridden does nothing.
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -87,7 +87,7 @@ public:
     // Draws the picture as it stands.
     void drawSelf(Canvas& canvas) const;
 
-private:
+  private:
     friend class World;
     std::string kind_;
     int id_ = 0;

@@ -10,7 +10,7 @@ namespace runtime {
 
 // Remembers every call of a frame, for tests. Text measures with the fixed metrics.
 class RecordingCanvas : public Canvas {
-public:
+  public:
     struct Call {
         std::string what;  // "picture", "text", "line", "rect", ...
         std::string name;  // picture name, or the text drawn
@@ -46,7 +46,7 @@ public:
     void gauge(double x1, double y1, double x2, double y2, double percent,
                const GaugeStyle& style) override;
 
-private:
+  private:
     const Assets* assets_;
     std::vector<Call> calls_;
 };

@@ -9,7 +9,7 @@ namespace runtime {
 // The one random source of a run. Our own generator and draws, so a fixed seed repeats
 // exactly on every compiler and platform.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed = 1) { reseedWith(seed); }
 
     void reseedWith(std::uint64_t seed);
@@ -30,7 +30,7 @@ public:
         return values[static_cast<std::size_t>(range(0, static_cast<int>(values.size()) - 1))];
     }
 
-private:
+  private:
     std::uint64_t s_[4] = {};
 };
 

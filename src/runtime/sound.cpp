@@ -4,7 +4,9 @@
 
 namespace runtime {
 
-void RecordingSound::play(std::string_view name, int) { played_.emplace_back(name); }
+void RecordingSound::play(std::string_view name, int) {
+    played_.emplace_back(name);
+}
 
 int RecordingSound::count(std::string_view name) const {
     return static_cast<int>(std::count(played_.begin(), played_.end(), name));

@@ -8,25 +8,25 @@ namespace runtime {
 
 // Plays named sounds; starting a sound that is playing adds another copy. Never loops.
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     virtual void play(std::string_view name, int priority = 10) = 0;
 };
 
 class SilentSound : public Sound {
-public:
+  public:
     void play(std::string_view, int) override {}
 };
 
 // Remembers what was played, for tests and dumps.
 class RecordingSound : public Sound {
-public:
+  public:
     void play(std::string_view name, int priority = 10) override;
     const std::vector<std::string>& played() const { return played_; }
     int count(std::string_view name) const;
     void clear() { played_.clear(); }
 
-private:
+  private:
     std::vector<std::string> played_;
 };
 

@@ -33,11 +33,17 @@ Object& World::create(std::string_view kind, double x, double y) {
     return install(catalog_.make(kind), kind, x, y, slots_.size());
 }
 
-void World::destroy(Object& object) { object.dead_ = true; }
+void World::destroy(Object& object) {
+    object.dead_ = true;
+}
 
-void World::deactivate(Object& object) { object.active_ = false; }
+void World::deactivate(Object& object) {
+    object.active_ = false;
+}
 
-void World::activate(Object& object) { object.active_ = true; }
+void World::activate(Object& object) {
+    object.active_ = true;
+}
 
 void World::activateAll(std::string_view kind) {
     for (auto& s : slots_) {
@@ -80,7 +86,9 @@ std::vector<Object*> World::all(std::string_view kind) const {
     return found;
 }
 
-int World::count(std::string_view kind) const { return static_cast<int>(all(kind).size()); }
+int World::count(std::string_view kind) const {
+    return static_cast<int>(all(kind).size());
+}
 
 std::vector<Object*> World::objects() const {
     std::vector<Object*> list;
@@ -102,7 +110,9 @@ void World::restart() {
     pending_.clear();
 }
 
-void World::quit() { quit_ = true; }
+void World::quit() {
+    quit_ = true;
+}
 
 void World::clearObjects() {
     for (auto& s : slots_) s.object->dead_ = true;

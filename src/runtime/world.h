@@ -26,15 +26,15 @@ struct Services {
     Rng* rng = nullptr;
     Input* input = nullptr;
     const Assets* assets = nullptr;
-    std::string language = "en";  // the device's language code
-    std::string storageFolder;     // where the game's own files live
-    std::string dataFolder;        // the game's read-only data
+    std::string language = "en";                   // the device's language code
+    std::string storageFolder;                     // where the game's own files live
+    std::string dataFolder;                        // the game's read-only data
     double frameSeconds = 1.0 / kFramesPerSecond;  // real time since the previous frame
 };
 
 // The running game: the objects of the current screen and the one frame order.
 class World {
-public:
+  public:
     World(const Catalog& catalog, Services services, void* values);
     ~World();
     World(const World&) = delete;
@@ -100,7 +100,7 @@ public:
     double width() const { return kScreenWidth; }
     double height() const { return kScreenHeight; }
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<Object> object;
     };

@@ -9,7 +9,7 @@ namespace shell {
 // A button drawn as a picture: it shows its pressed picture while a pointer is over it, and
 // a press plays its sound (if any) and acts at once.
 class PictureButton : public state::GameObject {
-public:
+  public:
     PictureButton(std::string normal, std::string pressed, std::string sound)
         : normal_(std::move(normal)), pressed_(std::move(pressed)), sound_(std::move(sound)) {}
 
@@ -25,10 +25,10 @@ public:
         act();
     }
 
-protected:
+  protected:
     virtual void act() {}
 
-private:
+  private:
     std::string normal_;
     std::string pressed_;
     std::string sound_;

@@ -10,7 +10,7 @@ namespace shell {
 
 // The start screen's controller: a text menu drawn and tested afresh every frame.
 class START_GESTION_MENU : public state::GameObject {
-public:
+  public:
     static constexpr const char* kKind = "START_GESTION_MENU";
 
     void create() override;

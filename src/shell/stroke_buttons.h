@@ -51,7 +51,7 @@ constexpr std::array<StrokeSpec, 3> kStrokeButtons{{
 // virtual key that the input record lays over it.
 class StrokeButton : public state::GameObject {
   public:
-    explicit StrokeButton(const StrokeSpec& spec) : spec_(spec) {}
+    explicit StrokeButton(const StrokeSpec& layout) : spec_(layout) {}
 
     void create() override;
     void onPress() override;

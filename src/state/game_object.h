@@ -8,7 +8,7 @@ namespace state {
 
 // A game object that reaches the game-wide values.
 class GameObject : public runtime::Object {
-protected:
+  protected:
     GameValues& values() const { return world().values<GameValues>(); }
 };
 

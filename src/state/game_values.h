@@ -49,10 +49,11 @@ struct CPU_Entry {
     // For dumps: the row as its 22 columns, the empty ones null.
     template <class Json>
     friend void to_json(Json& j, const CPU_Entry& e) {
-        j = Json::array({e.level, e.lock1, e.name, e.code, e.flag, e.star, nullptr, nullptr,
-                         nullptr, e.preview, e.outfit, nullptr, e.skills[0], e.skills[1],
-                         e.skills[2], e.skills[3], e.skills[4], e.skills[5], e.label, e.townX,
-                         e.townY, e.lock2});
+        j = Json::array({e.level,     e.lock1,     e.name,      e.code,      e.flag,
+                         e.star,      nullptr,     nullptr,     nullptr,     e.preview,
+                         e.outfit,    nullptr,     e.skills[0], e.skills[1], e.skills[2],
+                         e.skills[3], e.skills[4], e.skills[5], e.label,     e.townX,
+                         e.townY,     e.lock2});
     }
 };
 

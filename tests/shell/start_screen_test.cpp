@@ -45,7 +45,7 @@ TEST(StartScreen, OtherLanguageShowsFiveGreenSubtitlesFromTheSecondColumn) {
 
 struct MenuTouch {
     const char* language;
-    double y;          // where the finger lands, inside a label
+    double y;  // where the finger lands, inside a label
     bool quits;
 };
 
@@ -61,8 +61,7 @@ TEST_P(StartMenuTouch, ATouchOnQuitEndsTheRunAndOthersDoNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartMenuTouch,
-                         ::testing::Values(MenuTouch{"en", 1170, true},
-                                           MenuTouch{"fr", 1170, true},
+                         ::testing::Values(MenuTouch{"en", 1170, true}, MenuTouch{"fr", 1170, true},
                                            MenuTouch{"en", 370, false},
                                            MenuTouch{"de", 850, false}));
 
@@ -107,18 +106,18 @@ state::GameValues tableOf(std::vector<std::vector<std::string>> rows) {
 }
 
 TEST(Text, LooksUpTheLocaleColumnAndReplacesEveryMarker) {
-    state::GameValues g = tableOf({{"Greet", "Hello {a}, {a}!", "Salut {a}"},
-                                   {"Greet", "second row", "ignored"},
-                                   {"Short"}});
+    state::GameValues g = tableOf(
+        {{"Greet", "Hello {a}, {a}!", "Salut {a}"}, {"Greet", "second row", "ignored"}, {"Short"}});
     struct Case {
         int locale;
         const char* key;
         const char* a;
         const char* expected;
     };
-    for (const Case& c : {Case{0, "Greet", "", "Hello , !"}, Case{0, "Greet", "Ann", "Hello Ann, Ann!"},
-                          Case{1, "Greet", "Bo", "Salut Bo"}, Case{0, "Missing", "x", "Missing"},
-                          Case{1, "Short", "", ""}}) {
+    for (const Case& c :
+         {Case{0, "Greet", "", "Hello , !"}, Case{0, "Greet", "Ann", "Hello Ann, Ann!"},
+          Case{1, "Greet", "Bo", "Salut Bo"}, Case{0, "Missing", "x", "Missing"},
+          Case{1, "Short", "", ""}}) {
         g.locale = c.locale;
         EXPECT_EQ(shell::Text(g, c.key, c.a), c.expected) << c.key << " locale " << c.locale;
     }

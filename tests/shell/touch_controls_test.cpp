@@ -502,16 +502,17 @@ TEST_F(TouchControls, EachKeyIsThe128SquareCentredOnItsButton) {
     enter("MATCH");
     ASSERT_EQ(in.virtualKeys().size(), 3u);
     for (const runtime::VirtualKey& v : in.virtualKeys()) {
-        const auto spec = std::find_if(shell::kStrokeButtons.begin(), shell::kStrokeButtons.end(),
-                                       [&](const shell::StrokeSpec& s) { return s.key == v.key; });
-        ASSERT_NE(spec, shell::kStrokeButtons.end());
-        EXPECT_DOUBLE_EQ(v.area.left, spec->at.x - 64);
-        EXPECT_DOUBLE_EQ(v.area.top, spec->at.y - 64);
-        EXPECT_DOUBLE_EQ(v.area.right, spec->at.x + 64);
-        EXPECT_DOUBLE_EQ(v.area.bottom, spec->at.y + 64);
+        const auto button =
+            std::find_if(shell::kStrokeButtons.begin(), shell::kStrokeButtons.end(),
+                         [&](const shell::StrokeSpec& s) { return s.key == v.key; });
+        ASSERT_NE(button, shell::kStrokeButtons.end());
+        EXPECT_DOUBLE_EQ(v.area.left, button->at.x - 64);
+        EXPECT_DOUBLE_EQ(v.area.top, button->at.y - 64);
+        EXPECT_DOUBLE_EQ(v.area.right, button->at.x + 64);
+        EXPECT_DOUBLE_EQ(v.area.bottom, button->at.y + 64);
         // The picture covers exactly the square that answers.
-        const runtime::Picture* normal = assets.picture(spec->normal);
-        const runtime::Picture* pressed = assets.picture(spec->pressed);
+        const runtime::Picture* normal = assets.picture(button->normal);
+        const runtime::Picture* pressed = assets.picture(button->pressed);
         ASSERT_NE(normal, nullptr);
         ASSERT_NE(pressed, nullptr);
         EXPECT_EQ(normal->info.width, 128);

@@ -1,13 +1,15 @@
 #include "support/harness.h"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
 
 namespace testing_support {
 
 namespace {
 std::string makeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "badminton-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "badminton-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return std::filesystem::temp_directory_path().string();
     return pattern;
 }
@@ -31,8 +33,7 @@ TempFolder::~TempFolder() {
 }
 
 Harness::Harness(std::string language, std::string firstScreen, std::uint64_t seed)
-    : session_(options(language, firstScreen, seed, folder_.path())),
-      canvas_(&session_.assets()) {}
+    : session_(options(language, firstScreen, seed, folder_.path())), canvas_(&session_.assets()) {}
 
 void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) session_.step(canvas_);

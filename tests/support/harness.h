@@ -10,7 +10,7 @@ namespace testing_support {
 
 // A fresh save folder under the system's temporary folder, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -18,13 +18,13 @@ public:
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
 // The whole game headless, touched where a person would touch.
 class Harness {
-public:
+  public:
     explicit Harness(std::string language = "en", std::string firstScreen = "H_START",
                      std::uint64_t seed = 1);
 
@@ -41,7 +41,7 @@ public:
     void press(int key);  // key down for one frame, up the next
     int sounds(std::string_view name) { return session_.recorded().count(name); }
 
-private:
+  private:
     TempFolder folder_;
     game::Session session_;
     runtime::RecordingCanvas canvas_;
