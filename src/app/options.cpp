@@ -2,23 +2,13 @@
 
 #include <charconv>
 
+#include "game/words.h"
+
 namespace app {
 namespace {
 
-std::string quoted(std::string_view s) {
-    std::string out(1, '\'');
-    out.append(s);
-    out.push_back('\'');
-    return out;
-}
-
-std::optional<std::uint64_t> wholeNumber(std::string_view s) {
-    std::uint64_t value = 0;
-    if (s.empty()) return std::nullopt;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
-}
+using game::quoted;
+using game::wholeNumber;
 
 class Reader {
   public:

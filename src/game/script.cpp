@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/words.h"
+
 namespace game {
 namespace {
 
@@ -33,20 +35,6 @@ std::vector<std::string_view> words(std::string_view line) {
         pos = end;
     }
     return out;
-}
-
-std::string quoted(std::string_view s) {
-    std::string out(1, '\'');
-    out.append(s);
-    out.push_back('\'');
-    return out;
-}
-
-std::optional<std::uint64_t> wholeNumber(std::string_view s) {
-    std::uint64_t value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
 }
 
 std::optional<double> realNumber(std::string_view s) {

@@ -119,4 +119,64 @@ TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
     EXPECT_EQ(g.XP_Clear, 306);
 }
 
+constexpr std::uint64_t kSeed = 3;
+
+// A well-trained career player, so the scripted user's honest play wins.
+constexpr const char* kStrongFixture = R"([player]
+Name = "NOVA"
+Drapeau = 17
+Abv = "FRA"
+XP_Clear = 300
+XP_Drop = 300
+XP_Drive = 300
+XP_Serve = 300
+XP_Speed = 300
+XP_Stamina = 300
+XP_General = 240
+Couleur = 1
+Wins = 2
+Lost = 5
+)";
+
+// The same road with real rallies: the scripted user plays the whole game at the keys.
+TEST(ChallengeCareerFlow, ARealGameWonAgainstTheFirstOpponentCountsAndPaysOnce) {
+    Harness h("en", "H_START", kSeed, true);
+    std::ofstream(shell::saveFilePath(h.world()), std::ios::binary) << kStrongFixture;
+    h.frames(1);
+    tap(h, kCareerOnStart);
+    tap(h, kContinue);
+    tap(h, kMatchOnMenu);
+    ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
+    tap(h, challenge::kPlayAt);
+    ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
+
+    auto& g = h.values();
+    int rallies = 0;
+    int lastTotal = 0;
+    constexpr int kTwentyMinutes = 20 * 60 * 60;
+    for (int i = 0; i < kTwentyMinutes && !h.world().exists("MATCH_Return_MenuMatch_Vict") &&
+                    !h.world().exists("MATCH_Return_MenuMatch_Lost");
+         ++i) {
+        h.frames(1);
+        const int total = g.scorej + g.scoreadv;
+        if (total != lastTotal) ++rallies;
+        lastTotal = total;
+    }
+    ASSERT_TRUE(h.world().exists("MATCH_Return_MenuMatch_Vict"))
+        << "lost after " << rallies << " rallies, victory " << g.victory;
+    EXPECT_GE(rallies, 21);
+    tap(h, kResultButton);
+    h.frames(45);
+    ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
+    EXPECT_EQ(g.Player_Wins, 3);
+    EXPECT_EQ(g.XP_General, 270);
+    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
+
+    tap(h, challenge::kBackAt);
+    state::GameValues saved;
+    shell::loadProfile(saved, runtime::IniStore(shell::saveFilePath(h.world())));
+    EXPECT_EQ(saved.Player_Wins, 3);
+    EXPECT_EQ(saved.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
+}
+
 }  // namespace

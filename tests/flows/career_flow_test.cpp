@@ -14,9 +14,7 @@ namespace {
 using testing_support::Harness;
 
 void tapOn(Harness& h, const char* kind) {
-    runtime::Object* o = h.world().find(kind);
-    ASSERT_NE(o, nullptr) << kind << " is not on " << h.screen();
-    h.tap(o->x, o->y);
+    ASSERT_TRUE(h.tapOn(kind)) << kind << " is not on " << h.screen();
 }
 
 std::string fileText(const std::string& path) {

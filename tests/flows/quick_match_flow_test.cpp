@@ -9,7 +9,6 @@
 #include "game/autopilot_keys.h"
 #include "game/session.h"
 #include "rally/shuttle.h"
-#include "runtime/recording_canvas.h"
 #include "support/harness.h"
 
 namespace {
@@ -19,45 +18,10 @@ constexpr int kGameFrames = 10 * 60 * 60;
 constexpr const char* kWonButton = "MATCH_Return_MenuMatch_Vict";
 constexpr const char* kLostButton = "MATCH_Return_MenuMatch_Lost";
 
-// The whole game headless, as the harness runs it, with the scripted user switched on.
-class PilotedGame {
+// The whole game headless with the scripted user switched on.
+class PilotedGame : public testing_support::Harness {
   public:
-    PilotedGame() : session_(options(folder_.path())), canvas_(&session_.assets()) {}
-
-    game::Session& session() { return session_; }
-    state::GameValues& values() { return session_.values(); }
-    const std::string& screen() { return session_.world().screenName(); }
-    int sounds(std::string_view name) { return session_.recorded().count(name); }
-
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) session_.step(canvas_);
-    }
-    void tap(double x, double y) {
-        session_.input().touchDown(0, {x, y});
-        frames(1);
-        session_.input().touchUp(0);
-        frames(1);
-    }
-    // Taps the object of a kind where it stands; false when the screen has none.
-    bool tapOn(const char* kind) {
-        const runtime::Object* o = session_.world().find(kind);
-        if (o == nullptr) return false;
-        tap(o->x, o->y);
-        return true;
-    }
-
-  private:
-    static game::SessionOptions options(const std::string& folder) {
-        game::SessionOptions o;
-        o.saveFolder = folder;
-        o.seed = 4;
-        o.autopilot = true;
-        return o;
-    }
-
-    testing_support::TempFolder folder_;
-    game::Session session_;
-    runtime::RecordingCanvas canvas_;
+    PilotedGame() : Harness("en", "H_START", 4, true) {}
 };
 
 TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {

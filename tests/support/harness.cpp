@@ -15,8 +15,9 @@ std::string makeFolder() {
 }
 
 game::SessionOptions options(const std::string& language, const std::string& firstScreen,
-                             std::uint64_t seed, const std::string& folder) {
+                             std::uint64_t seed, bool autopilot, const std::string& folder) {
     game::SessionOptions o;
+    o.autopilot = autopilot;
     o.language = language;
     o.firstScreen = firstScreen;
     o.seed = seed;
@@ -32,8 +33,9 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-Harness::Harness(std::string language, std::string firstScreen, std::uint64_t seed)
-    : session_(options(language, firstScreen, seed, folder_.path())), canvas_(&session_.assets()) {}
+Harness::Harness(std::string language, std::string firstScreen, std::uint64_t seed, bool autopilot)
+    : session_(options(language, firstScreen, seed, autopilot, folder_.path())),
+      canvas_(&session_.assets()) {}
 
 void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) session_.step(canvas_);
@@ -44,6 +46,13 @@ void Harness::tap(double x, double y, int slot) {
     frames(1);
     session_.input().touchUp(slot);
     frames(1);
+}
+
+bool Harness::tapOn(std::string_view kind) {
+    const runtime::Object* o = session_.world().find(kind);
+    if (o == nullptr) return false;
+    tap(o->x, o->y);
+    return true;
 }
 
 void Harness::press(int key) {

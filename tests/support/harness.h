@@ -26,7 +26,7 @@ class TempFolder {
 class Harness {
   public:
     explicit Harness(std::string language = "en", std::string firstScreen = "H_START",
-                     std::uint64_t seed = 1);
+                     std::uint64_t seed = 1, bool autopilot = false);
 
     game::Session& session() { return session_; }
     runtime::World& world() { return session_.world(); }
@@ -39,6 +39,8 @@ class Harness {
     // A finger down for one frame and up in the next.
     void tap(double x, double y, int slot = 0);
     void press(int key);  // key down for one frame, up the next
+    // Taps the object of a kind where it stands; false when the screen has none.
+    bool tapOn(std::string_view kind);
     int sounds(std::string_view name) { return session_.recorded().count(name); }
 
   private:
