@@ -1,4 +1,4 @@
-// The SDL side: from nothing to the first frame drawn off-screen (painting every picture
+// The SDL side: from nothing to the first frame drawn off-screen (painting its pictures
 // included), and the drawing of one frame with SDL's software renderer.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -51,5 +51,33 @@ void StartScreenDrawnOffscreen(benchmark::State& state) {
     }
 }
 BENCHMARK(StartScreenDrawnOffscreen)->Unit(benchmark::kMicrosecond);
+
+// A frame of the single match in play, the scripted user at the keys, drawn by SDL's
+// software renderer.
+void MatchFrameDrawnOffscreen(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    game::SessionOptions o = options();
+    o.autopilot = true;
+    game::Session session(o);
+    session.values().DEMO = 1;
+    session.world().enter("MATCH_CHALLENGE");
+    platform::FontBook fonts(session.assets());
+    std::string error;
+    auto offscreen = platform::Offscreen::create(session.assets(), fonts, error);
+    if (!offscreen) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 600; ++i) session.step(offscreen->canvas());
+    for (auto _ : state) {
+        session.step(offscreen->canvas());
+        if (session.values().victory != 0) {
+            state.PauseTiming();
+            session.world().enter("MATCH_CHALLENGE");
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(MatchFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
