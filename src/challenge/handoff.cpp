@@ -1,6 +1,7 @@
 #include "challenge/handoff.h"
 
 #include "challenge/opponents.h"
+#include "challenge/skill_fields.h"
 
 namespace challenge {
 
@@ -18,11 +19,7 @@ void handOffOpponent(state::GameValues& g, const state::CPU_Entry& row) {
     g.Pays_ADV_Flag = row.flag;
     g.ADV_Color = row.outfit;
     g.niveau_ADV = row.level;
-    g.Clear_ADV = row.skills[0];
-    g.A_Drop = row.skills[1];
-    g.A_Drive = row.skills[2];
-    g.vitesse_ADV = row.skills[4];
-    g.A_Stamina = row.skills[5];
+    spreadSkills(g, row.skills, kOpponentSkillFields);
 }
 
 void handOffPreset(state::GameValues& g, const state::CPU_Entry& row) {
@@ -30,12 +27,7 @@ void handOffPreset(state::GameValues& g, const state::CPU_Entry& row) {
     g.Pays_Abv = row.code;
     g.Pays_Player = row.flag;
     g.JO_Color = row.outfit;
-    g.XP_Clear = row.skills[0];
-    g.XP_Drop = row.skills[1];
-    g.XP_Drive = row.skills[2];
-    g.XP_Serve = row.skills[3];
-    g.XP_Speed = row.skills[4];
-    g.XP_Stamina = row.skills[5];
+    spreadSkills(g, row.skills, kUserSkillFields);
 }
 
 void Confirm_Menu_Match::act() {

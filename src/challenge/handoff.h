@@ -6,8 +6,7 @@
 
 namespace challenge {
 
-// The opponent of a row into ADV_Setup. The row's Serve skill stays behind: nothing in a
-// match reads it.
+// The opponent of a row into ADV_Setup, all but its Serve skill.
 void handOffOpponent(state::GameValues& g, const state::CPU_Entry& row);
 // A preset player into the user's side, over the profile's values in memory.
 void handOffPreset(state::GameValues& g, const state::CPU_Entry& row);

@@ -1,6 +1,7 @@
 #include "challenge/opponents.h"
 
 #include <string>
+#include <utility>
 
 #include "challenge/previews.h"
 
@@ -38,6 +39,23 @@ constexpr bool thresholdsRise() {
 }
 static_assert(thresholdsRise(), "opponents open in table order");
 
+// An open row as the setup screens show it, from a career opponent or a preset alike.
+template <class Row>
+state::CPU_Entry shownRow(const Row& r, std::string preview) {
+    state::CPU_Entry e;
+    e.name = r.name;
+    e.code = r.code;
+    e.flag = shell::flagOf(r.code);
+    e.star = starOf(r.label);
+    e.preview = std::move(preview);
+    e.outfit = r.outfit;
+    e.skills = r.skills;
+    e.label = r.label;
+    e.townX = r.townX;
+    e.townY = r.townY;
+    return e;
+}
+
 }  // namespace
 
 std::string_view starOf(std::string_view label) {
@@ -49,18 +67,8 @@ std::string_view starOf(std::string_view label) {
 
 state::CPU_Entry openRow(int c) {
     const Opponent& o = kOpponents[static_cast<std::size_t>(c)];
-    state::CPU_Entry e;
+    state::CPU_Entry e = shownRow(o, opponentPreview(o.outfit));
     e.level = o.level;
-    e.name = o.name;
-    e.code = o.code;
-    e.flag = shell::flagOf(o.code);
-    e.star = starOf(o.label);
-    e.preview = opponentPreview(o.outfit);
-    e.outfit = o.outfit;
-    e.skills = o.skills;
-    e.label = o.label;
-    e.townX = o.townX;
-    e.townY = o.townY;
     return e;
 }
 
@@ -89,18 +97,7 @@ void buildCareerTable(state::GameValues& g) {
 void loadQuickPlayPresets(state::GameValues& g) {
     for (std::size_t i = 0; i < kPresetRows.size(); ++i) {
         const Preset& p = kPresetRows[i];
-        state::CPU_Entry e;
-        e.name = p.name;
-        e.code = p.code;
-        e.flag = shell::flagOf(p.code);
-        e.star = starOf(p.label);
-        e.preview = presetPreview(p.outfit);
-        e.outfit = p.outfit;
-        e.skills = p.skills;
-        e.label = p.label;
-        e.townX = p.townX;
-        e.townY = p.townY;
-        g.TAB_PLAYER[i] = e;
+        g.TAB_PLAYER[i] = shownRow(p, presetPreview(p.outfit));
     }
     g.TAB_POINTS = kGameLengthRow;
 }

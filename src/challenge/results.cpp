@@ -115,6 +115,18 @@ bool anySettled(const runtime::World& world) {
     return false;
 }
 
+// A settled result ends the game and goes back to the setup screen it came from; only a
+// career game counts it.
+void backToSetup(runtime::World& world, state::GameValues& g, int& count) {
+    g.victory = 0;
+    if (g.DEMO == 0) {
+        add(count, 1);
+        world.goTo("VI_MENU_MATCH");
+    } else {
+        world.goTo("VI_MENU_MATCH_DEMO");
+    }
+}
+
 }  // namespace
 
 void fixRewards(state::GameValues& g) {
@@ -187,24 +199,12 @@ void ResultButton::onTimer(int t) {
 
 void MATCH_Return_MenuMatch_Lost::settle() {
     auto& g = values();
-    g.victory = 0;
-    if (g.DEMO == 0) {
-        add(g.Player_Lost, 1);
-        world().goTo("VI_MENU_MATCH");
-    } else {
-        world().goTo("VI_MENU_MATCH_DEMO");
-    }
+    backToSetup(world(), g, g.Player_Lost);
 }
 
 void MATCH_Return_MenuMatch_Vict::settle() {
     auto& g = values();
-    g.victory = 0;
-    if (g.DEMO == 0) {
-        add(g.Player_Wins, 1);
-        world().goTo("VI_MENU_MATCH");
-    } else {
-        world().goTo("VI_MENU_MATCH_DEMO");
-    }
+    backToSetup(world(), g, g.Player_Wins);
     // Only the career overlay fixed a reward to pay.
     if (!world().exists(GEST_BONUS_MATCH_CHALLENGE::kKind)) return;
     int* flag = challengeFlag(g, g.CPU_ADV);

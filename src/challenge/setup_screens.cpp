@@ -6,6 +6,7 @@
 #include "challenge/opponents.h"
 #include "challenge/selectors.h"
 #include "challenge/setup_drawing.h"
+#include "challenge/skill_fields.h"
 #include "shell/back_buttons.h"
 #include "shell/experience_level.h"
 #include "shell/profile.h"
@@ -23,15 +24,6 @@ constexpr double kControllerDepth = 100;
 
 double tick(double clock) {
     return std::fmod(clock + kClockStep, kClockWrap);
-}
-
-void setPercents(state::GameValues& g, const shell::SkillValues& p) {
-    g.P_Clear = p[0];
-    g.P_Drop = p[1];
-    g.P_Drive = p[2];
-    g.P_Serve = p[3];
-    g.P_Speed = p[4];
-    g.P_Stamina = p[5];
 }
 
 const state::CPU_Entry& rowOf(const state::GameValues& g) {
@@ -55,15 +47,18 @@ void resetChoice(state::GameValues& g) {
     g.A_Serve = 0;
 }
 
-void GESTION_MENU_MATCH::create() {
+void SetupController::create() {
     depth = kControllerDepth;
-    auto& g = values();
-    resetChoice(g);
-    buildCareerTable(g);
+    resetChoice(values());
 }
 
-void GESTION_MENU_MATCH::step() {
+void SetupController::step() {
     clock_ = tick(clock_);
+}
+
+void GESTION_MENU_MATCH::create() {
+    SetupController::create();
+    buildCareerTable(values());
 }
 
 void GESTION_MENU_MATCH::draw(runtime::Canvas& canvas) {
@@ -77,21 +72,17 @@ void GESTION_MENU_MATCH::draw(runtime::Canvas& canvas) {
     user.code = g.Pays_Abv;
     user.preview = "JO_FWI_Bas_Noir";
     user.skills = shell::userSkills(g);
-    setPercents(g, drawSetup(canvas, g, kCareerLayout, user, rowOf(g), std::nullopt, clock_));
+    spreadSkills(g, drawSetup(canvas, g, kCareerLayout, user, rowOf(g), std::nullopt, clock()),
+                 kPercentFields);
 }
 
 void GESTION_MENU_MATCH_DEMO::create() {
-    depth = kControllerDepth;
+    SetupController::create();
     auto& g = values();
-    resetChoice(g);
     g.PLAYER_FLAG = 0;
     g.POINTS_FLAG = 0;
     loadQuickPlayPresets(g);
     loadQuickPlayOpponents(g);
-}
-
-void GESTION_MENU_MATCH_DEMO::step() {
-    clock_ = tick(clock_);
 }
 
 void GESTION_MENU_MATCH_DEMO::draw(runtime::Canvas& canvas) {
@@ -107,7 +98,8 @@ void GESTION_MENU_MATCH_DEMO::draw(runtime::Canvas& canvas) {
     user.preview = preset.preview;
     user.skills = preset.skills;
     const runtime::Vec2 town{static_cast<double>(preset.townX), static_cast<double>(preset.townY)};
-    setPercents(g, drawSetup(canvas, g, kQuickLayout, user, rowOf(g), town, clock_));
+    spreadSkills(g, drawSetup(canvas, g, kQuickLayout, user, rowOf(g), town, clock()),
+                 kPercentFields);
 }
 
 void Return_Menu_Match::act() {

@@ -22,28 +22,34 @@ inline constexpr runtime::Vec2 kPlayerChangeAt{120, 1400};
 inline constexpr runtime::Vec2 kOpponentChangeAt{712, 1400};
 inline constexpr runtime::Vec2 kPointsChangeAt{411, 1330};
 
-// The career opponent choice: prepares the table on entry and draws the whole screen.
-class GESTION_MENU_MATCH final : public state::GameObject {
+// What both setup screens share: entry resets the choice, and one clock runs the markers,
+// stars and previews. Drawing lies under the screen's buttons.
+class SetupController : public state::GameObject {
   public:
-    static constexpr const char* kKind = "GESTION_MENU_MATCH";
     void create() override;
     void step() override;
-    void draw(runtime::Canvas& canvas) override;
+
+  protected:
+    double clock() const { return clock_; }
 
   private:
     double clock_ = 0;
 };
 
+// The career opponent choice: prepares the table on entry and draws the whole screen.
+class GESTION_MENU_MATCH final : public SetupController {
+  public:
+    static constexpr const char* kKind = "GESTION_MENU_MATCH";
+    void create() override;
+    void draw(runtime::Canvas& canvas) override;
+};
+
 // The quick-play match setup: preset player, preset opponent, game length.
-class GESTION_MENU_MATCH_DEMO final : public state::GameObject {
+class GESTION_MENU_MATCH_DEMO final : public SetupController {
   public:
     static constexpr const char* kKind = "GESTION_MENU_MATCH_DEMO";
     void create() override;
-    void step() override;
     void draw(runtime::Canvas& canvas) override;
-
-  private:
-    double clock_ = 0;
 };
 
 // The career screen's way back: one of the profile's save points.

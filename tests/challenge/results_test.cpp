@@ -76,6 +76,12 @@ void touchAll(Harness& h, runtime::Vec2 at, int fingers) {
     h.frames(1);
 }
 
+// Presses the result button and waits until the match is settled, 40 frames on.
+void pressResult(Harness& h) {
+    h.tap(kButtonAt.x, kButtonAt.y);
+    h.frames(39);
+}
+
 struct Profile {
     int wins, lost, clear, drop, drive, serve, speed, stamina, xp;
     bool operator==(const Profile&) const = default;
@@ -170,41 +176,39 @@ TEST(ChallengeResults, AFirstCareerWinShowsAndPaysTheReward) {
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 0) << "a result button is silent";
 }
 
-TEST(ChallengeResults, ARepeatCareerWinOnlyCountsTheWin) {
-    Harness h("en", "H_START");
-    auto& g = h.values();
-    setProfile(g);
-    g.TAB_LOCK[state::Lock_Row_Challenge][5] = 1;
-    openMatch(h, 0, 5);
-    endGame(h, true);
-    EXPECT_EQ(resultTexts(h), (std::vector<Text>{{"Great !!!", 504, 8},
-                                                 {"But You have already", 504, 168},
-                                                 {"won this stage", 504, 208},
-                                                 {" Press to Continue ", 504, 420}}));
-    Profile expected = profileOf(g);
-    ++expected.wins;
-    h.tap(kButtonAt.x, kButtonAt.y);
-    h.frames(39);
-    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
-    EXPECT_EQ(profileOf(g), expected);
-    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][5], 1);
-}
-
-TEST(ChallengeResults, ACareerLossCountsTheLossOnly) {
-    Harness h("en", "H_START");
-    auto& g = h.values();
-    setProfile(g);
-    openMatch(h, 0, 5);
-    endGame(h, false);
-    EXPECT_EQ(resultTexts(h),
-              (std::vector<Text>{{"Try Again !", 504, 168}, {" Press to Continue ", 504, 420}}));
-    Profile expected = profileOf(g);
-    ++expected.lost;
-    h.tap(kButtonAt.x, kButtonAt.y);
-    h.frames(39);
-    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
-    EXPECT_EQ(profileOf(g), expected);
-    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][5], 0);
+// A win over an opponent already beaten, and a loss: each counts itself, pays nothing and
+// leaves the lock as it was.
+TEST(ChallengeResults, ACareerResultCountsOnlyItself) {
+    struct Case {
+        int lock;
+        bool userWins;
+        std::vector<Text> texts;
+    };
+    const Case cases[] = {
+        {1,
+         true,
+         {{"Great !!!", 504, 8},
+          {"But You have already", 504, 168},
+          {"won this stage", 504, 208},
+          {" Press to Continue ", 504, 420}}},
+        {0, false, {{"Try Again !", 504, 168}, {" Press to Continue ", 504, 420}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userWins ? "repeat win" : "loss");
+        Harness h("en", "H_START");
+        auto& g = h.values();
+        setProfile(g);
+        g.TAB_LOCK[state::Lock_Row_Challenge][5] = c.lock;
+        openMatch(h, 0, 5);
+        endGame(h, c.userWins);
+        EXPECT_EQ(resultTexts(h), c.texts);
+        Profile expected = profileOf(g);
+        ++(c.userWins ? expected.wins : expected.lost);
+        pressResult(h);
+        EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+        EXPECT_EQ(profileOf(g), expected);
+        EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][5], c.lock);
+    }
 }
 
 TEST(ChallengeResults, QuickPlayCountsAndPaysNothing) {
@@ -223,8 +227,7 @@ TEST(ChallengeResults, QuickPlayCountsAndPaysNothing) {
                 : std::vector<Text>{{"Try Again !", 504, 168}, {" Press to Continue ", 504, 420}};
         EXPECT_EQ(resultTexts(h), texts);
         const Profile before = profileOf(g);
-        h.tap(kButtonAt.x, kButtonAt.y);
-        h.frames(39);
+        pressResult(h);
         EXPECT_EQ(h.screen(), "VI_MENU_MATCH_DEMO");
         EXPECT_EQ(profileOf(g), before);
         EXPECT_EQ(g.B_M, records);
