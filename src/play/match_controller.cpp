@@ -54,6 +54,9 @@ GESTION_MATCH::GESTION_MATCH() : MatchController(kTournamentMatch) {}
 
 void MatchController::create() {
     state::GameValues& v = values();
+    // First: the players made below ask the host's rules as they are made.
+    host_.emplace(v);
+    state::offerRallyHost(*this, *host_);
     world().create(TOURNOI_Background::kKind, x, y);
 
     v.fanion_Hitbox_LineVORCO = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "rally/game_end.h"
 #include "runtime/geometry.h"
 #include "runtime/world.h"
 
@@ -13,22 +14,10 @@ namespace play {
 constexpr int kNoServe = 0;
 constexpr int kOpponentServes = 1;
 constexpr int kUserServes = 2;
-constexpr int kGameOn = 0;
-constexpr int kOpponentWon = 1;
-constexpr int kUserWon = 2;
-
-// Whoever reaches this wins, lead or not.
-constexpr int kScoreCap = 30;
-
-// Who has won at these scores (kOpponentWon, kUserWon), or kGameOn. The opponent is asked
-// first, as the controller's update does.
-constexpr int gameWinner(int scorej, int scoreadv, int pointsMax) {
-    if ((scoreadv >= pointsMax && scorej < scoreadv - 1) || scoreadv == kScoreCap) {
-        return kOpponentWon;
-    }
-    if ((scorej >= pointsMax && scoreadv < scorej - 1) || scorej == kScoreCap) return kUserWon;
-    return kGameOn;
-}
+using rally::gameWinner;
+using rally::kGameOn;
+using rally::kOpponentWon;
+using rally::kUserWon;
 
 // Where both players wait for a serve. The server stands in its right court on an even
 // score and in its left on an odd one; the opponent faces down the screen, so its right

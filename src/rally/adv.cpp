@@ -13,6 +13,7 @@
 #include "rally/reach.h"
 #include "rally/shuttle.h"
 #include "rally/stamina.h"
+#include "state/rally_host.h"
 
 namespace rally {
 
@@ -199,7 +200,9 @@ void ADV::stepIdle() {
     if (v.victory == 1) next = AdvState::VICTORY;
     // The serve marker shows only for a serve that is really taken.
     if (next == AdvState::ADV_BEGIN_SERV) {
-        createIfKnown(world(), "Message_Service_Haut", x, y + 150);
+        if (const state::RallyHost* host = state::rallyHost(world())) {
+            createIfKnown(world(), host->serverMarker(state::Side::Opponent), x, y + 150);
+        }
     }
     state_ = next;
 }

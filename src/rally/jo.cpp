@@ -8,7 +8,9 @@
 #include "rally/jo_companions.h"
 #include "rally/jo_pictures.h"
 #include "rally/jo_tables.h"
+#include "rally/optional_kind.h"
 #include "rally/stamina.h"
+#include "state/rally_host.h"
 
 namespace rally {
 
@@ -81,8 +83,10 @@ void JO::create() {
     vsp = 0;
     var_flash = 0;
     maxSpeed = topSpeed();
-    const bool help = world().exists("GESTION_HELP") || world().exists("GESTION_HELP_DEMO");
-    depth = help ? kJoHelpDepth : kJoDepth;
+    const state::RallyHost* host = state::rallyHost(world());
+    const bool overPage =
+        host != nullptr && host->playerStand() == state::PlayerStand::OverHelpPage;
+    depth = overPage ? kJoHelpDepth : kJoDepth;
     show(0, 0.6, 0);
 }
 
@@ -140,7 +144,9 @@ void JO::stepIdle() {
     int next = state;
     if (g.serviceover == 2) {
         next = jo_state::WaitServe;
-        world().create("Message_Service_Bas", x, y - 150);
+        if (const state::RallyHost* host = state::rallyHost(world())) {
+            createIfKnown(world(), host->serverMarker(state::Side::User), x, y - 150);
+        }
     }
     if (g.victory == 2) next = jo_state::Victory;
     if (in.W_Size && !in.X_Size && !in.C_Size) next = 17;

@@ -6,6 +6,7 @@
 #include "rally/landing_marker.h"
 #include "rally/shuttle.h"
 #include "rally/stroke_sounds.h"
+#include "state/rally_host.h"
 
 namespace rally {
 
@@ -33,10 +34,16 @@ void JO::stepWaitServe() {
     vsp = 0;
     show(g.i_Serv == 0 ? 9 : 10, 0.6, directionTo(x, y, kFarCourt));
 
-    if (world().exists("GESTION_MATCH") || world().exists("GESTION_MATCH_CHALLENGE")) {
-        g.i_Pair = g.scorej % 2 == 0 ? 1 : 0;
-    } else if (world().exists("GESTION_PRACTICE_SERVE")) {
-        g.i_Pair = g.loterie_Serve == 0 ? 1 : 0;
+    const state::RallyHost* host = state::rallyHost(world());
+    switch (host != nullptr ? host->serveCourt() : state::ServeCourt::AsSet) {
+        case state::ServeCourt::ByUserScore:
+            g.i_Pair = g.scorej % 2 == 0 ? 1 : 0;
+            break;
+        case state::ServeCourt::ByDrillSide:
+            g.i_Pair = g.loterie_Serve == 0 ? 1 : 0;
+            break;
+        case state::ServeCourt::AsSet:
+            break;
     }
 
     const state::InputRecord& in = g.input;

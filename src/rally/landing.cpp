@@ -1,98 +1,32 @@
 #include "rally/landing.h"
 
-#include <array>
-#include <string_view>
-
 #include "rally/game_end.h"
 #include "rally/optional_kind.h"
-#include "rally/practice_targets.h"
 #include "rally/shuttle.h"
 #include "state/game_values.h"
+#include "state/rally_host.h"
 
 namespace rally {
 
 namespace {
 
-// Kinds that tell a match screen and that the landing puts on the court.
-constexpr std::string_view kMatchScoreboard = "Scoreboard_M";
-constexpr std::string_view kStartSpot = "SL";
+// Where the service-over flyer shows, over the net.
 constexpr double kFlyerX = 410;
 constexpr double kFlyerY = 612;
-
-// The service-over flyer by venue floor 0..6: the pink venues have their own.
-constexpr std::array<std::string_view, 7> kServiceOverFlyer{
-    "Message_Serviceover",      "Message_Serviceover", "Message_Serviceover_Pink",
-    "Message_Serviceover_Pink", "Message_Serviceover", "Message_Serviceover_Pink",
-    "Message_Serviceover"};
 
 constexpr int kOpponentServes = 1;
 constexpr int kUserServes = 2;
 
 // The next server is the rally's winner. The flyer tells a change of server, but only while
 // the game goes on: at a game's end the result takes over.
-void scorePoint(runtime::World& world, state::GameValues& v, bool userWins) {
+void scorePoint(runtime::World& world, const state::RallyHost& host, state::GameValues& v,
+                bool userWins) {
     v.serviceover = userWins ? kUserServes : kOpponentServes;
     ++(userWins ? v.scorej : v.scoreadv);
     if (v.serviceover == v.Old_Cligno) return;
     v.Old_Cligno = v.serviceover;
     if (gameEnds(v.scorej, v.scoreadv, v.PointsMAX)) return;
-    if (v.Open_Floor < 0 || v.Open_Floor >= static_cast<int>(kServiceOverFlyer.size())) return;
-    createIfKnown(world, kServiceOverFlyer[static_cast<std::size_t>(v.Open_Floor)], kFlyerX,
-                  kFlyerY);
-}
-
-void countShuttle(state::GameValues& v, bool onTarget) {
-    if (onTarget) {
-        v.Cligno = 2;
-        ++v.scoreIN;
-    } else {
-        v.Cligno = 1;
-        ++v.scoreOUT;
-    }
-}
-
-bool returnOnTarget(const state::GameValues& v) {
-    return v.fanion > 1 && v.derniercoup == 1;
-}
-
-// The common tail of every counted drill shuttle. fanion starts again from nothing, so the
-// next target can't inherit this one's count.
-void closeShuttle(runtime::World& world, state::GameValues& v, const TargetFamily& family) {
-    for (std::string_view kind : family.targets) world.deactivateAll(kind);
-    world.deactivateAll(VO::kKind);
-    if (v.NB_LEVEL >= 0 && v.NB_LEVEL < kDrillLevels) {
-        createIfKnown(world, kStartSpot, kStartSpotX,
-                      family.startSpotY[static_cast<std::size_t>(v.NB_LEVEL)]);
-    }
-    v.st1 = 0;
-    v.fanion = 0;
-}
-
-// A fed shuttle that was not returned is off target.
-void countIncoming(runtime::World& world, state::GameValues& v) {
-    for (const TargetFamily* family : {&kDriveFamily, &kDropFamily, &kClearFamily}) {
-        if (v.st1 != 1 || !familyPresent(world, *family)) continue;
-        countShuttle(v, false);
-        closeShuttle(world, v, *family);
-    }
-}
-
-void countReturned(runtime::World& world, state::GameValues& v) {
-    if (familyPresent(world, kServeFamily)) {
-        // A serve called out is off target whatever the marker counted.
-        if (v.faute == 1) {
-            countShuttle(v, false);
-            closeShuttle(world, v, kServeFamily);
-        } else if (v.faute == 0 && v.st1 == 1) {
-            countShuttle(v, returnOnTarget(v));
-            closeShuttle(world, v, kServeFamily);
-        }
-    }
-    for (const TargetFamily* family : {&kDriveFamily, &kClearFamily, &kDropFamily}) {
-        if (v.st1 != 1 || !familyPresent(world, *family)) continue;
-        countShuttle(v, returnOnTarget(v));
-        closeShuttle(world, v, *family);
-    }
+    createIfKnown(world, host.serviceOverFlyer(), kFlyerX, kFlyerY);
 }
 
 }  // namespace
@@ -100,15 +34,18 @@ void countReturned(runtime::World& world, state::GameValues& v) {
 void onLandingTimer(runtime::World& world, Shuttle& shuttle) {
     state::GameValues& v = world.values<state::GameValues>();
     const bool returned = shuttle.returned();
-    if (world.exists(kMatchScoreboard)) {
-        // The striker wins an in-call; an out-call gives the point to the other side.
-        const bool strikerWins = v.faute == 0;
-        scorePoint(world, v, returned == strikerWins);
-    }
-    if (returned) {
-        countReturned(world, v);
-    } else {
-        countIncoming(world, v);
+    if (const state::RallyHost* host = state::rallyHost(world)) {
+        switch (host->landing()) {
+            case state::Landing::Point:
+                // The striker wins an in-call; an out-call gives the point to the other side.
+                scorePoint(world, *host, v, returned == (v.faute == 0));
+                break;
+            case state::Landing::DrillShuttle:
+                host->countShuttle(world, returned);
+                break;
+            case state::Landing::Nothing:
+                break;
+        }
     }
     world.destroy(shuttle);
 }

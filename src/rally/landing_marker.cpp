@@ -1,6 +1,6 @@
 #include "rally/landing_marker.h"
 
-#include "rally/practice_targets.h"
+#include "state/rally_host.h"
 
 namespace rally {
 
@@ -19,7 +19,7 @@ void CO::create() {
 }
 
 void CO::step() {
-    countMarkerOnTargets(world(), *this);
+    if (const state::RallyHost* host = state::rallyHost(world())) host->countMarker(world(), *this);
 }
 
 CO& landingMarker(runtime::World& world) {

@@ -115,9 +115,24 @@ void World::quit() {
 }
 
 void World::clearObjects() {
+    roles_.clear();
     for (auto& s : slots_) s.object->dead_ = true;
     slots_.clear();
     graveyard_.clear();
+}
+
+void World::offerRole(const std::type_info& type, Object& owner, void* role) {
+    const std::type_index key(type);
+    std::erase_if(roles_, [&](const Role& r) { return r.type == key; });
+    roles_.push_back({key, &owner, role});
+}
+
+void* World::findRole(const std::type_info& type) const {
+    const std::type_index key(type);
+    for (const Role& r : roles_) {
+        if (r.type == key) return r.owner->active() ? r.role : nullptr;
+    }
+    return nullptr;
 }
 
 void World::enter(std::string_view name) {
@@ -282,6 +297,7 @@ void World::runDrawing(Canvas& canvas) {
 }
 
 void World::finishFrame() {
+    std::erase_if(roles_, [](const Role& r) { return r.owner->dead_; });
     std::erase_if(slots_, [](const Slot& s) { return s.object->dead_; });
     graveyard_.clear();
     ++frameNumber_;

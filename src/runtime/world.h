@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/assets.h"
@@ -84,6 +87,19 @@ class World {
     // Every object in creation order, including deactivated ones.
     std::vector<Object*> objects() const;
 
+    // Roles: a typed interface that an object of the current screen offers the others (the
+    // screen's rally host, say), so that they ask what it does instead of probing for its
+    // kind by name. A role is seen while its object is active; a later offer of the same
+    // role replaces an earlier one.
+    template <class T>
+    void offer(Object& owner, T& role) {
+        offerRole(typeid(T), owner, const_cast<std::remove_const_t<T>*>(&role));
+    }
+    template <class T>
+    T* role() const {
+        return static_cast<T*>(findRole(typeid(T)));
+    }
+
     // Screens. A change, restart or quit asked for during a frame takes effect at its end.
     void goTo(std::string_view screen);
     void restart();
@@ -104,6 +120,13 @@ class World {
     struct Slot {
         std::unique_ptr<Object> object;
     };
+    struct Role {
+        std::type_index type;
+        Object* owner;
+        void* role;
+    };
+    void offerRole(const std::type_info& type, Object& owner, void* role);
+    void* findRole(const std::type_info& type) const;
     void runTimers();
     void runTouches();
     void runSteps();
@@ -121,6 +144,7 @@ class World {
     void* values_;
     std::vector<Slot> slots_;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<Role> roles_;
     std::string screen_;
     std::string pending_;
     bool restart_ = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "jo_court.h"
+#include "play/server_markers.h"
 #include "rally/jo_pictures.h"
 
 namespace {
@@ -186,7 +187,9 @@ TEST(JoIdle, Priorities) {
         {1, 0, false, false, false, {}, 0, 0},
     };
     for (const IdleCase& k : cases) {
-        Court c;
+        // A match host shows its server marker.
+        Court c({"GESTION_MATCH"});
+        c.catalog.addKind<play::Message_Service_Bas>();
         c.values.serviceover = k.serviceover;
         c.values.victory = k.victory;
         c.in().W_Size = k.w;

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "drills/practice_targets.h"
 #include "landing_world.h"
 #include "rally/game_end.h"
-#include "rally/practice_targets.h"
 #include "rally/shuttle.h"
 
 namespace {
@@ -184,17 +184,26 @@ TEST(Landing, TheVenueFloorPicksThePinkFlyer) {
 }
 
 TEST(Landing, NoInertStandInIsMadeForKindsNotYetBuilt) {
-    LandingWorld w(false);
-    w.match();
-    w.values.NB_LEVEL = 0;
-    w.values.st1 = 1;
-    w.target("Target_Drive_Obj_Rk");
-    w.marker(400, 900);
-    rally::onLandingTimer(*w.world, w.landed("VO"));
-    EXPECT_EQ(w.values.scoreadv, 1);
-    EXPECT_EQ(w.values.scoreOUT, 1);
-    for (const char* kind : {"Message_Serviceover", "SL"}) {
+    const auto noneOf = [](const LandingWorld& w, const char* kind) {
         for (runtime::Object* o : w.world->objects()) EXPECT_FALSE(o->is(kind)) << kind;
+    };
+    {
+        LandingWorld w(false);
+        w.match();
+        w.marker(400, 900);
+        rally::onLandingTimer(*w.world, w.landed("VO"));
+        EXPECT_EQ(w.values.scoreadv, 1);
+        noneOf(w, "Message_Serviceover");
+    }
+    {
+        LandingWorld w(false);
+        w.values.NB_LEVEL = 0;
+        w.values.st1 = 1;
+        w.target("Target_Drive_Obj_Rk");
+        w.marker(400, 900);
+        rally::onLandingTimer(*w.world, w.landed("VO"));
+        EXPECT_EQ(w.values.scoreOUT, 1);
+        noneOf(w, "SL");
     }
 }
 
@@ -233,8 +242,8 @@ TEST(Landing, AReturnTakenOutOfPlayUnlandedStillScoresOnce) {
 
 // ---- Drills ----
 
-const rally::TargetFamily* const kFamilies[] = {&rally::kServeFamily, &rally::kClearFamily,
-                                                &rally::kDropFamily, &rally::kDriveFamily};
+const drills::TargetFamily* const kFamilies[] = {&drills::kServeFamily, &drills::kClearFamily,
+                                                 &drills::kDropFamily, &drills::kDriveFamily};
 
 struct DrillShot {
     int fanion;
@@ -248,9 +257,9 @@ const DrillShot kShots[] = {
     {2, 1, true}, {9, 1, true}, {1, 1, false}, {0, 1, false}, {5, 0, false}};
 
 TEST(Landing, AReturnedDrillShuttleCountsByTheOnTargetRule) {
-    for (const rally::TargetFamily* family : kFamilies) {
+    for (const drills::TargetFamily* family : kFamilies) {
         for (const DrillShot& s : kShots) {
-            for (int level = 0; level < rally::kDrillLevels; ++level) {
+            for (int level = 0; level < drills::kDrillLevels; ++level) {
                 LandingWorld w;
                 w.values.NB_LEVEL = level;
                 w.target(family->targets[static_cast<std::size_t>(level)]);
@@ -268,7 +277,7 @@ TEST(Landing, AReturnedDrillShuttleCountsByTheOnTargetRule) {
                 EXPECT_EQ(w.values.scoreOUT, s.in ? 0 : 1) << what;
                 EXPECT_EQ(w.values.Cligno, s.in ? 2 : 1) << what;
                 EXPECT_EQ(w.values.st1, 0) << what;
-                EXPECT_FALSE(rally::familyPresent(*w.world, *family)) << what;
+                EXPECT_FALSE(drills::familyPresent(*w.world, *family)) << what;
                 ASSERT_EQ(w.count("SL"), 1) << what;
                 const runtime::Object* spot = w.world->find("SL");
                 EXPECT_EQ(spot->x, 527) << what;
@@ -280,21 +289,21 @@ TEST(Landing, AReturnedDrillShuttleCountsByTheOnTargetRule) {
 
 TEST(Landing, TheStartSpotComesBackAtTheLevelsPlace) {
     struct Spot {
-        const rally::TargetFamily* family;
+        const drills::TargetFamily* family;
         std::array<double, 4> y;
     };
     // Held against the table by hand: the serve drill's level 0 comes back at 630.
-    const Spot spots[] = {{&rally::kDriveFamily, {930, 830, 730, 630}},
-                          {&rally::kClearFamily, {930, 830, 730, 630}},
-                          {&rally::kDropFamily, {800, 830, 730, 630}},
-                          {&rally::kServeFamily, {630, 1030, 630, 630}}};
+    const Spot spots[] = {{&drills::kDriveFamily, {930, 830, 730, 630}},
+                          {&drills::kClearFamily, {930, 830, 730, 630}},
+                          {&drills::kDropFamily, {800, 830, 730, 630}},
+                          {&drills::kServeFamily, {630, 1030, 630, 630}}};
     for (const Spot& s : spots) EXPECT_EQ(s.family->startSpotY, s.y) << s.family->name;
 }
 
 TEST(Landing, AFedShuttleNotReturnedCountsOutAtEveryLevel) {
-    for (const rally::TargetFamily* family :
-         {&rally::kClearFamily, &rally::kDropFamily, &rally::kDriveFamily}) {
-        for (int level = 0; level < rally::kDrillLevels; ++level) {
+    for (const drills::TargetFamily* family :
+         {&drills::kClearFamily, &drills::kDropFamily, &drills::kDriveFamily}) {
+        for (int level = 0; level < drills::kDrillLevels; ++level) {
             LandingWorld w;
             w.values.NB_LEVEL = level;
             w.values.fanion = 7;  // even a marker counted on target does not help

@@ -239,6 +239,54 @@ TEST_F(Fixture, DestroyedObjectVanishesFromQueriesAtOnce) {
     EXPECT_EQ(world->count("b"), 1);
 }
 
+// A role is an interface: the asker sees the interface, not the kind behind it.
+struct Answer {
+    int value = 0;
+};
+struct OtherAnswer {
+    int value = 0;
+};
+
+TEST_F(Fixture, ARoleIsSeenWhileItsObjectIsActive) {
+    world->enter("ONE");
+    Answer first{1};
+    Answer second{2};
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+
+    runtime::Object& a = *world->find("a");
+    world->offer(a, first);
+    EXPECT_EQ(world->role<Answer>(), &first);
+    EXPECT_EQ(world->role<OtherAnswer>(), nullptr);  // roles are told apart by type
+    // A later offer replaces the earlier one, whoever makes it.
+    world->offer(*world->find("b"), second);
+    EXPECT_EQ(world->role<Answer>(), &second);
+    world->offer(a, first);
+
+    world->deactivate(a);
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+    world->activate(a);
+    EXPECT_EQ(world->role<Answer>(), &first);
+
+    world->destroy(a);
+    EXPECT_EQ(world->role<Answer>(), nullptr);  // at once, as for every query
+    frame();
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+}
+
+TEST_F(Fixture, ARoleEndsWithItsScreen) {
+    world->enter("ONE");
+    Answer answer{1};
+    world->offer(*world->find("a"), answer);
+    world->goTo("TWO");
+    EXPECT_EQ(world->role<Answer>(), &answer);  // until the frame's end
+    frame();
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+    world->offer(*world->find("c"), answer);
+    world->restart();
+    frame();
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+}
+
 struct CounterCase {
     double start;
     double speed;

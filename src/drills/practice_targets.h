@@ -6,7 +6,7 @@
 #include "runtime/object.h"
 #include "runtime/world.h"
 
-namespace rally {
+namespace drills {
 
 constexpr int kDrillLevels = 4;  // Rk, Int, Adv, Exp
 
@@ -49,4 +49,4 @@ bool familyPresent(const runtime::World& world, const TargetFamily& family);
 // came down never counts frames on the next target before a stroke has moved it.
 void countMarkerOnTargets(runtime::World& world, const runtime::Object& marker);
 
-}  // namespace rally
+}  // namespace drills

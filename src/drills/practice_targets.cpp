@@ -1,9 +1,9 @@
-#include "rally/practice_targets.h"
+#include "drills/practice_targets.h"
 
 #include "rally/shuttle.h"
 #include "state/game_values.h"
 
-namespace rally {
+namespace drills {
 
 bool familyPresent(const runtime::World& world, const TargetFamily& family) {
     for (std::string_view kind : family.targets) {
@@ -13,7 +13,7 @@ bool familyPresent(const runtime::World& world, const TargetFamily& family) {
 }
 
 void countMarkerOnTargets(runtime::World& world, const runtime::Object& marker) {
-    if (!world.exists(VO::kKind) && !world.exists(VOR::kKind)) return;
+    if (!world.exists(rally::VO::kKind) && !world.exists(rally::VOR::kKind)) return;
     // A marker drawn without a picture still lies on a target when its place is inside it.
     const bool boxed = marker.hasBox();
     const runtime::Box mine = boxed ? marker.box() : runtime::Box{};
@@ -32,4 +32,4 @@ void countMarkerOnTargets(runtime::World& world, const runtime::Object& marker) 
     }
 }
 
-}  // namespace rally
+}  // namespace drills
