@@ -4,11 +4,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drills/practice_targets.h"
 #include "landing_world.h"
 #include "rally/game_end.h"
 #include "rally/shuttle.h"
+#include "support/game_rules_tables.h"
 
 namespace {
 
@@ -159,15 +161,12 @@ TEST(Landing, TheVenueFloorPicksThePinkFlyer) {
         int floor;
         const char* flyer;  // none for a floor out of range
     };
-    const Floor floors[] = {{0, "Message_Serviceover"},
-                            {1, "Message_Serviceover"},
-                            {2, "Message_Serviceover_Pink"},
-                            {3, "Message_Serviceover_Pink"},
-                            {4, "Message_Serviceover"},
-                            {5, "Message_Serviceover_Pink"},
-                            {6, "Message_Serviceover"},
-                            {7, nullptr},
-                            {-1, nullptr}};
+    std::vector<Floor> floors;
+    for (const testing_support::VenueFloor& f : testing_support::kVenueFloors) {
+        floors.push_back({f.floor, f.pink ? "Message_Serviceover_Pink" : "Message_Serviceover"});
+    }
+    floors.push_back({7, nullptr});
+    floors.push_back({-1, nullptr});
     for (const Floor& f : floors) {
         LandingWorld w;
         w.match();
@@ -208,16 +207,11 @@ TEST(Landing, NoInertStandInIsMadeForKindsNotYetBuilt) {
 }
 
 TEST(GameEnd, FollowsTheScoringRule) {
-    struct End {
-        int a, b, max;
-        bool ends;
-    };
-    const End ends[] = {{21, 19, 21, true},  {21, 20, 21, false}, {22, 20, 21, true},
-                        {29, 28, 21, false}, {30, 29, 21, true},  {29, 30, 21, true},
-                        {5, 3, 5, true},     {5, 4, 5, false},    {0, 0, 21, false},
-                        {19, 21, 21, true},  {11, 9, 11, true},   {12, 11, 11, false}};
-    for (const End& e : ends) {
-        EXPECT_EQ(rally::gameEnds(e.a, e.b, e.max), e.ends) << e.a << "-" << e.b << " to " << e.max;
+    for (const testing_support::GameEndCase& e : testing_support::kGameEnds) {
+        const std::string at = std::to_string(e.scorej) + "-" + std::to_string(e.scoreadv) +
+                               " to " + std::to_string(e.pointsMax);
+        EXPECT_EQ(rally::gameWinner(e.scorej, e.scoreadv, e.pointsMax), e.winner) << at;
+        EXPECT_EQ(rally::gameEnds(e.scorej, e.scoreadv, e.pointsMax), e.winner != 0) << at;
     }
 }
 
