@@ -3,8 +3,7 @@
 #include <string_view>
 
 #include "drills/practice_targets.h"
-#include "rally/optional_kind.h"
-#include "rally/shuttle.h"
+#include "rally/rally.h"
 #include "state/game_values.h"
 
 namespace drills {

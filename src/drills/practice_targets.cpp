@@ -1,6 +1,6 @@
 #include "drills/practice_targets.h"
 
-#include "rally/shuttle.h"
+#include "rally/rally.h"
 #include "state/game_values.h"
 
 namespace drills {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/autopilot_keys.h"
-#include "rally/jo_tables.h"
+#include "rally/player/jo_tables.h"
 #include "state/game_values.h"
 
 namespace game {

@@ -4,10 +4,7 @@
 #include "play/name_tags.h"
 #include "play/scoreboards.h"
 #include "play/venue.h"
-#include "rally/adv.h"
-#include "rally/jo.h"
-#include "rally/optional_kind.h"
-#include "rally/reach.h"
+#include "rally/rally.h"
 
 namespace play {
 

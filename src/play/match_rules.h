@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rally/game_end.h"
+#include "rally/rally.h"
 #include "runtime/geometry.h"
 #include "runtime/world.h"
 

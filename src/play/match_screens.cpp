@@ -8,7 +8,7 @@
 #include "play/scoreboards.h"
 #include "play/server_markers.h"
 #include "play/venue.h"
-#include "rally/rally_screens.h"
+#include "rally/rally.h"
 #include "shell/touch_controls.h"
 #include "state/rally_host.h"
 

@@ -2,17 +2,17 @@
 
 #include <utility>
 
-#include "rally/adv.h"
-#include "rally/aim_cross.h"
-#include "rally/depth_gauge.h"
-#include "rally/jo_companions.h"
-#include "rally/line_judge.h"
-#include "rally/reach.h"
-#include "rally/shadow.h"
-#include "rally/stamina.h"
-#include "rally/timing_bar.h"
-#include "rally/timing_coordination.h"
-#include "rally/timing_markers.h"
+#include "rally/feedback/aim_cross.h"
+#include "rally/feedback/depth_gauge.h"
+#include "rally/feedback/timing_bar.h"
+#include "rally/feedback/timing_coordination.h"
+#include "rally/feedback/timing_markers.h"
+#include "rally/opponent/adv.h"
+#include "rally/player/jo_companions.h"
+#include "rally/player/reach.h"
+#include "rally/player/stamina.h"
+#include "rally/shuttle/line_judge.h"
+#include "rally/shuttle/shadow.h"
 
 namespace rally {
 

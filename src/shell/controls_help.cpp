@@ -4,8 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "rally/jo.h"
-#include "rally/rally_screens.h"
+#include "rally/rally.h"
 #include "shell/back_buttons.h"
 #include "shell/controls_help_pages.h"
 #include "shell/touch_controls.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "match_world.h"
-#include "rally/landing.h"
-#include "rally/shuttle.h"
+#include "rally/shuttle/landing.h"
+#include "rally/shuttle/shuttle.h"
 #include "support/game_rules_tables.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "rally/aim_cross.h"
-#include "rally/jo.h"
-#include "rally/landing_marker.h"
-#include "rally/reach.h"
-#include "rally/shuttle.h"
+#include "rally/feedback/aim_cross.h"
+#include "rally/player/jo.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/player/reach.h"
+#include "rally/shuttle/shuttle.h"
 #include "runtime/catalog.h"
 #include "runtime/geometry.h"
 #include "state/game_values.h"

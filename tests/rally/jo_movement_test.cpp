@@ -5,7 +5,7 @@
 
 #include "jo_court.h"
 #include "play/server_markers.h"
-#include "rally/jo_pictures.h"
+#include "rally/player/jo_pictures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rally/landing.h"
+#include "rally/shuttle/landing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "drills/practice_targets.h"
 #include "landing_world.h"
 #include "rally/game_end.h"
-#include "rally/shuttle.h"
+#include "rally/shuttle/shuttle.h"
 #include "support/game_rules_tables.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/session.h"
-#include "rally/adv.h"
-#include "rally/jo.h"
-#include "rally/line_judge.h"
-#include "rally/reach.h"
-#include "rally/stamina.h"
+#include "rally/opponent/adv.h"
+#include "rally/player/jo.h"
+#include "rally/shuttle/line_judge.h"
+#include "rally/player/reach.h"
+#include "rally/player/stamina.h"
 #include "shell/input_record.h"
 #include "shell/touch_manager.h"
 #include "state/rally_host.h"

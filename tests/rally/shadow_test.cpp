@@ -1,4 +1,4 @@
-#include "rally/shadow.h"
+#include "rally/shuttle/shadow.h"
 
 #include <gtest/gtest.h>
 

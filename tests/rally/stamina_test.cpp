@@ -1,4 +1,4 @@
-#include "rally/stamina.h"
+#include "rally/player/stamina.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rally/timing.h"
+#include "rally/feedback/timing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 
 #include "feedback_world.h"
 #include "game/catalog.h"
-#include "rally/depth_gauge.h"
-#include "rally/landing_marker.h"
-#include "rally/timing_bar.h"
-#include "rally/timing_markers.h"
-#include "rally/timing_popup.h"
+#include "rally/feedback/depth_gauge.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/feedback/timing_bar.h"
+#include "rally/feedback/timing_markers.h"
+#include "rally/feedback/timing_popup.h"
 #include "runtime/input.h"
 #include "support/rally_world.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "rally/jo.h"
-#include "rally/jo_pictures.h"
+#include "rally/player/jo.h"
+#include "rally/player/jo_pictures.h"
 #include "runtime/geometry.h"
 #include "shell/back_buttons.h"
 #include "shell/controls_help_pages.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "rally/landing_marker.h"
-#include "rally/shuttle.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/shuttle.h"
 #include "runtime/assets.h"
 #include "runtime/catalog.h"
 #include "runtime/geometry.h"

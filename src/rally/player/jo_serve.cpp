@@ -1,0 +1,103 @@
+#include <cmath>
+#include <string_view>
+
+#include "rally/player/jo.h"
+#include "rally/player/jo_tables.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/shuttle.h"
+#include "rally/player/stroke_sounds.h"
+#include "state/rally_host.h"
+
+namespace rally {
+
+namespace {
+
+// Aim points compare with whole pixels; this absorbs the rounding of the aim formulas.
+constexpr double kTolerance = 1e-9;
+// The serve release is over once the shuttle is this far up the screen.
+constexpr double kServeAway = 120;
+
+}  // namespace
+
+std::string_view serveProfile(double aimY) {
+    if (aimY >= 300 - kTolerance) return "DROP_SERVE";
+    if (aimY >= 192 - kTolerance) return "MID_SERVE";
+    return "CLEAR_SERVE";
+}
+
+void JO::stepWaitServe() {
+    state::GameValues& g = values();
+    g.serviceover = 0;
+    g.profondeur = 0;
+    g.variation = 0;
+    hsp = 0;
+    vsp = 0;
+    show(g.i_Serv == 0 ? 9 : 10, 0.6, directionTo(x, y, kFarCourt));
+
+    const state::RallyHost* host = state::rallyHost(world());
+    switch (host != nullptr ? host->serveCourt() : state::ServeCourt::AsSet) {
+        case state::ServeCourt::ByUserScore:
+            g.i_Pair = g.scorej % 2 == 0 ? 1 : 0;
+            break;
+        case state::ServeCourt::ByDrillSide:
+            g.i_Pair = g.loterie_Serve == 0 ? 1 : 0;
+            break;
+        case state::ServeCourt::AsSet:
+            break;
+    }
+
+    const state::InputRecord& in = g.input;
+    int next = state;
+    if (in.X_Size) next = g.i_Serv == 0 ? 23 : 24;
+    if (in.C_Size && g.i_Serv == 1) next = 29;
+    if (in.W_Size && g.i_Serv == 0) next = 31;
+    const unsigned held = heldDirections(in);
+    for (unsigned dir : kServeSingles) {
+        if (holds(held, dir)) next = runStateFor(dir, true);
+    }
+    for (unsigned dir : kDiagonals) {
+        if (holds(held, dir)) next = runStateFor(dir, true);
+    }
+    state = next;
+}
+
+void JO::stepStanceChange() {
+    const bool toShort = state == 23;
+    show(toShort ? 11 : 12, 0.4, directionTo(x, y, kFarCourt));
+    values().i_Serv = toShort ? 1 : 0;
+    if (frame > 15) {
+        frame = 16;
+        state = jo_state::WaitServe;
+    }
+}
+
+void JO::stepServeRelease() {
+    state::GameValues& g = values();
+    const bool shortServe = state == 30;
+    show(shortServe ? 14 : 16, 0.3, directionTo(x, y, kFarCourt) - 90);
+    holdFrame(shortServe ? 6 : 3);
+    const runtime::Vec2 aim = aimPoint();
+    CO& marker = moveLandingMarker(world(), aim.x, aim.y);
+
+    if (g.varjsf == 1) {
+        VOR& shuttle = world().create<VOR>(x, y);
+        g.derniercoup = 1;
+        const std::string_view profile = serveProfile(marker.y);
+        shuttle.state = std::string(profile);
+        if (profile == "DROP_SERVE") {
+            playDropSound(world());
+        } else {
+            world().sound().play(profile == "MID_SERVE" ? "Snd_Drive" : "Snd_Clear",
+                                 kStrokeSoundPriority);
+        }
+        g.varjsf = 0;
+        if (effortAllowed()) g.c_stamina_JO += g.JO_Hit_Damage;
+    }
+    if (const runtime::Object* away = world().find(VOR::kKind);
+        away != nullptr && y - away->y > kServeAway) {
+        state = jo_state::Idle;
+    }
+    g.serviceover = 0;
+}
+
+}  // namespace rally
