@@ -148,19 +148,50 @@ TEST(MainMenu, ComingBackFromThePlayerCardLeavesCareerMode) {
 }
 
 TEST(MainMenu, ButtonsOfScreensNotBuiltYetSoundAndStay) {
-    Harness h("en", "III_MENU_PRINCIPAL");
-    h.frames(1);
-    int pressed = 0;
-    for (const char* kind :
-         {"MENU_Princip_Train", "MENU_Princip_Match", "MENU_Princip_Tour", "PRINCIPAL_HELP"}) {
-        const runtime::Object* b = h.world().find(kind);
-        ASSERT_NE(b, nullptr) << kind;
-        const double x = b->x;
-        const double y = b->y;
-        h.tap(x, y);
-        ++pressed;
-        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), pressed) << kind;
-        if (h.screen() != "III_MENU_PRINCIPAL") h.world().enter("III_MENU_PRINCIPAL");
+    struct Press {
+        const char* menu;
+        const char* button;
+    };
+    // Training and the tournaments are not built yet, on either menu.
+    const Press presses[] = {
+        {"III_MENU_PRINCIPAL", "MENU_Princip_Train"},
+        {"III_MENU_PRINCIPAL", "MENU_Princip_Tour"},
+        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo"},
+        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo"},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button);
+        Harness h("en", p.menu);
+        h.frames(1);
+        const runtime::Object* b = h.world().find(p.button);
+        ASSERT_NE(b, nullptr);
+        h.tap(b->x, b->y);
+        h.frames(30);
+        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+        EXPECT_EQ(h.screen(), p.menu);
+        EXPECT_NE(h.world().find(p.button), nullptr);
+    }
+}
+
+// The built ones sound as they leave.
+TEST(MainMenu, ButtonsOfBuiltScreensSoundAndOpenThem) {
+    struct Press {
+        const char* button;
+        const char* opens;
+    };
+    const Press presses[] = {
+        {"MENU_Princip_Match", "VI_MENU_MATCH"},
+        {"PRINCIPAL_HELP", "VIII_HELP"},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button);
+        Harness h("en", "III_MENU_PRINCIPAL");
+        h.frames(1);
+        const runtime::Object* b = h.world().find(p.button);
+        ASSERT_NE(b, nullptr);
+        h.tap(b->x, b->y);
+        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+        EXPECT_EQ(h.screen(), p.opens);
     }
 }
 
