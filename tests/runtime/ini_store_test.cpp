@@ -1,10 +1,15 @@
 #include "runtime/ini_store.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -174,15 +179,53 @@ TEST_F(IniStoreFiles, UnwritablePlacesReturnFalse) {
     EXPECT_FALSE(unbound.close());
 }
 
-TEST_F(IniStoreFiles, ReadOnlyFolderReturnsFalseAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    spit(save_, "[player]\nWins = 3\n");
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    runtime::IniStore store(save_.string());
-    store.writeNumber("player", "Wins", 4);
-    EXPECT_FALSE(store.close());
-    EXPECT_EQ(runtime::IniStore(save_.string()).readNumber("player", "Wins", 0), 3);
+// Root writes into read-only folders, and ./check runs as root: the save runs in a child
+// that has given up its power to override permissions.
+bool readOnlyFolder(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, caps) != 0) return false;
+    for (auto& c : caps) c.effective = 0;
+    return ::syscall(SYS_capset, &header, caps) == 0;
 }
+
+// A full disk, as far as the save can tell: writes past four bytes fail.
+bool fullDisk(const fs::path&) {
+    const rlimit limit{4, 4};
+    return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+struct Unwritable {
+    const char* name;
+    bool (*makeUnwritable)(const fs::path& folder);
+};
+
+class IniStoreUnwritable : public IniStoreFiles, public testing::WithParamInterface<Unwritable> {};
+
+TEST_P(IniStoreUnwritable, ReturnsFalseAndKeepsTheOldFile) {
+    spit(save_, "[player]\nWins = 3\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!GetParam().makeUnwritable(folder_)) ::_exit(2);
+        runtime::IniStore store(save_.string());
+        store.writeNumber("player", "Wins", 4);
+        ::_exit(store.close() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "the folder could not be made unwritable";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save claimed to succeed";
+    EXPECT_EQ(runtime::IniStore(save_.string()).readNumber("player", "Wins", 0), 3);
+    EXPECT_EQ(filesInFolder().size(), 1u) << "no temporary left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(IniStore, IniStoreUnwritable,
+                         testing::Values(Unwritable{"ReadOnlyFolder", readOnlyFolder},
+                                         Unwritable{"FullDisk", fullDisk}),
+                         [](const testing::TestParamInfo<Unwritable>& p) { return p.param.name; });
 
 class IniStoreHostileText : public testing::TestWithParam<std::string> {};
 
