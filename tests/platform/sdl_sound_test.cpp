@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ struct Crowd {
     int priority;  // the new sound's
     const char* layout;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const Crowd& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Crowd kCrowds[] = {
     {"FreeChannelBeforeAnyGivesWay",

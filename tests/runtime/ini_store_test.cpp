@@ -14,8 +14,11 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "support/param_names.h"
 
 namespace {
 
@@ -201,6 +204,11 @@ struct Unwritable {
     bool (*makeUnwritable)(const fs::path& folder);
 };
 
+// How the list of tests and the failures show a case.
+void PrintTo(const Unwritable& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class IniStoreUnwritable : public IniStoreFiles, public testing::WithParamInterface<Unwritable> {};
 
 TEST_P(IniStoreUnwritable, ReturnsFalseAndKeepsTheOldFile) {
@@ -227,30 +235,58 @@ INSTANTIATE_TEST_SUITE_P(IniStore, IniStoreUnwritable,
                                          Unwritable{"FullDisk", fullDisk}),
                          [](const testing::TestParamInfo<Unwritable>& p) { return p.param.name; });
 
-class IniStoreHostileText : public testing::TestWithParam<std::string> {};
+struct HostileText {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const HostileText& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniStoreHostileText : public testing::TestWithParam<HostileText> {};
 
 TEST_P(IniStoreHostileText, RoundTripsWithoutTouchingOtherKeys) {
+    const std::string& text = GetParam().text;
     runtime::IniStore writer = runtime::IniStore::parse("");
-    writer.writeText("player", "Name", GetParam());
+    writer.writeText("player", "Name", text);
     writer.writeNumber("player", "Drapeau", 7);
     writer.writeText("player", "Abv", "FRA");
 
     const auto reader = runtime::IniStore::parse(writer.render());
-    EXPECT_EQ(reader.readText("player", "Name", "PLAYER"), GetParam());
+    EXPECT_EQ(reader.readText("player", "Name", "PLAYER"), text);
     EXPECT_EQ(reader.readNumber("player", "Drapeau", 0), 7);
     EXPECT_EQ(reader.readText("player", "Abv", "???"), "FRA");
     EXPECT_EQ(reader.readNumber("locked", "TAB_LOCK[0,0]", -1), -1);
     EXPECT_EQ(reader.render(), writer.render());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(IniStore, IniStoreHostileText,
-                         testing::Values("", "PLAYER", "line\nbreak", "\r\n", "x=y", "Drapeau = 99",
-                                         "\"quoted\"", "\"", "semi;colon ; comment", "#hash",
-                                         "[locked]", "\nTAB_LOCK[0,0] = 5", "back\\slash\\", "\\n",
-                                         "ends with \\", "  blanks around  ", "\ttab\t",
-                                         "Zo\xC3\xAB \xE6\x97\xA5", "\xFF\xFE junk",
-                                         std::string("nul\0inside", 10),
-                                         std::string(600, 'w') + "Drapeau=1"));
+                         testing::Values(
+                             HostileText{"Empty", ""},
+                             HostileText{"TheDefaultName", "PLAYER"},
+                             HostileText{"LineBreak", "line\nbreak"},
+                             HostileText{"OnlyCrLf", "\r\n"},
+                             HostileText{"Equals", "x=y"},
+                             HostileText{"AnotherKeysLine", "Drapeau = 99"},
+                             HostileText{"Quoted", "\"quoted\""},
+                             HostileText{"OneQuote", "\""},
+                             HostileText{"Semicolons", "semi;colon ; comment"},
+                             HostileText{"Hash", "#hash"},
+                             HostileText{"ASectionHeader", "[locked]"},
+                             HostileText{"ALockedKeyOnItsOwnLine", "\nTAB_LOCK[0,0] = 5"},
+                             HostileText{"Backslashes", "back\\slash\\"},
+                             HostileText{"BackslashN", "\\n"},
+                             HostileText{"EndsWithBackslash", "ends with \\"},
+                             HostileText{"BlanksAround", "  blanks around  "},
+                             HostileText{"Tabs", "\ttab\t"},
+                             HostileText{"Utf8", "Zo\xC3\xAB \xE6\x97\xA5"},
+                             HostileText{"NotUtf8", "\xFF\xFE junk"},
+                             HostileText{"NulInside", std::string("nul\0inside", 10)},
+                             HostileText{"VeryLongThenAKey", std::string(600, 'w') + "Drapeau=1"}),
+                         testing_support::ByName{});
+// clang-format on
 
 TEST(IniStore, NumbersAreWrittenPlainlyAndReadBackExactly) {
     struct Case {

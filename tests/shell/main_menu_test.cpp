@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "runtime/null_canvas.h"
 #include "runtime/world.h"
 #include "support/harness.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -85,6 +87,15 @@ struct ButtonCase {
     const char* opens;
 };
 
+// How the list of tests and the failures show a case.
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.button;
+}
+
+std::string buttonName(const testing::TestParamInfo<ButtonCase>& p) {
+    return testing_support::testName(p.param.button);
+}
+
 class MenuButtons : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(MenuButtons, APressPlaysTheMenuSoundAndOpensItsScreenAtOnce) {
@@ -109,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"III_MENU_PRINCIPAL", "MENU_Princip_Tour", "VII_MENU_TOURNOI"},
                       ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_My_Player", "IV_MY_PLAYER"},
                       ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_HELP", "VIII_HELP"},
-                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_Back_Save", "I_ACCUEIL"}));
+                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_Back_Save", "I_ACCUEIL"}),
+    buttonName);
 
 INSTANTIATE_TEST_SUITE_P(
     QuickPlay, MenuButtons,
@@ -119,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Not the tournament screen of the start screen.
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo", "VII_MENU_TOURNOI_DEMO"},
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_My_Player_Demo", "IV_MY_PLAYER_DEMO"},
-        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_HELP_DEMO", "VIII_HELP_DEMO"}));
+        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_HELP_DEMO", "VIII_HELP_DEMO"}),
+    buttonName);
 
 TEST(MainMenu, EnteringTheCareerMenuPutsTheGameInCareerMode) {
     Harness h("en", "III_MENU_PRINCIPAL");
