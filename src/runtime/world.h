@@ -34,7 +34,7 @@ struct Services {
     std::string language = "en";                   // the device's language code
     std::string storageFolder;                     // where the game's own files live
     std::string dataFolder;                        // the game's read-only data
-    double frameSeconds = 1.0 / kFramesPerSecond;  // real time since the previous frame
+    double frameSeconds = 1.0 / kFramesPerSecond;  // the time a frame stands for: one step
 };
 
 // The running game: the objects of the current screen and the one frame order.

@@ -334,9 +334,8 @@ TEST(StaminaTest, QuickHelpKeeperReadsTheClearedSkills) {
     g.XP_Stamina = 300;
     h.world().goTo("VIII_HELP_DEMO");
     h.frames(2);
-    if (h.screen() != "VIII_HELP_DEMO" || !h.world().exists("JO_Stamina")) {
-        GTEST_SKIP() << "the quick help screen is not assembled yet";
-    }
+    ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
+    ASSERT_TRUE(h.world().exists("JO_Stamina")) << "the quick help has no stamina keeper";
     EXPECT_DOUBLE_EQ(g.JO_stamina_depart, 120);
     EXPECT_DOUBLE_EQ(g.XP_Clear_Seuil, 0);
     EXPECT_DOUBLE_EQ(g.XP_Speed_Seuil, 0);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "runtime/null_canvas.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -288,11 +290,17 @@ TEST_F(Fixture, ARoleEndsWithItsScreen) {
 }
 
 struct CounterCase {
+    const char* name;
     double start;
     double speed;
     int frames;
     double expected;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FrameCounter : public Fixture, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -308,11 +316,13 @@ TEST_P(FrameCounter, AdvancesAndWrapsAtThePictureFrameCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameCounter,
-                         ::testing::Values(CounterCase{0, 0.25, 3, 0.75},
-                                           CounterCase{3.5, 0.5, 1, 0}, CounterCase{3.5, 1, 1, 0.5},
-                                           CounterCase{0, 1.5, 3, 0.5},
-                                           CounterCase{9.25, 0, 1, 1.25},  // above the count
-                                           CounterCase{0.5, -1, 1, 3.5}));
+                         ::testing::Values(CounterCase{"QuarterSpeed", 0, 0.25, 3, 0.75},
+                                           CounterCase{"HalfSpeedWraps", 3.5, 0.5, 1, 0},
+                                           CounterCase{"WholeSpeedWraps", 3.5, 1, 1, 0.5},
+                                           CounterCase{"FasterThanOneWraps", 0, 1.5, 3, 0.5},
+                                           CounterCase{"StillAboveTheCountWraps", 9.25, 0, 1, 1.25},
+                                           CounterCase{"BackwardsWraps", 0.5, -1, 1, 3.5}),
+                         testing_support::ByName{});
 
 TEST_F(Fixture, HoldFrameSetsTheCounterOnlyAboveNMinusOne) {
     world->enter("EMPTY");

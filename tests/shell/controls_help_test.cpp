@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +125,11 @@ struct StrokeCase {
     int decision;
     int missSwing;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const StrokeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControlsHelpStroke : public ::testing::TestWithParam<StrokeCase> {};
 
