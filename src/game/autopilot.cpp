@@ -6,9 +6,9 @@
 
 #include "game/autopilot_aim.h"
 #include "game/autopilot_forecast.h"
-#include "rally/shuttle/landing_marker.h"
 #include "rally/player/reach.h"
 #include "rally/player/stamina.h"
+#include "rally/shuttle/landing_marker.h"
 #include "state/rally_host.h"
 
 namespace game {

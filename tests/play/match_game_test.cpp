@@ -7,8 +7,8 @@
 
 #include "match_world.h"
 #include "play/match_rules.h"
-#include "rally/shuttle/landing_marker.h"
 #include "rally/player/reach.h"
+#include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "rally/feedback/aim_cross.h"
 #include "rally/player/jo.h"
-#include "rally/shuttle/landing_marker.h"
 #include "rally/player/reach.h"
+#include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
 #include "runtime/catalog.h"
 #include "runtime/geometry.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "rally/player/reach.h"
-#include "rally/shuttle/shuttle.h"
 #include "rally/player/stamina.h"
+#include "rally/shuttle/shuttle.h"
 #include "state/game_object.h"
 #include "support/rally_world.h"
 

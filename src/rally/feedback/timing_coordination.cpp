@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
+#include "rally/feedback/timing.h"
+#include "rally/feedback/timing_popup.h"
 #include "rally/player/jo.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
-#include "rally/feedback/timing.h"
-#include "rally/feedback/timing_popup.h"
 
 namespace rally {
 

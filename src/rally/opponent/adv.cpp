@@ -3,16 +3,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "rally/feedback/aim_cross.h"
 #include "rally/opponent/adv_pictures.h"
 #include "rally/opponent/adv_tables.h"
-#include "rally/feedback/aim_cross.h"
+#include "rally/optional_kind.h"
+#include "rally/player/reach.h"
+#include "rally/player/stamina.h"
 #include "rally/shuttle/landing.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/line_judge.h"
-#include "rally/optional_kind.h"
-#include "rally/player/reach.h"
 #include "rally/shuttle/shuttle.h"
-#include "rally/player/stamina.h"
 #include "state/rally_host.h"
 
 namespace rally {

@@ -1,9 +1,9 @@
 #include "rally/opponent/adv_serve.h"
 
 #include "rally/opponent/adv.h"
+#include "rally/player/stroke_sounds.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
-#include "rally/player/stroke_sounds.h"
 
 namespace rally {
 

@@ -5,10 +5,10 @@
 #include "rally/opponent/adv_choice.h"
 #include "rally/opponent/adv_tables.h"
 #include "rally/player/jo.h"
-#include "rally/shuttle/landing_marker.h"
-#include "rally/shuttle/shuttle.h"
 #include "rally/player/stamina.h"
 #include "rally/player/stroke_sounds.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/shuttle.h"
 
 namespace rally {
 

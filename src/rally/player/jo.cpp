@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "rally/feedback/aim_cross.h"
+#include "rally/optional_kind.h"
 #include "rally/player/jo_companions.h"
 #include "rally/player/jo_pictures.h"
 #include "rally/player/jo_tables.h"
-#include "rally/optional_kind.h"
 #include "rally/player/stamina.h"
 #include "state/rally_host.h"
 

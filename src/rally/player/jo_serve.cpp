@@ -3,9 +3,9 @@
 
 #include "rally/player/jo.h"
 #include "rally/player/jo_tables.h"
+#include "rally/player/stroke_sounds.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
-#include "rally/player/stroke_sounds.h"
 #include "state/rally_host.h"
 
 namespace rally {

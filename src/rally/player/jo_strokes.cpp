@@ -4,10 +4,10 @@
 #include "rally/player/jo_aim.h"
 #include "rally/player/jo_companions.h"
 #include "rally/player/jo_tables.h"
-#include "rally/shuttle/landing_marker.h"
-#include "rally/shuttle/shuttle.h"
 #include "rally/player/stamina.h"
 #include "rally/player/stroke_sounds.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/shuttle.h"
 
 namespace rally {
 
