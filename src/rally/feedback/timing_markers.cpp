@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "rally/opponent/adv.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
 
@@ -17,8 +18,9 @@ struct MarkerRule {
 
 namespace {
 
-constexpr MarkerRule kMatchTarget{"ADV", 0.93, MarkerLook::Target};
-constexpr MarkerRule kMatchRing{"ADV", 0.87, MarkerLook::Ring};
+constexpr MarkerRule kMatchTarget{ADV::kKind, 0.93, MarkerLook::Target};
+constexpr MarkerRule kMatchRing{ADV::kKind, 0.87, MarkerLook::Ring};
+// The drills' feeders, which the training work brings.
 constexpr MarkerRule kDriveTarget{"LANCEUR_DRIVE", 0.96, MarkerLook::Target};
 constexpr MarkerRule kDropTarget{"LANCEUR_DROP", 0.96, MarkerLook::Target};
 constexpr MarkerRule kClearTarget{"LANCEUR_CLEAR", 0.96, MarkerLook::Target};
