@@ -6,9 +6,18 @@ namespace app {
 
 FrameDriver::FrameDriver(game::Session& session, const Options& options, const game::Script& script,
                          platform::FontBook& fonts, std::ostream& err)
-    : session_(session), options_(options), script_(script), fonts_(fonts), err_(err) {}
+    : session_(session),
+      options_(options),
+      script_(script),
+      fonts_(fonts),
+      measure_(fonts),
+      err_(err) {
+    session_.world().services().text = &measure_;
+}
 
-FrameDriver::~FrameDriver() = default;
+FrameDriver::~FrameDriver() {
+    session_.world().services().text = nullptr;
+}
 
 std::vector<std::string> FrameDriver::shotsOf(std::uint64_t frame) const {
     std::vector<std::string> files;
@@ -32,12 +41,12 @@ platform::Offscreen* FrameDriver::offscreen() {
     return offscreen_.get();
 }
 
-void FrameDriver::step(runtime::Canvas& canvas) {
+void FrameDriver::step(runtime::Canvas* canvas) {
     ++frame_;
     script_.apply(frame_, session_.input());
     std::vector<std::string> shots = shotsOf(frame_);
     platform::Offscreen* target = shots.empty() ? nullptr : offscreen();
-    session_.step(target ? static_cast<runtime::Canvas&>(target->canvas()) : canvas);
+    session_.step(target ? &target->canvas() : canvas);
     if (target) {
         for (const std::string& file : shots) {
             std::string error;

@@ -10,21 +10,24 @@
 #include "game/script.h"
 #include "game/session.h"
 #include "platform/font_book.h"
+#include "platform/measure_canvas.h"
 #include "platform/offscreen.h"
 
 namespace app {
 
 // Steps the session one frame at a time, with what the command line and the script ask of
 // each frame: input before it, a screenshot of it, a dump after it. Shared by the window
-// and the headless run, so a script plays the same in both.
+// and the headless run, so a script plays the same in both; the game measures its text with
+// the real fonts in both.
 class FrameDriver {
   public:
     FrameDriver(game::Session& session, const Options& options, const game::Script& script,
                 platform::FontBook& fonts, std::ostream& err);
     ~FrameDriver();
 
-    // Steps the next frame, drawn into `canvas` unless a screenshot wants it off-screen.
-    void step(runtime::Canvas& canvas);
+    // Steps the next frame, drawn into `canvas` unless a screenshot wants it off-screen;
+    // with no canvas and no screenshot, nothing is drawn.
+    void step(runtime::Canvas* canvas);
     // Frames stepped so far; frame 1 is the first.
     std::uint64_t frame() const { return frame_; }
     // Whether the run should stop: the game ended, or the frames asked for are done.
@@ -41,6 +44,7 @@ class FrameDriver {
     const Options& options_;
     const game::Script& script_;
     platform::FontBook& fonts_;
+    platform::MeasureCanvas measure_;
     std::ostream& err_;
     std::unique_ptr<platform::Offscreen> offscreen_;
     bool offscreenFailed_ = false;

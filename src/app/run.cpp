@@ -7,7 +7,6 @@
 
 #include "app/frame_driver.h"
 #include "platform/font_book.h"
-#include "platform/measure_canvas.h"
 #include "platform/sdl_canvas.h"
 #include "platform/window.h"
 
@@ -32,7 +31,6 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     }
     platform::FontBook fonts(session.assets());
     platform::SdlCanvas screen(window->renderer(), session.assets(), fonts);
-    platform::MeasureCanvas quiet(fonts);
     FrameDriver driver(session, options, script, fonts, err);
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -55,8 +53,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         session.world().services().frameSeconds = elapsed;
         for (int i = 0; i < steps && !driver.finished(); ++i) {
             // Only the last step of a catch-up is seen, so only it draws.
-            driver.step(i == steps - 1 ? static_cast<runtime::Canvas&>(screen)
-                                       : static_cast<runtime::Canvas&>(quiet));
+            driver.step(i == steps - 1 ? &screen : nullptr);
         }
         // Spare time of the frame paints pictures the game has not shown yet, so later
         // screens open without a pause.
@@ -69,10 +66,10 @@ int runWindow(game::Session& session, const Options& options, const game::Script
 int runHeadless(game::Session& session, const Options& options, const game::Script& script,
                 std::ostream& err) {
     platform::FontBook fonts(session.assets());
-    platform::MeasureCanvas quiet(fonts);
     FrameDriver driver(session, options, script, fonts, err);
     std::uint64_t cap = options.frames.value_or(kHeadlessFrameCap);
-    while (!driver.finished() && driver.frame() < cap) driver.step(quiet);
+    // Nothing is seen, so nothing is drawn but the screenshots asked for.
+    while (!driver.finished() && driver.frame() < cap) driver.step(nullptr);
     if (!options.frames && !session.quitting()) {
         err << "badminton: stopped after " << cap
             << " frames (ten minutes of play) without the game ending\n";

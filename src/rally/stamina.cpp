@@ -149,13 +149,16 @@ void JO_Stamina::step() {
     updatePenalty(g.XP_Speed_Virtuel, g.XP_Speed_Seuil, r, g.XP_Speed);
 }
 
-void JO_Stamina::draw(runtime::Canvas& canvas) {
+void JO_Stamina::lateStep() {
     auto& g = values();
     g.JO_stamina_ratio = staminaRatio(g.JO_stamina, g.JO_stamina_depart);
-    if (const runtime::Object* player = world().find(JO::kKind)) {
-        drawGauge(canvas, *player, kUserGauge, g.JO_stamina_ratio);
-    }
     convertEffort(g.c_stamina_JO, g.c_fatigue, g.JO_stamina);
+}
+
+void JO_Stamina::draw(runtime::Canvas& canvas) const {
+    if (const runtime::Object* player = world().find(JO::kKind)) {
+        drawGauge(canvas, *player, kUserGauge, values().JO_stamina_ratio);
+    }
 }
 
 void Stamina_ADV::create() {
@@ -185,13 +188,16 @@ void Stamina_ADV::step() {
     updatePenalty(g.XP_ADV_Speed_Virtuel, g.XP_ADV_Speed_Seuil, r, g.vitesse_ADV);
 }
 
-void Stamina_ADV::draw(runtime::Canvas& canvas) {
+void Stamina_ADV::lateStep() {
     auto& g = values();
     g.ADV_stamina_ratio = staminaRatio(g.ADV_stamina, g.ADV_stamina_depart);
-    if (const runtime::Object* player = world().find(kOpponentKind)) {
-        drawGauge(canvas, *player, kOpponentGauge, g.ADV_stamina_ratio);
-    }
     convertEffort(g.c_stamina_ADV, g.c_fatigue_ADV, g.ADV_stamina);
+}
+
+void Stamina_ADV::draw(runtime::Canvas& canvas) const {
+    if (const runtime::Object* player = world().find(kOpponentKind)) {
+        drawGauge(canvas, *player, kOpponentGauge, values().ADV_stamina_ratio);
+    }
 }
 
 void registerStamina(runtime::Catalog& catalog) {

@@ -40,14 +40,15 @@ constexpr GaugePlace kUserGauge{-20, 90, 40, 97};
 constexpr GaugePlace kOpponentGauge{-20, -107, 40, -100};
 
 // The user's stamina keeper (JO_Fatigue): resets the pool at creation, sets the penalties
-// each frame from the ratio of the last drawing, and in its drawing shows the gauge under
-// the user's player and turns effort into lost stamina.
+// each frame from the ratio of the last late step, and in its late step works the ratio
+// out and turns effort into lost stamina; it draws the gauge under the user's player.
 class JO_Stamina final : public state::GameObject {
   public:
     static constexpr const char* kKind = "JO_Stamina";
     void create() override;
     void step() override;
-    void draw(runtime::Canvas& canvas) override;
+    void lateStep() override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // The opponent's twin (ADV_Fatigue), with four skills and a lower threshold; its gauge sits
@@ -57,7 +58,8 @@ class Stamina_ADV final : public state::GameObject {
     static constexpr const char* kKind = "Stamina_ADV";
     void create() override;
     void step() override;
-    void draw(runtime::Canvas& canvas) override;
+    void lateStep() override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 void registerStamina(runtime::Catalog& catalog);

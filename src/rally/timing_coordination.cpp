@@ -40,17 +40,20 @@ void CoordinationJOVO::create() {
     v.feu_vert = 0;
 }
 
-void CoordinationJOVO::draw(runtime::Canvas& canvas) {
-    state::GameValues& v = values();
+std::optional<int> CoordinationJOVO::measureNow() const {
     const Shuttle* incoming = findShuttle(world(), VO::kKind);
     const runtime::Object* marker = world().find(CO::kKind);
-    const std::optional<int> measure = incoming != nullptr && marker != nullptr
-                                           ? timingMeasure(incoming->y, marker->y)
-                                           : std::nullopt;
+    if (incoming == nullptr || marker == nullptr) return std::nullopt;
+    return timingMeasure(incoming->y, marker->y);
+}
+
+void CoordinationJOVO::lateStep() {
+    state::GameValues& v = values();
+    const Shuttle* incoming = findShuttle(world(), VO::kKind);
+    const std::optional<int> measure = measureNow();
     const bool inReach = v.fanion_Hitbox_Circle == 1;
     if (measure) {
         v.i_Disc = *measure;
-        if (inReach) drawDisc(canvas, incoming->state, *measure);
         // A later release replaces a measure not yet graded.
         if (anyRelease(v.input) && inReach) {
             v.i_Timing = *measure;
@@ -65,6 +68,12 @@ void CoordinationJOVO::draw(runtime::Canvas& canvas) {
         measuredAt_ = {incoming->x, incoming->y};
     }
     if (const runtime::Object* returned = world().find(VOR::kKind)) seenReturnId_ = returned->id();
+}
+
+void CoordinationJOVO::draw(runtime::Canvas& canvas) const {
+    const std::optional<int> measure = measureNow();
+    if (!measure || values().fanion_Hitbox_Circle != 1) return;
+    drawDisc(canvas, findShuttle(world(), VO::kKind)->state, *measure);
 }
 
 void CoordinationJOVO::drawDisc(runtime::Canvas& canvas, const std::string& profile,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/canvas.h"
@@ -20,9 +21,12 @@ class CoordinationJOVO final : public state::GameObject {
     static constexpr const char* kKind = "CoordinationJOVO";
 
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void lateStep() override;
+    void draw(runtime::Canvas& canvas) const override;
 
   private:
+    // The incoming shuttle's timing measure, if a shuttle and the landing marker stand.
+    std::optional<int> measureNow() const;
     void drawDisc(runtime::Canvas& canvas, const std::string& profile, int measure) const;
     void grade();
     bool measuredWasStruck() const;

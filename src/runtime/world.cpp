@@ -5,6 +5,8 @@
 #include <numbers>
 #include <numeric>
 
+#include "runtime/text_metrics.h"
+
 namespace runtime {
 
 World::World(const Catalog& catalog, Services services, void* values)
@@ -132,15 +134,24 @@ void World::enter(std::string_view name) {
     for (const Placement& p : screen->objects) create(p.kind, p.x, p.y);
 }
 
-void World::frame(Canvas& canvas) {
+void World::frame(Canvas* canvas) {
     runTimers();
     runTouches();
     runSteps();
     runMotion();
     runCounters();
     runCollisions();
-    runDrawing(canvas);
+    // The late steps and the drawing visit the objects that stand now, in one order:
+    // objects made by a late step draw from the next frame on.
+    const std::vector<Object*> order = drawingOrder();
+    runLateSteps(order);
+    if (canvas != nullptr) runDrawing(*canvas, order);
     finishFrame();
+}
+
+Vec2 World::measureText(std::string_view text, const TextStyle& style) const {
+    if (services_.text != nullptr) return services_.text->measure(text, style);
+    return fixedTextSize(text, style, services_.assets);
 }
 
 void World::runTimers() {
@@ -261,22 +272,35 @@ void World::runCollisions() {
     }
 }
 
-void World::runDrawing(Canvas& canvas) {
-    const Screen* screen = catalog_.screen(screen_);
-    canvas.clear(screen != nullptr ? screen->background : kBlack);
+std::vector<Object*> World::drawingOrder() const {
     std::vector<std::size_t> order(slots_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return slots_[a].object->depth > slots_[b].object->depth;
     });
-    // Drawing handlers may create objects; those draw from the next frame on.
-    std::vector<Object*> drawn;
-    drawn.reserve(order.size());
-    for (std::size_t i : order) drawn.push_back(slots_[i].object.get());
-    for (Object* o : drawn) {
+    std::vector<Object*> objects;
+    objects.reserve(order.size());
+    for (std::size_t i : order) objects.push_back(slots_[i].object.get());
+    return objects;
+}
+
+void World::runLateSteps(const std::vector<Object*>& order) {
+    // Visible or not: an object's logic does not hang on its look.
+    for (Object* o : order) {
+        if (o->active()) o->lateStep();
+    }
+    for (Object* o : order) {
+        if (o->active()) o->lateStepOverlay();
+    }
+}
+
+void World::runDrawing(Canvas& canvas, const std::vector<Object*>& order) {
+    const Screen* screen = catalog_.screen(screen_);
+    canvas.clear(screen != nullptr ? screen->background : kBlack);
+    for (const Object* o : order) {
         if (o->active() && o->visible) o->draw(canvas);
     }
-    for (Object* o : drawn) {
+    for (const Object* o : order) {
         if (o->active() && o->visible) o->drawOverlay(canvas);
     }
 }

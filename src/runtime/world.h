@@ -26,6 +26,7 @@ struct Services {
     Rng* rng = nullptr;
     Input* input = nullptr;
     const Assets* assets = nullptr;
+    TextMeasure* text = nullptr;                   // the fonts' sizes; null: fixed metrics
     std::string language = "en";                   // the device's language code
     std::string storageFolder;                     // where the game's own files live
     std::string dataFolder;                        // the game's read-only data
@@ -41,14 +42,20 @@ class World {
     World& operator=(const World&) = delete;
 
     // Game-wide values, owned by whoever made the world.
+    // The const accessors only read, so a const handler (drawing) changes nothing.
     template <class T>
-    T& values() const {
+    T& values() {
         return *static_cast<T*>(values_);
     }
+    template <class T>
+    const T& values() const {
+        return *static_cast<const T*>(values_);
+    }
 
-    Sound& sound() const { return *services_.sound; }
-    Rng& rng() const { return *services_.rng; }
-    Input& input() const { return *services_.input; }
+    Sound& sound() { return *services_.sound; }
+    Rng& rng() { return *services_.rng; }
+    Input& input() { return *services_.input; }
+    const Input& input() const { return *services_.input; }
     const Assets& assets() const { return *services_.assets; }
     const Services& services() const { return services_; }
     Services& services() { return services_; }
@@ -93,9 +100,14 @@ class World {
     // Enters a screen now; for start-up and tests.
     void enter(std::string_view screen);
 
-    // One frame in the game's fixed order.
-    void frame(Canvas& canvas);
+    // One frame in the game's fixed order. Without a canvas the frame is the same, only
+    // nothing is drawn.
+    void frame(Canvas* canvas);
+    void frame(Canvas& canvas) { frame(&canvas); }
     std::uint64_t frameNumber() const { return frameNumber_; }
+
+    // Text size as the screen draws it, for logic that lays out text.
+    Vec2 measureText(std::string_view text, const TextStyle& style) const;
 
     double width() const { return kScreenWidth; }
     double height() const { return kScreenHeight; }
@@ -110,7 +122,9 @@ class World {
     void runMotion();
     void runCounters();
     void runCollisions();
-    void runDrawing(Canvas& canvas);
+    std::vector<Object*> drawingOrder() const;
+    void runLateSteps(const std::vector<Object*>& order);
+    void runDrawing(Canvas& canvas, const std::vector<Object*>& order);
     void finishFrame();
     void clearObjects();
     Object& install(std::unique_ptr<Object> object, std::string_view kind, double x, double y,

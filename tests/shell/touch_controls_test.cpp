@@ -137,6 +137,10 @@ class TouchControls : public ::testing::Test {
             world->frame(canvas);
         }
     }
+    void frameUndrawn() {
+        in.beginFrame();
+        world->frame(nullptr);
+    }
     void enter(const std::string& screen) {
         world->enter(screen);
         entries = 0;
@@ -174,7 +178,7 @@ TEST_F(TouchControls, FarDragIsClampedAndDirectionArrivesOneFrameLate) {
     frame();
     EXPECT_DOUBLE_EQ(manager().knob().x, 100);
     EXPECT_DOUBLE_EQ(manager().knob().y, 0);
-    EXPECT_EQ(values.Joystick_Val, 5);  // written while drawing...
+    EXPECT_EQ(values.Joystick_Val, 5);  // written in the late step...
     EXPECT_FALSE(record().right);       // ...after the record's update of that frame
     const auto knob = canvas.find("picture", "spr_joystick");
     ASSERT_EQ(knob.size(), 1u);
@@ -184,6 +188,18 @@ TEST_F(TouchControls, FarDragIsClampedAndDirectionArrivesOneFrameLate) {
     frame();
     EXPECT_TRUE(record().right);
     EXPECT_FALSE(record().left || record().up || record().down);
+}
+
+TEST_F(TouchControls, TheDirectionArrivesWithoutAnyDrawing) {
+    enter("MATCH");
+    in.touchDown(0, {100, 1300});
+    frameUndrawn();
+    in.touchMove(0, {40, 1300});
+    frameUndrawn();
+    EXPECT_EQ(values.Joystick_Val, 4);
+    EXPECT_FALSE(record().left);
+    frameUndrawn();
+    EXPECT_TRUE(record().left);
 }
 
 TEST_F(TouchControls, KnobIsDrawnFlooredAndCentredWhenIdle) {
@@ -261,7 +277,7 @@ TEST_F(TouchControls, DeadZoneHoldsTheLastDirectionUntilTheFingerLifts) {
     in.touchUp(0);
     frame();
     EXPECT_EQ(values.Joystick_Val, 0);
-    EXPECT_TRUE(record().left);  // the record updated before the drawing
+    EXPECT_TRUE(record().left);  // the record updated before the late step
     frame();
     EXPECT_FALSE(record().left);
 }
