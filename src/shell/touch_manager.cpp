@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/joystick.h"
+#include "state/joystick_direction.h"
 
 namespace shell {
 
@@ -52,8 +53,8 @@ void Test::step() {
 }
 
 void Test::lateStepOverlay() {
-    int& code = values().Joystick_Val;
-    code = joystick_.active ? joystickCode(joystick_.knob, code) : kJoyNone;
+    state::JoyDirection& d = values().Joystick_Val;
+    d = joystick_.active ? state::joystickDirection(joystick_.knob, d) : state::JoyDirection::None;
 }
 
 void Test::drawOverlay(runtime::Canvas& canvas) const {
