@@ -40,20 +40,18 @@ void CoordinationJOVO::create() {
     v.feu_vert = 0;
 }
 
-std::optional<int> CoordinationJOVO::measureNow() const {
-    const Shuttle* incoming = findShuttle(world(), VO::kKind);
-    const runtime::Object* marker = world().find(CO::kKind);
-    if (incoming == nullptr || marker == nullptr) return std::nullopt;
-    return timingMeasure(incoming->y, marker->y);
-}
-
 void CoordinationJOVO::lateStep() {
     state::GameValues& v = values();
     const Shuttle* incoming = findShuttle(world(), VO::kKind);
-    const std::optional<int> measure = measureNow();
+    const runtime::Object* marker = world().find(CO::kKind);
+    const std::optional<int> measure = incoming != nullptr && marker != nullptr
+                                           ? timingMeasure(incoming->y, marker->y)
+                                           : std::nullopt;
     const bool inReach = v.fanion_Hitbox_Circle == 1;
+    disc_.reset();
     if (measure) {
         v.i_Disc = *measure;
+        if (inReach) disc_ = discColour(incoming->state, *measure);
         // A later release replaces a measure not yet graded.
         if (anyRelease(v.input) && inReach) {
             v.i_Timing = *measure;
@@ -71,18 +69,10 @@ void CoordinationJOVO::lateStep() {
 }
 
 void CoordinationJOVO::draw(runtime::Canvas& canvas) const {
-    const std::optional<int> measure = measureNow();
-    if (!measure || values().fanion_Hitbox_Circle != 1) return;
-    drawDisc(canvas, findShuttle(world(), VO::kKind)->state, *measure);
-}
-
-void CoordinationJOVO::drawDisc(runtime::Canvas& canvas, const std::string& profile,
-                                int measure) const {
+    if (!disc_) return;
     const runtime::Object* player = world().find(JO::kKind);
     if (player == nullptr) return;
-    const std::optional<runtime::Color> colour = discColour(profile, measure);
-    if (!colour) return;
-    canvas.gradientCircle(player->x, player->y, kDiscRadius, *colour, kDiscRim);
+    canvas.gradientCircle(player->x, player->y, kDiscRadius, *disc_, kDiscRim);
 }
 
 void CoordinationJOVO::grade() {

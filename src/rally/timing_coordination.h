@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/canvas.h"
+#include "runtime/color.h"
 #include "runtime/geometry.h"
 #include "state/game_object.h"
 
@@ -25,13 +26,12 @@ class CoordinationJOVO final : public state::GameObject {
     void draw(runtime::Canvas& canvas) const override;
 
   private:
-    // The incoming shuttle's timing measure, if a shuttle and the landing marker stand.
-    std::optional<int> measureNow() const;
-    void drawDisc(runtime::Canvas& canvas, const std::string& profile, int measure) const;
     void grade();
     bool measuredWasStruck() const;
     void dropMeasure();
 
+    // The disc's colour this frame, if it shows.
+    std::optional<runtime::Color> disc_;
     // The shuttle the waiting measure was taken on, and where it was last seen.
     int measuredId_ = 0;
     std::string measuredProfile_;

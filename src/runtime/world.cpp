@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 
 #include "runtime/text_metrics.h"
 
@@ -273,15 +272,13 @@ void World::runCollisions() {
 }
 
 std::vector<Object*> World::drawingOrder() const {
-    std::vector<std::size_t> order(slots_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return slots_[a].object->depth > slots_[b].object->depth;
-    });
-    std::vector<Object*> objects;
-    objects.reserve(order.size());
-    for (std::size_t i : order) objects.push_back(slots_[i].object.get());
-    return objects;
+    // The slots stand in creation order, which a stable sort keeps among equal depths.
+    std::vector<Object*> order;
+    order.reserve(slots_.size());
+    for (const Slot& s : slots_) order.push_back(s.object.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Object* a, const Object* b) { return a->depth > b->depth; });
+    return order;
 }
 
 void World::runLateSteps(const std::vector<Object*>& order) {
