@@ -112,7 +112,7 @@ void add(int& to, int amount) {
 bool anySettled(const runtime::World& world) {
     for (const char* kind :
          {MATCH_Return_MenuMatch_Lost::kKind, MATCH_Return_MenuMatch_Vict::kKind}) {
-        for (runtime::Object* o : world.all(kind)) {
+        for (const runtime::Object* o : world.all(kind)) {
             if (static_cast<const ResultButton*>(o)->settled()) return true;
         }
     }

@@ -72,31 +72,15 @@ Object& World::changeKind(Object& object, std::string_view kind) {
     return install(std::move(fresh), kind, x, y, index);
 }
 
-Object* World::find(std::string_view kind) const {
+Object* World::first(std::string_view kind) const {
     for (const auto& s : slots_) {
         if (s.object && s.object->active() && s.object->is(kind)) return s.object.get();
     }
     return nullptr;
 }
 
-std::vector<Object*> World::all(std::string_view kind) const {
-    std::vector<Object*> found;
-    for (const auto& s : slots_) {
-        if (s.object && s.object->active() && s.object->is(kind)) found.push_back(s.object.get());
-    }
-    return found;
-}
-
 int World::count(std::string_view kind) const {
     return static_cast<int>(all(kind).size());
-}
-
-std::vector<Object*> World::objects() const {
-    std::vector<Object*> list;
-    for (const auto& s : slots_) {
-        if (s.object && !s.object->dead_) list.push_back(s.object.get());
-    }
-    return list;
 }
 
 void World::goTo(std::string_view screen) {

@@ -80,16 +80,25 @@ class World {
     // kind's `create` runs. The old object is gone.
     Object& changeKind(Object& object, std::string_view kind);
 
-    Object* find(std::string_view kind) const;
+    Object* find(std::string_view kind) { return first(kind); }
+    const Object* find(std::string_view kind) const { return first(kind); }
     template <class T>
-    T* find() const {
+    T* find() {
         return static_cast<T*>(find(T::kKind));
     }
-    std::vector<Object*> all(std::string_view kind) const;
+    template <class T>
+    const T* find() const {
+        return static_cast<const T*>(find(T::kKind));
+    }
+    std::vector<Object*> all(std::string_view kind) { return gather<Object>(kind); }
+    std::vector<const Object*> all(std::string_view kind) const {
+        return gather<const Object>(kind);
+    }
     bool exists(std::string_view kind) const { return find(kind) != nullptr; }
     int count(std::string_view kind) const;
     // Every object in creation order, including deactivated ones.
-    std::vector<Object*> objects() const;
+    std::vector<Object*> objects() { return living<Object>(); }
+    std::vector<const Object*> objects() const { return living<const Object>(); }
 
     // Screens. A change, restart or quit asked for during a frame takes effect at its end.
     void goTo(std::string_view screen);
@@ -116,6 +125,25 @@ class World {
     struct Slot {
         std::unique_ptr<Object> object;
     };
+    // What the queries walk, once for both: the const queries hand objects out read-only.
+    Object* first(std::string_view kind) const;
+    template <class O>
+    std::vector<O*> gather(std::string_view kind) const {
+        std::vector<O*> found;
+        for (const Slot& s : slots_) {
+            Object* o = s.object.get();
+            if (o && o->active() && o->is(kind)) found.push_back(o);
+        }
+        return found;
+    }
+    template <class O>
+    std::vector<O*> living() const {
+        std::vector<O*> list;
+        for (const Slot& s : slots_) {
+            if (s.object && !s.object->dead_) list.push_back(s.object.get());
+        }
+        return list;
+    }
     void runTimers();
     void runTouches();
     void runSteps();
