@@ -20,10 +20,15 @@ FrameDriver::FrameDriver(game::Session& session, const Options& options, const g
       options_(options),
       script_(script),
       fonts_(fonts),
+      measure_(fonts),
       err_(err),
-      pending_(kStepSeconds) {}  // the first frame steps at once
+      pending_(kStepSeconds) {  // the first frame steps at once
+    session_.world().services().text = &measure_;
+}
 
-FrameDriver::~FrameDriver() = default;
+FrameDriver::~FrameDriver() {
+    session_.world().services().text = nullptr;
+}
 
 std::vector<std::string> FrameDriver::shotsOf(std::uint64_t frame) const {
     std::vector<std::string> files;
@@ -47,13 +52,13 @@ platform::Offscreen* FrameDriver::offscreen() {
     return offscreen_.get();
 }
 
-void FrameDriver::step(runtime::Canvas& canvas) {
+void FrameDriver::step(runtime::Canvas* canvas) {
     ++frame_;
     session_.world().services().frameSeconds = kStepSeconds;
     script_.apply(frame_, session_.input());
     std::vector<std::string> shots = shotsOf(frame_);
     platform::Offscreen* target = shots.empty() ? nullptr : offscreen();
-    session_.step(target ? static_cast<runtime::Canvas&>(target->canvas()) : canvas);
+    session_.step(target ? &target->canvas() : canvas);
     if (target) {
         for (const std::string& file : shots) {
             std::string error;
@@ -66,13 +71,13 @@ void FrameDriver::step(runtime::Canvas& canvas) {
     for (const std::string& file : script_.dumps(frame_)) writeDump(file);
 }
 
-int FrameDriver::catchUp(double elapsed, runtime::Canvas& shown, runtime::Canvas& hidden) {
+int FrameDriver::catchUp(double elapsed, runtime::Canvas& shown, runtime::Canvas* hidden) {
     pending_ += std::min(elapsed, kLongestFrameSeconds);
     const int steps = std::min(static_cast<int>(pending_ / kStepSeconds), kMostStepsPerFrame);
     pending_ = std::min(pending_ - steps * kStepSeconds, kStepSeconds);
     for (int i = 0; i < steps && !finished(); ++i) {
         // Only the last step of a catch-up is seen, so only it draws on screen.
-        step(i == steps - 1 ? shown : hidden);
+        step(i == steps - 1 ? &shown : hidden);
     }
     return steps;
 }

@@ -10,26 +10,29 @@
 #include "game/script.h"
 #include "game/session.h"
 #include "platform/font_book.h"
+#include "platform/measure_canvas.h"
 #include "platform/offscreen.h"
 
 namespace app {
 
 // Steps the session one frame at a time, with what the command line and the script ask of
 // each frame: input before it, a screenshot of it, a dump after it. Shared by the window
-// and the headless run, so a script plays the same in both.
+// and the headless run, so a script plays the same in both; the game measures its text with
+// the real fonts in both.
 class FrameDriver {
   public:
     FrameDriver(game::Session& session, const Options& options, const game::Script& script,
                 platform::FontBook& fonts, std::ostream& err);
     ~FrameDriver();
 
-    // Steps the next frame, drawn into `canvas` unless a screenshot wants it off-screen.
-    // Every step stands for one fixed step's time, however long the real frame took.
-    void step(runtime::Canvas& canvas);
+    // Steps the next frame, drawn into `canvas` unless a screenshot wants it off-screen;
+    // with no canvas and no screenshot, nothing is drawn. Every step stands for one fixed
+    // step's time, however long the real frame took.
+    void step(runtime::Canvas* canvas);
     // Catches up with `elapsed` seconds of real time: as many fixed steps as are due, at
-    // most four, the last drawn into `shown` and the others into `hidden`. What a slow
-    // frame cannot catch up is dropped. Returns the steps that were due.
-    int catchUp(double elapsed, runtime::Canvas& shown, runtime::Canvas& hidden);
+    // most four, the last drawn into `shown` and the others into `hidden` (null: not
+    // drawn). What a slow frame cannot catch up is dropped. Returns the steps that were due.
+    int catchUp(double elapsed, runtime::Canvas& shown, runtime::Canvas* hidden);
     // Frames stepped so far; frame 1 is the first.
     std::uint64_t frame() const { return frame_; }
     // Whether the run should stop: the game ended, or the frames asked for are done.
@@ -46,6 +49,7 @@ class FrameDriver {
     const Options& options_;
     const game::Script& script_;
     platform::FontBook& fonts_;
+    platform::MeasureCanvas measure_;
     std::ostream& err_;
     std::unique_ptr<platform::Offscreen> offscreen_;
     bool offscreenFailed_ = false;

@@ -6,7 +6,6 @@
 
 #include "app/frame_driver.h"
 #include "platform/font_book.h"
-#include "platform/measure_canvas.h"
 #include "platform/sdl_canvas.h"
 #include "platform/window.h"
 
@@ -27,7 +26,6 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     }
     platform::FontBook fonts(session.assets());
     platform::SdlCanvas screen(window->renderer(), session.assets(), fonts);
-    platform::MeasureCanvas quiet(fonts);
     FrameDriver driver(session, options, script, fonts, err);
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -37,7 +35,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
-        if (driver.catchUp(elapsed, screen, quiet) == 0) {
+        if (driver.catchUp(elapsed, screen, nullptr) == 0) {
             SDL_Delay(1);
             continue;
         }
@@ -52,10 +50,10 @@ int runWindow(game::Session& session, const Options& options, const game::Script
 int runHeadless(game::Session& session, const Options& options, const game::Script& script,
                 std::ostream& err) {
     platform::FontBook fonts(session.assets());
-    platform::MeasureCanvas quiet(fonts);
     FrameDriver driver(session, options, script, fonts, err);
     std::uint64_t cap = options.frames.value_or(kHeadlessFrameCap);
-    while (!driver.finished() && driver.frame() < cap) driver.step(quiet);
+    // Nothing is seen, so nothing is drawn but the screenshots asked for.
+    while (!driver.finished() && driver.frame() < cap) driver.step(nullptr);
     if (!options.frames && !session.quitting()) {
         err << "badminton: stopped after " << cap
             << " frames (ten minutes of play) without the game ending\n";

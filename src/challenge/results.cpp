@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "state/game_values.h"
 
@@ -93,10 +94,13 @@ void drawLines(runtime::Canvas& canvas, Result result, const state::Bonus_Entry&
 }
 
 // Row 4, column c of TAB_LOCK, if c names an opponent.
-int* challengeFlag(state::GameValues& g, int c) {
-    auto& row = g.TAB_LOCK[static_cast<std::size_t>(state::Lock_Row_Challenge)];
+const int* challengeFlag(const state::GameValues& g, int c) {
+    const auto& row = g.TAB_LOCK[static_cast<std::size_t>(state::Lock_Row_Challenge)];
     if (c < 0 || c >= static_cast<int>(g.B_M.size())) return nullptr;
     return &row[static_cast<std::size_t>(c)];
+}
+int* challengeFlag(state::GameValues& g, int c) {
+    return const_cast<int*>(challengeFlag(std::as_const(g), c));
 }
 
 void add(int& to, int amount) {
@@ -108,7 +112,7 @@ void add(int& to, int amount) {
 bool anySettled(const runtime::World& world) {
     for (const char* kind :
          {MATCH_Return_MenuMatch_Lost::kKind, MATCH_Return_MenuMatch_Vict::kKind}) {
-        for (runtime::Object* o : world.all(kind)) {
+        for (const runtime::Object* o : world.all(kind)) {
             if (static_cast<const ResultButton*>(o)->settled()) return true;
         }
     }
@@ -154,8 +158,8 @@ void GEST_BONUS_MATCH_CHALLENGE::create() {
     fixRewards(values());
 }
 
-void GEST_BONUS_MATCH_CHALLENGE::draw(runtime::Canvas& canvas) {
-    auto& g = values();
+void GEST_BONUS_MATCH_CHALLENGE::draw(runtime::Canvas& canvas) const {
+    const auto& g = values();
     if (world().exists(MATCH_Return_MenuMatch_Lost::kKind)) {
         drawLines(canvas, Result::Lost, {});
         return;
@@ -173,7 +177,7 @@ void GEST_BONUS_MATCH_CHALLENGE_DEMO::create() {
     depth = kTextDepth;
 }
 
-void GEST_BONUS_MATCH_CHALLENGE_DEMO::draw(runtime::Canvas& canvas) {
+void GEST_BONUS_MATCH_CHALLENGE_DEMO::draw(runtime::Canvas& canvas) const {
     if (world().exists(MATCH_Return_MenuMatch_Lost::kKind)) {
         drawLines(canvas, Result::Lost, {});
     } else if (world().exists(MATCH_Return_MenuMatch_Vict::kKind)) {

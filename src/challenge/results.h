@@ -25,7 +25,7 @@ class GEST_BONUS_MATCH_CHALLENGE final : public state::GameObject {
   public:
     static constexpr const char* kKind = "GEST_BONUS_MATCH_CHALLENGE";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // The quick-play result overlay: the texts only.
@@ -33,7 +33,7 @@ class GEST_BONUS_MATCH_CHALLENGE_DEMO final : public state::GameObject {
   public:
     static constexpr const char* kKind = "GEST_BONUS_MATCH_CHALLENGE_DEMO";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // A result button: each press starts its wait again, and the wait's end settles the match

@@ -42,10 +42,9 @@ void text(runtime::Canvas& canvas, double x, double y, std::string_view words,
 
 }  // namespace
 
-shell::SkillValues drawSetup(runtime::Canvas& canvas, const state::GameValues& g,
-                             const SetupLayout& layout, const UserSide& user,
-                             const state::CPU_Entry& opponent,
-                             std::optional<runtime::Vec2> presetTown, double clock) {
+void drawSetup(runtime::Canvas& canvas, const state::GameValues& g, const SetupLayout& layout,
+               const UserSide& user, const state::CPU_Entry& opponent,
+               std::optional<runtime::Vec2> presetTown, double clock) {
     const double d = g.i_D;
 
     picture(canvas, "MapWorld3", kStill, 417, 330);
@@ -79,8 +78,7 @@ shell::SkillValues drawSetup(runtime::Canvas& canvas, const state::GameValues& g
     picture(canvas, user.preview, clock, layout.userPreview.x, layout.userPreview.y + d,
             kPreviewScale);
 
-    const shell::SkillValues percents =
-        shell::Skill_Bars(canvas, kUserBarsX, kBarsY + d, user.skills);
+    shell::Skill_Bars(canvas, kUserBarsX, kBarsY + d, user.skills);
     shell::Skill_Bars(canvas, kOpponentBarsX, kBarsY + d, opponent.skills);
 
     runtime::TextStyle lock;
@@ -98,7 +96,6 @@ shell::SkillValues drawSetup(runtime::Canvas& canvas, const state::GameValues& g
         text(canvas, kLengthX, 1201, "POINTS", length);
         text(canvas, kLengthX, 1231, std::to_string(points), length, 2);
     }
-    return percents;
 }
 
 }  // namespace challenge

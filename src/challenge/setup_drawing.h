@@ -33,10 +33,9 @@ struct SetupLayout {
 inline constexpr SetupLayout kCareerLayout{{632, 890}, {642, 890}, {205, 890}, {205, 890}, false};
 inline constexpr SetupLayout kQuickLayout{{697, 895}, {707, 900}, {105, 895}, {105, 900}, true};
 
-// Draws a whole setup screen, the map first; gives back the user's six percentages.
-shell::SkillValues drawSetup(runtime::Canvas& canvas, const state::GameValues& g,
-                             const SetupLayout& layout, const UserSide& user,
-                             const state::CPU_Entry& opponent,
-                             std::optional<runtime::Vec2> presetTown, double clock);
+// Draws a whole setup screen, the map first.
+void drawSetup(runtime::Canvas& canvas, const state::GameValues& g, const SetupLayout& layout,
+               const UserSide& user, const state::CPU_Entry& opponent,
+               std::optional<runtime::Vec2> presetTown, double clock);
 
 }  // namespace challenge

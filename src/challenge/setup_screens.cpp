@@ -56,13 +56,17 @@ void SetupController::step() {
     clock_ = tick(clock_);
 }
 
+void SetupController::lateStep() {
+    spreadSkills(values(), shell::skillPercents(user().skills), kPercentFields);
+}
+
 void GESTION_MENU_MATCH::create() {
     SetupController::create();
     buildCareerTable(values());
 }
 
-void GESTION_MENU_MATCH::draw(runtime::Canvas& canvas) {
-    auto& g = values();
+UserSide GESTION_MENU_MATCH::user() const {
+    const auto& g = values();
     const shell::ExperienceLevel level = shell::experienceLevel(g.XP_General);
     UserSide user;
     user.flag = g.Pays_Player;
@@ -72,8 +76,12 @@ void GESTION_MENU_MATCH::draw(runtime::Canvas& canvas) {
     user.code = g.Pays_Abv;
     user.preview = "JO_FWI_Bas_Noir";
     user.skills = shell::userSkills(g);
-    spreadSkills(g, drawSetup(canvas, g, kCareerLayout, user, rowOf(g), std::nullopt, clock()),
-                 kPercentFields);
+    return user;
+}
+
+void GESTION_MENU_MATCH::draw(runtime::Canvas& canvas) const {
+    const auto& g = values();
+    drawSetup(canvas, g, kCareerLayout, user(), rowOf(g), std::nullopt, clock());
 }
 
 void GESTION_MENU_MATCH_DEMO::create() {
@@ -85,21 +93,30 @@ void GESTION_MENU_MATCH_DEMO::create() {
     loadQuickPlayOpponents(g);
 }
 
-void GESTION_MENU_MATCH_DEMO::draw(runtime::Canvas& canvas) {
-    auto& g = values();
+const state::CPU_Entry& GESTION_MENU_MATCH_DEMO::preset() const {
+    const auto& g = values();
     const std::size_t pick = static_cast<std::size_t>(g.PLAYER_FLAG);
-    const state::CPU_Entry& preset = g.TAB_PLAYER[pick < g.TAB_PLAYER.size() ? pick : 0];
+    return g.TAB_PLAYER[pick < g.TAB_PLAYER.size() ? pick : 0];
+}
+
+UserSide GESTION_MENU_MATCH_DEMO::user() const {
+    const state::CPU_Entry& p = preset();
     UserSide user;
-    user.flag = preset.flag;
-    user.name = preset.name;
-    user.label = preset.label;
-    user.star = preset.star;
-    user.code = preset.code;
-    user.preview = preset.preview;
-    user.skills = preset.skills;
-    const runtime::Vec2 town{static_cast<double>(preset.townX), static_cast<double>(preset.townY)};
-    spreadSkills(g, drawSetup(canvas, g, kQuickLayout, user, rowOf(g), town, clock()),
-                 kPercentFields);
+    user.flag = p.flag;
+    user.name = p.name;
+    user.label = p.label;
+    user.star = p.star;
+    user.code = p.code;
+    user.preview = p.preview;
+    user.skills = p.skills;
+    return user;
+}
+
+void GESTION_MENU_MATCH_DEMO::draw(runtime::Canvas& canvas) const {
+    const auto& g = values();
+    const state::CPU_Entry& p = preset();
+    const runtime::Vec2 town{static_cast<double>(p.townX), static_cast<double>(p.townY)};
+    drawSetup(canvas, g, kQuickLayout, user(), rowOf(g), town, clock());
 }
 
 void Return_Menu_Match::act() {

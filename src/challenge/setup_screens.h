@@ -1,5 +1,6 @@
 #pragma once
 
+#include "challenge/setup_drawing.h"
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
 #include "runtime/geometry.h"
@@ -22,15 +23,18 @@ inline constexpr runtime::Vec2 kPlayerChangeAt{120, 1400};
 inline constexpr runtime::Vec2 kOpponentChangeAt{712, 1400};
 inline constexpr runtime::Vec2 kPointsChangeAt{411, 1330};
 
-// What both setup screens share: entry resets the choice, and one clock runs the markers,
-// stars and previews. Drawing lies under the screen's buttons.
+// What both setup screens share: entry resets the choice, one clock runs the markers, stars
+// and previews, and the user's percentages (P_Clear ..) follow the user's side shown.
+// Drawing lies under the screen's buttons.
 class SetupController : public state::GameObject {
   public:
     void create() override;
     void step() override;
+    void lateStep() override;
 
   protected:
     double clock() const { return clock_; }
+    virtual UserSide user() const = 0;
 
   private:
     double clock_ = 0;
@@ -41,7 +45,10 @@ class GESTION_MENU_MATCH final : public SetupController {
   public:
     static constexpr const char* kKind = "GESTION_MENU_MATCH";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
+
+  private:
+    UserSide user() const override;
 };
 
 // The quick-play match setup: preset player, preset opponent, game length.
@@ -49,7 +56,11 @@ class GESTION_MENU_MATCH_DEMO final : public SetupController {
   public:
     static constexpr const char* kKind = "GESTION_MENU_MATCH_DEMO";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
+
+  private:
+    UserSide user() const override;
+    const state::CPU_Entry& preset() const;
 };
 
 // The career screen's way back: one of the profile's save points.

@@ -45,7 +45,7 @@ Session::Session(SessionOptions options) : rng_(options.seed) {
 
 Session::~Session() = default;
 
-void Session::step(runtime::Canvas& canvas) {
+void Session::step(runtime::Canvas* canvas) {
     // The scripted user's keys join whatever else came in, as a keyboard's would.
     if (autopilot_) autopilot_->play(*world_, input_);
     input_.beginFrame();

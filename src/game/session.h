@@ -35,8 +35,10 @@ class Session {
     explicit Session(SessionOptions options);
     ~Session();
 
-    // One frame: the queued input becomes this frame's input, then the world steps.
-    void step(runtime::Canvas& canvas);
+    // One frame: the queued input becomes this frame's input, then the world steps. With
+    // no canvas nothing is drawn, and the game goes on the same.
+    void step(runtime::Canvas* canvas);
+    void step(runtime::Canvas& canvas) { step(&canvas); }
 
     runtime::World& world() { return *world_; }
     runtime::Input& input() { return input_; }

@@ -35,18 +35,20 @@ void AnnouncementFlyer::onTimer(int index) {
     values().*call_.hold = 1;
 }
 
-void AnnouncementFlyer::draw(runtime::Canvas& canvas) {
+double AnnouncementFlyer::scale() const {
     const state::GameValues& v = values();
-    double scale = 1;
-    if (v.*call_.hold != 0) {
-        // The shrink follows real time, so a long frame ends it at once.
-        scale = v.*call_.countdown - kShrinkOver;
-        if (scale <= 0) {
-            vanish();
-            return;
-        }
-    }
-    canvas.picture(runtime::PictureDraw{picture, 0, x + call_.drawOffsetX, y, scale, scale});
+    // The shrink follows real time, so a long frame ends it at once.
+    return v.*call_.hold != 0 ? v.*call_.countdown - kShrinkOver : 1;
+}
+
+void AnnouncementFlyer::lateStep() {
+    if (scale() <= 0) vanish();
+}
+
+void AnnouncementFlyer::draw(runtime::Canvas& canvas) const {
+    const double s = scale();
+    if (s <= 0) return;
+    canvas.picture(runtime::PictureDraw{picture, 0, x + call_.drawOffsetX, y, s, s});
 }
 
 // Every flyer of this kind goes at once, also one that came while this one was shrinking.

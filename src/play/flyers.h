@@ -42,7 +42,7 @@ class Countdown : public state::GameObject {
     explicit Countdown(const Announcement& call) : call_(call) {}
     void create() override;
     void step() override;
-    void draw(runtime::Canvas&) override {}
+    void draw(runtime::Canvas&) const override {}
 
   private:
     const Announcement& call_;
@@ -76,9 +76,12 @@ class AnnouncementFlyer : public state::GameObject {
 
     void create() override;
     void onTimer(int index) override;
-    void draw(runtime::Canvas& canvas) override;
+    // Once shrunk to nothing, the flyer goes.
+    void lateStep() override;
+    void draw(runtime::Canvas& canvas) const override;
 
   private:
+    double scale() const;
     void vanish();
 
     const Announcement& call_;

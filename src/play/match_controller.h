@@ -34,7 +34,7 @@ class MatchController : public state::GameObject {
     void create() override;
     void step() override;
     void onTimer(int index) override;
-    void draw(runtime::Canvas&) override {}
+    void draw(runtime::Canvas&) const override {}
 
     // Whether this game has ended.
     bool ended() const { return winner_ != 0; }

@@ -32,7 +32,7 @@ void Find_Players::create() {
     depth = kTagDepth;
 }
 
-void Find_Players::draw(runtime::Canvas& canvas) {
+void Find_Players::draw(runtime::Canvas& canvas) const {
     const state::GameValues& v = values();
     if (const runtime::Object* jo = world().find(rally::JO::kKind)) {
         drawTag(canvas, *jo, v.Pays_Player, v.username, kUserNameColour);

@@ -29,7 +29,7 @@ class Find_Players final : public state::GameObject {
   public:
     static constexpr const char* kKind = "Find_Players";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 }  // namespace play

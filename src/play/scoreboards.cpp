@@ -74,7 +74,7 @@ void Scoreboard_M::step() {
     if (adv != nullptr && adv->is(rally::AdvState::ADV_BEGIN_SERV)) v.Cligno = kOpponentSide;
 }
 
-void Scoreboard_M::draw(runtime::Canvas& canvas) {
+void Scoreboard_M::draw(runtime::Canvas& canvas) const {
     const state::GameValues& v = values();
     canvas.roundRect(x - 105, y - 130, x + 70, y + 130, kFrameRadius, kBoardBack, false);
     canvas.roundRect(x - 105, y - 130, x + 70, y + 130, kFrameRadius, kBoardEdge, true);
@@ -108,7 +108,7 @@ void Scoreboard_Practice::create() {
     depth = kScoreboardDepth;
 }
 
-void Scoreboard_Practice::draw(runtime::Canvas& canvas) {
+void Scoreboard_Practice::draw(runtime::Canvas& canvas) const {
     const state::GameValues& v = values();
     canvas.rect(x - 100, y - 50, x + 80, y + 50, kBoardBack, false);
     canvas.rect(x - 100, y - 50, x + 80, y + 50, kBoardEdge, true);

@@ -21,7 +21,7 @@ class Scoreboard_M final : public state::GameObject {
     static constexpr const char* kKind = "Scoreboard_M";
     void create() override;
     void step() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // The drill scoreboard: the shuttles off target ("LOST") and on target ("WON"), with the
@@ -30,7 +30,7 @@ class Scoreboard_Practice final : public state::GameObject {
   public:
     static constexpr const char* kKind = "Scoreboard_Practice";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 }  // namespace play

@@ -10,7 +10,7 @@ void TOURNOI_Background::create() {
     depth = kVenueDepth;
 }
 
-void TOURNOI_Background::draw(runtime::Canvas& canvas) {
+void TOURNOI_Background::draw(runtime::Canvas& canvas) const {
     const int floor = values().Open_Floor;
     if (!validFloor(floor)) return;
     const FloorLook& look = kFloorLooks[static_cast<std::size_t>(floor)];

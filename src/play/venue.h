@@ -42,7 +42,7 @@ class TOURNOI_Background final : public state::GameObject {
   public:
     static constexpr const char* kKind = "TOURNOI_Background";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 }  // namespace play

@@ -40,17 +40,23 @@ struct GaugeStyle {
     bool showBorder = true;
 };
 
+// How big text comes out in a font: the game's logic asks it too (a text menu's touch
+// areas), so it needs no canvas.
+class TextMeasure {
+  public:
+    virtual ~TextMeasure() = default;
+    virtual Vec2 measure(std::string_view text, const TextStyle& style) = 0;
+};
+
 // Everything the game draws goes through this interface, so the game logic runs the same
 // with a window, off-screen, or with nothing drawn at all.
-class Canvas {
+class Canvas : public TextMeasure {
   public:
-    virtual ~Canvas() = default;
-
     // Fills the whole screen; the world does it before drawing a frame.
     virtual void clear(Color c) = 0;
     virtual void picture(const PictureDraw& p) = 0;
     virtual void text(double x, double y, std::string_view text, const TextStyle& style) = 0;
-    virtual Vec2 measure(std::string_view text, const TextStyle& style) = 0;
+    Vec2 measure(std::string_view text, const TextStyle& style) override = 0;
     virtual void line(double x1, double y1, double x2, double y2, double width, Color c) = 0;
     virtual void rect(double x1, double y1, double x2, double y2, Color c, bool outline) = 0;
     virtual void roundRect(double x1, double y1, double x2, double y2, double radius, Color c,

@@ -27,7 +27,8 @@ class Object {
     const std::string& kind() const { return kind_; }
     bool is(std::string_view kind) const { return kind_ == kind; }
     int id() const { return id_; }
-    World& world() const { return *world_; }
+    World& world() { return *world_; }
+    const World& world() const { return *world_; }
     bool active() const { return active_ && !dead_; }
     bool alive() const { return !dead_; }
 
@@ -72,8 +73,14 @@ class Object {
 
     virtual void create() {}
     virtual void step() {}
-    virtual void draw(Canvas& canvas) { drawSelf(canvas); }
-    virtual void drawOverlay(Canvas&) {}
+    // The frame's last logic, after collisions and before drawing, in drawing order: the
+    // logic that works on what the frame will show. `lateStepOverlay` follows every
+    // `lateStep`, as the overlay follows the court layer.
+    virtual void lateStep() {}
+    virtual void lateStepOverlay() {}
+    // Drawing only reads: a frame may run without it.
+    virtual void draw(Canvas& canvas) const { drawSelf(canvas); }
+    virtual void drawOverlay(Canvas&) const {}
     virtual void onTimer(int) {}
     virtual void onPress() {}
     virtual void onRelease() {}

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
+
+#include "runtime/text_metrics.h"
 
 namespace runtime {
 
@@ -75,7 +76,7 @@ Object& World::changeKind(Object& object, std::string_view kind) {
     return install(std::move(fresh), kind, x, y, index);
 }
 
-Object* World::find(std::string_view kind) const {
+Object* World::first(std::string_view kind) const {
     vetKind(kind);
     for (const auto& s : slots_) {
         if (s.object && s.object->active() && s.object->is(kind)) return s.object.get();
@@ -83,25 +84,8 @@ Object* World::find(std::string_view kind) const {
     return nullptr;
 }
 
-std::vector<Object*> World::all(std::string_view kind) const {
-    vetKind(kind);
-    std::vector<Object*> found;
-    for (const auto& s : slots_) {
-        if (s.object && s.object->active() && s.object->is(kind)) found.push_back(s.object.get());
-    }
-    return found;
-}
-
 int World::count(std::string_view kind) const {
     return static_cast<int>(all(kind).size());
-}
-
-std::vector<Object*> World::objects() const {
-    std::vector<Object*> list;
-    for (const auto& s : slots_) {
-        if (s.object && !s.object->dead_) list.push_back(s.object.get());
-    }
-    return list;
 }
 
 void World::goTo(std::string_view screen) {
@@ -164,15 +148,24 @@ void World::enter(std::string_view name) {
     for (const Placement& p : screen->objects) create(p.kind, p.x, p.y);
 }
 
-void World::frame(Canvas& canvas) {
+void World::frame(Canvas* canvas) {
     runTimers();
     runTouches();
     runSteps();
     runMotion();
     runCounters();
     runCollisions();
-    runDrawing(canvas);
+    // The late steps and the drawing visit the objects that stand now, in one order:
+    // objects made by a late step draw from the next frame on.
+    const std::vector<Object*> order = drawingOrder();
+    runLateSteps(order);
+    if (canvas != nullptr) runDrawing(*canvas, order);
     finishFrame();
+}
+
+Vec2 World::measureText(std::string_view text, const TextStyle& style) const {
+    if (services_.text != nullptr) return services_.text->measure(text, style);
+    return fixedTextSize(text, style, services_.assets);
 }
 
 void World::runTimers() {
@@ -293,22 +286,33 @@ void World::runCollisions() {
     }
 }
 
-void World::runDrawing(Canvas& canvas) {
+std::vector<Object*> World::drawingOrder() const {
+    // The slots stand in creation order, which a stable sort keeps among equal depths.
+    std::vector<Object*> order;
+    order.reserve(slots_.size());
+    for (const Slot& s : slots_) order.push_back(s.object.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Object* a, const Object* b) { return a->depth > b->depth; });
+    return order;
+}
+
+void World::runLateSteps(const std::vector<Object*>& order) {
+    // Visible or not: an object's logic does not hang on its look.
+    for (Object* o : order) {
+        if (o->active()) o->lateStep();
+    }
+    for (Object* o : order) {
+        if (o->active()) o->lateStepOverlay();
+    }
+}
+
+void World::runDrawing(Canvas& canvas, const std::vector<Object*>& order) {
     const Screen* screen = catalog_.screen(screen_);
     canvas.clear(screen != nullptr ? screen->background : kBlack);
-    std::vector<std::size_t> order(slots_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return slots_[a].object->depth > slots_[b].object->depth;
-    });
-    // Drawing handlers may create objects; those draw from the next frame on.
-    std::vector<Object*> drawn;
-    drawn.reserve(order.size());
-    for (std::size_t i : order) drawn.push_back(slots_[i].object.get());
-    for (Object* o : drawn) {
+    for (const Object* o : order) {
         if (o->active() && o->visible) o->draw(canvas);
     }
-    for (Object* o : drawn) {
+    for (const Object* o : order) {
         if (o->active() && o->visible) o->drawOverlay(canvas);
     }
 }

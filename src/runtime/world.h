@@ -31,6 +31,7 @@ struct Services {
     Rng* rng = nullptr;
     Input* input = nullptr;
     const Assets* assets = nullptr;
+    TextMeasure* text = nullptr;                   // the fonts' sizes; null: fixed metrics
     std::string language = "en";                   // the device's language code
     std::string storageFolder;                     // where the game's own files live
     std::string dataFolder;                        // the game's read-only data
@@ -46,14 +47,20 @@ class World {
     World& operator=(const World&) = delete;
 
     // Game-wide values, owned by whoever made the world.
+    // The const accessors only read, so a const handler (drawing) changes nothing.
     template <class T>
-    T& values() const {
+    T& values() {
         return *static_cast<T*>(values_);
     }
+    template <class T>
+    const T& values() const {
+        return *static_cast<const T*>(values_);
+    }
 
-    Sound& sound() const { return *services_.sound; }
-    Rng& rng() const { return *services_.rng; }
-    Input& input() const { return *services_.input; }
+    Sound& sound() { return *services_.sound; }
+    Rng& rng() { return *services_.rng; }
+    Input& input() { return *services_.input; }
+    const Input& input() const { return *services_.input; }
     const Assets& assets() const { return *services_.assets; }
     const Services& services() const { return services_; }
     Services& services() { return services_; }
@@ -81,16 +88,25 @@ class World {
     // kind's `create` runs. The old object is gone.
     Object& changeKind(Object& object, std::string_view kind);
 
-    Object* find(std::string_view kind) const;
+    Object* find(std::string_view kind) { return first(kind); }
+    const Object* find(std::string_view kind) const { return first(kind); }
     template <class T>
-    T* find() const {
+    T* find() {
         return static_cast<T*>(find(T::kKind));
     }
-    std::vector<Object*> all(std::string_view kind) const;
+    template <class T>
+    const T* find() const {
+        return static_cast<const T*>(find(T::kKind));
+    }
+    std::vector<Object*> all(std::string_view kind) { return gather<Object>(kind); }
+    std::vector<const Object*> all(std::string_view kind) const {
+        return gather<const Object>(kind);
+    }
     bool exists(std::string_view kind) const { return find(kind) != nullptr; }
     int count(std::string_view kind) const;
     // Every object in creation order, including deactivated ones.
-    std::vector<Object*> objects() const;
+    std::vector<Object*> objects() { return living<Object>(); }
+    std::vector<const Object*> objects() const { return living<const Object>(); }
 
     // Roles: a typed interface that an object of the current screen offers the others (the
     // screen's rally host, say), so that they ask what it does instead of probing for its
@@ -125,9 +141,14 @@ class World {
         unknownNames_ = std::move(watcher);
     }
 
-    // One frame in the game's fixed order.
-    void frame(Canvas& canvas);
+    // One frame in the game's fixed order. Without a canvas the frame is the same, only
+    // nothing is drawn.
+    void frame(Canvas* canvas);
+    void frame(Canvas& canvas) { frame(&canvas); }
     std::uint64_t frameNumber() const { return frameNumber_; }
+
+    // Text size as the screen draws it, for logic that lays out text.
+    Vec2 measureText(std::string_view text, const TextStyle& style) const;
 
     double width() const { return kScreenWidth; }
     double height() const { return kScreenHeight; }
@@ -147,13 +168,35 @@ class World {
     }
     void* findRole(const std::type_info& type) const;
     Object* findOfferer(const std::type_info& type) const;
+    // What the queries walk, once for both: the const queries hand objects out read-only.
+    Object* first(std::string_view kind) const;
+    template <class O>
+    std::vector<O*> gather(std::string_view kind) const {
+        vetKind(kind);
+        std::vector<O*> found;
+        for (const Slot& s : slots_) {
+            Object* o = s.object.get();
+            if (o && o->active() && o->is(kind)) found.push_back(o);
+        }
+        return found;
+    }
+    template <class O>
+    std::vector<O*> living() const {
+        std::vector<O*> list;
+        for (const Slot& s : slots_) {
+            if (s.object && !s.object->dead_) list.push_back(s.object.get());
+        }
+        return list;
+    }
     void runTimers();
     void runTouches();
     void runSteps();
     void runMotion();
     void runCounters();
     void runCollisions();
-    void runDrawing(Canvas& canvas);
+    std::vector<Object*> drawingOrder() const;
+    void runLateSteps(const std::vector<Object*>& order);
+    void runDrawing(Canvas& canvas, const std::vector<Object*>& order);
     void finishFrame();
     void clearObjects();
     Object& install(std::unique_ptr<Object> object, std::string_view kind, double x, double y,

@@ -47,17 +47,23 @@ void act(runtime::World& world, Action action) {
 
 }  // namespace
 
-void CAREER_GESTION_MENU::draw(runtime::Canvas& canvas) {
+void CAREER_GESTION_MENU::draw(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{"BG_Menu", 0, 0, 0});
 }
 
-void CAREER_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) {
-    for (const Item& item : kItems) menuSubtitle(world(), canvas, item.subtitle, item.y);
+void CAREER_GESTION_MENU::lateStepOverlay() {
+    useMenuSubtitles(world());
+    const Pointer pointer = firstTouch(world());
+    for (const Item& item : kItems) {
+        if (menuLabelPressed(world(), pointer, item.label, item.y)) act(world(), item.action);
+    }
+}
+
+void CAREER_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) const {
+    for (const Item& item : kItems) drawMenuSubtitle(world(), canvas, item.subtitle, item.y);
     const Pointer pointer = firstTouch(world());
     canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, kTitleX, kTitleY});
-    for (const Item& item : kItems) {
-        if (menuLabel(world(), canvas, pointer, item.label, item.y)) act(world(), item.action);
-    }
+    for (const Item& item : kItems) drawMenuLabel(world(), canvas, pointer, item.label, item.y);
 }
 
 void registerCareerHome(runtime::Catalog& catalog) {

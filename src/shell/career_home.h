@@ -6,14 +6,15 @@
 
 namespace shell {
 
-// The career home's controller: New Game, Continue and Return as a text menu drawn and
-// tested afresh every frame.
+// The career home's controller: New Game, Continue and Return as a text menu tested and
+// drawn afresh every frame.
 class CAREER_GESTION_MENU : public state::GameObject {
   public:
     static constexpr const char* kKind = "CAREER_GESTION_MENU";
 
-    void draw(runtime::Canvas& canvas) override;
-    void drawOverlay(runtime::Canvas& canvas) override;
+    void lateStepOverlay() override;
+    void draw(runtime::Canvas& canvas) const override;
+    void drawOverlay(runtime::Canvas& canvas) const override;
 };
 
 void registerCareerHome(runtime::Catalog& catalog);

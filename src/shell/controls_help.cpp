@@ -60,7 +60,7 @@ void HelpController::create() {
     depth = kControllerDepth;
 }
 
-void HelpController::draw(runtime::Canvas& canvas) {
+void HelpController::draw(runtime::Canvas& canvas) const {
     const state::GameValues& g = values();
     const auto page = static_cast<std::size_t>(std::clamp(g.Curseur, 0, kHelpPages - 1));
 
@@ -113,7 +113,7 @@ void HELP_Court::create() {
     depth = kCourtDepth;
 }
 
-void HELP_Court::draw(runtime::Canvas& canvas) {
+void HELP_Court::draw(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{"BG_Help", 0, 0, 0});
 }
 

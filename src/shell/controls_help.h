@@ -25,7 +25,7 @@ class HelpController : public state::GameObject {
     explicit HelpController(bool quickPlay) : quickPlay_(quickPlay) {}
 
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 
   private:
     bool quickPlay_;
@@ -74,7 +74,7 @@ class HELP_Court final : public state::GameObject {
   public:
     static constexpr const char* kKind = "HELP_Court";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // Where the help screens place their own objects.

@@ -1,31 +1,13 @@
 #include "shell/input_record.h"
 
 #include "runtime/input.h"
-#include "shell/joystick.h"
+#include "state/joystick_direction.h"
 #include "state/rally_host.h"
 
 namespace shell {
 
-namespace {
-
-// Joystick_Val codes that point each way.
-constexpr bool pointsUp(int code) {
-    return code == 1 || code == 2 || code == 3;
-}
-constexpr bool pointsDown(int code) {
-    return code == 6 || code == 7 || code == 8;
-}
-constexpr bool pointsLeft(int code) {
-    return code == 1 || code == 4 || code == 6;
-}
-constexpr bool pointsRight(int code) {
-    return code == 3 || code == 5 || code == 8;
-}
-
-}  // namespace
-
 void input::create() {
-    values().Joystick_Val = kJoyNone;
+    values().Joystick_Val = state::JoyDirection::None;
     values().input = {};
     layKeys();
 }
@@ -48,12 +30,12 @@ void input::layKeys() {
 
 void input::step() {
     const runtime::Input& in = world().input();
-    const int code = values().Joystick_Val;
+    const state::JoyArrows joy = state::arrowsOf(values().Joystick_Val);
     state::InputRecord& r = values().input;
-    r.up = in.keyHeld(runtime::keys::Up) || pointsUp(code);
-    r.down = in.keyHeld(runtime::keys::Down) || pointsDown(code);
-    r.left = in.keyHeld(runtime::keys::Left) || pointsLeft(code);
-    r.right = in.keyHeld(runtime::keys::Right) || pointsRight(code);
+    r.up = in.keyHeld(runtime::keys::Up) || joy.up;
+    r.down = in.keyHeld(runtime::keys::Down) || joy.down;
+    r.left = in.keyHeld(runtime::keys::Left) || joy.left;
+    r.right = in.keyHeld(runtime::keys::Right) || joy.right;
     r.W_Size = in.keyHeld(runtime::keys::W);
     r.W_Size_R = in.keyReleased(runtime::keys::W);
     r.X_Size = in.keyHeld(runtime::keys::X);

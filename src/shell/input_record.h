@@ -16,7 +16,7 @@ class input : public state::GameObject {
 
     void create() override;
     void step() override;
-    void draw(runtime::Canvas&) override {}
+    void draw(runtime::Canvas&) const override {}
 
   private:
     void layKeys();
@@ -28,7 +28,7 @@ class ctrl_main : public state::GameObject {
     static constexpr const char* kKind = "ctrl_main";
 
     void create() override;
-    void draw(runtime::Canvas&) override {}
+    void draw(runtime::Canvas&) const override {}
 };
 
 }  // namespace shell

@@ -56,15 +56,15 @@ void PRINCIPAL_Back_Save::act() {
     world().goTo("I_ACCUEIL");
 }
 
-void GESTION_MENU_PRINCIPAL_DEMO::draw(runtime::Canvas& canvas) {
+void GESTION_MENU_PRINCIPAL_DEMO::draw(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{"T_Demo", 0, 150, 50});
 }
 
-void MNPR2::draw(runtime::Canvas& canvas) {
+void MNPR2::draw(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{"Titre_Android", 0, 420, 150});
 }
 
-void MNPR4::draw(runtime::Canvas& canvas) {
+void MNPR4::draw(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{"Titre_Android2", 0, 420, 220});
 }
 
@@ -72,7 +72,7 @@ void Menu_Backdrop::create() {
     depth = 1000;
 }
 
-void Menu_Backdrop::draw(runtime::Canvas& canvas) {
+void Menu_Backdrop::draw(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{"BG_Menu", 0, 0, 0});
 }
 

@@ -21,20 +21,20 @@ class PRINCIPAL_Back_Save : public PictureButton {
 class GESTION_MENU_PRINCIPAL_DEMO : public state::GameObject {
   public:
     static constexpr const char* kKind = "GESTION_MENU_PRINCIPAL_DEMO";
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // The menus' title and the line under it; decorations that take no touch.
 class MNPR2 : public state::GameObject {
   public:
     static constexpr const char* kKind = "MNPR2";
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 class MNPR4 : public state::GameObject {
   public:
     static constexpr const char* kKind = "MNPR4";
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // The court backdrop under a menu.
@@ -42,7 +42,7 @@ class Menu_Backdrop : public state::GameObject {
   public:
     static constexpr const char* kKind = "Menu_Backdrop";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 void registerMainMenus(runtime::Catalog& catalog);

@@ -97,13 +97,13 @@ void identity(runtime::Canvas& canvas, const state::GameValues& g) {
     canvas.text(kNameX, kIdentityY, g.Player_Name, name);
 }
 
-void skillsAndLevel(runtime::Canvas& canvas, state::GameValues& g, double animation) {
+void skillsAndLevel(runtime::Canvas& canvas, const state::GameValues& g, double animation) {
     canvas.text(kLeft, kSkillsY, "SKILLS :", font3(kSection));
     const runtime::Vec2 line = canvas.measure("SKILLS :", font3());
     picture(canvas, "Titre_XP", kXpBadgeX, kSkillsY + line.y / 2);
     canvas.text(kXpX, kSkillsY, std::to_string(g.XP_General), font3());
 
-    drawUserSkillBars(canvas, kBarsX, kBarsY, g);
+    Skill_Bars(canvas, kBarsX, kBarsY, userSkills(g));
 
     const runtime::TextStyle label = font3(kSection);
     canvas.text(kRightX, kLevelY, "LEVEL :", label);
@@ -169,11 +169,16 @@ void PlayerCard::step() {
     animation_ += kAnimationSpeed;
 }
 
-void PlayerCard::draw(runtime::Canvas& canvas) {
+void PlayerCard::lateStep() {
     auto& g = values();
+    computeCardFigures(g);
+    keepUserPercents(g);
+}
+
+void PlayerCard::draw(runtime::Canvas& canvas) const {
+    const auto& g = values();
     canvas.picture(runtime::PictureDraw{"BG_Menu", 0, 0, 0});
     if (quickPlay_) canvas.picture(runtime::PictureDraw{"T_Demo", 0, 150, 50});
-    computeCardFigures(g);
     panels(canvas);
     canvas.picture(runtime::PictureDraw{"Titre_My_Player", 0, 420, kTitleY});
     identity(canvas, g);

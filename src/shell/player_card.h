@@ -6,7 +6,8 @@
 
 namespace shell {
 
-// The player card's controller: draws the whole card afresh from the profile every frame.
+// The player card's controller: works the card's figures out afresh from the profile every
+// frame, in its late step, and draws the whole card.
 // The quick-play card is the same card under the quick-play tag.
 class PlayerCard : public state::GameObject {
   public:
@@ -14,7 +15,8 @@ class PlayerCard : public state::GameObject {
 
     void create() override;
     void step() override;
-    void draw(runtime::Canvas& canvas) override;
+    void lateStep() override;
+    void draw(runtime::Canvas& canvas) const override;
 
   private:
     bool quickPlay_;

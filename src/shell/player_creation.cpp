@@ -52,7 +52,7 @@ void GESTION_EDIT_PLAYER::create() {
     values().NB_FLAG = 0;
 }
 
-void GESTION_EDIT_PLAYER::draw(runtime::Canvas& canvas) {
+void GESTION_EDIT_PLAYER::draw(runtime::Canvas& canvas) const {
     const auto& g = values();
     const double w = world().width();
     const double h = world().height();

@@ -13,7 +13,7 @@ class GESTION_EDIT_PLAYER : public state::GameObject {
     static constexpr const char* kKind = "GESTION_EDIT_PLAYER";
 
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 
   protected:
     virtual bool quickPlay() const { return false; }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "runtime/input.h"
-#include "shell/player_creation_rules.h"
 
 namespace shell {
 
@@ -36,8 +35,24 @@ void Name_Input::create() {
     setCursor(values(), Cursor{});
 }
 
-void Name_Input::drawOverlay(runtime::Canvas& canvas) {
+void Name_Input::lateStepOverlay() {
     auto& g = values();
+    // A touch arrow may have stepped the cursor off the grid this frame; it is shown where
+    // the rules will put it, never outside for a frame.
+    shown_ = cursorOf(g);
+    settleCursor(shown_);
+
+    const runtime::Input& input = world().input();
+    Cursor c = cursorOf(g);
+    for (const KeyMove& k : kKeyMoves) {
+        if (input.keyPressed(k.key)) nudgeCursor(c, k.move);
+    }
+    settleCursor(c);
+    setCursor(g, c);
+    if (input.keyPressed(runtime::keys::S)) selectAt(g.username, c, SelectForm::Keyboard);
+}
+
+void Name_Input::drawOverlay(runtime::Canvas& canvas) const {
     const double w = world().width();
     const double h = world().height();
     const runtime::TextStyle style = font5();
@@ -50,31 +65,18 @@ void Name_Input::drawOverlay(runtime::Canvas& canvas) {
     canvas.text(w / 2 + 110, h - 235, "DEL", style);
     canvas.text(w / 2 + 230, h - 235, "END", style);
 
-    // A touch arrow may have stepped the cursor off the grid this frame; it is drawn where
-    // the rules will put it, never outside for a frame.
-    Cursor shown = cursorOf(g);
-    settleCursor(shown);
-    if (shown.menu == 0) {
-        canvas.picture(runtime::PictureDraw{"EDIT_Cursor_Grid", 0, 45 + 65.0 * shown.horz,
-                                            h - 350 + 48.0 * shown.vert, kCursorScale,
+    if (shown_.menu == 0) {
+        canvas.picture(runtime::PictureDraw{"EDIT_Cursor_Grid", 0, 45 + 65.0 * shown_.horz,
+                                            h - 350 + 48.0 * shown_.vert, kCursorScale,
                                             kCursorScale});
     } else {
-        canvas.picture(runtime::PictureDraw{"EDIT_Cursor_Row", 0, w / 2 + 152 + 122.0 * shown.horz,
+        canvas.picture(runtime::PictureDraw{"EDIT_Cursor_Row", 0, w / 2 + 152 + 122.0 * shown_.horz,
                                             h - 208, kCursorScale, kCursorScale});
     }
 
-    const runtime::Input& input = world().input();
-    Cursor c = cursorOf(g);
-    for (const KeyMove& k : kKeyMoves) {
-        if (input.keyPressed(k.key)) nudgeCursor(c, k.move);
-    }
-    settleCursor(c);
-    setCursor(g, c);
-    if (input.keyPressed(runtime::keys::S)) selectAt(g.username, c, SelectForm::Keyboard);
-
     runtime::TextStyle name = style;
     name.align = runtime::Align::Center;
-    canvas.text(w / 2, 580, g.username, name);
+    canvas.text(w / 2, 580, values().username, name);
 }
 
 }  // namespace shell

@@ -33,6 +33,12 @@ void bar(runtime::Canvas& canvas, double x1, double y1, double x2, double y2, ru
 
 }  // namespace
 
+SkillValues skillPercents(const SkillValues& skills) {
+    SkillValues percents{};
+    for (std::size_t i = 0; i < skills.size(); ++i) percents[i] = skillPercent(skills[i]);
+    return percents;
+}
+
 SkillValues Skill_Bars(runtime::Canvas& canvas, double x0, double y0, const SkillValues& skills) {
     for (std::size_t i = 0; i < skills.size(); ++i) {
         const double yi = y0 + kRowStep * static_cast<double>(i);
@@ -48,10 +54,9 @@ SkillValues Skill_Bars(runtime::Canvas& canvas, double x0, double y0, const Skil
     runtime::TextStyle style;
     style.font = "font9";
     style.color = kFill;
-    SkillValues percents{};
+    const SkillValues percents = skillPercents(skills);
     for (std::size_t i = 0; i < skills.size(); ++i) {
         const double yi = y0 + kRowStep * static_cast<double>(i);
-        percents[i] = skillPercent(skills[i]);
         canvas.text(x0 + kPercentX, yi + kPercentY, std::to_string(percents[i]) + " %", style);
     }
     return percents;
@@ -61,8 +66,8 @@ SkillValues userSkills(const state::GameValues& g) {
     return {g.XP_Clear, g.XP_Drop, g.XP_Drive, g.XP_Serve, g.XP_Speed, g.XP_Stamina};
 }
 
-void drawUserSkillBars(runtime::Canvas& canvas, double x0, double y0, state::GameValues& g) {
-    const SkillValues p = Skill_Bars(canvas, x0, y0, userSkills(g));
+void keepUserPercents(state::GameValues& g) {
+    const SkillValues p = skillPercents(userSkills(g));
     g.P_Clear = p[0];
     g.P_Drop = p[1];
     g.P_Drive = p[2];

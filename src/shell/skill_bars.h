@@ -21,12 +21,14 @@ constexpr int skillPercent(int value) {
     return static_cast<int>(v >= 0 ? (v + 1) / 3 : (v - 1) / 3);
 }
 
+SkillValues skillPercents(const SkillValues& skills);
+
 // Draws the six bars of one player, the block's origin at (x0, y0); gives back the six
 // percentages it wrote.
 SkillValues Skill_Bars(runtime::Canvas& canvas, double x0, double y0, const SkillValues& skills);
 
 SkillValues userSkills(const state::GameValues& g);
-// The user's bars: drawn, and their percentages kept in P_Clear .. P_Stamina.
-void drawUserSkillBars(runtime::Canvas& canvas, double x0, double y0, state::GameValues& g);
+// The percentages of the user's bars, kept in P_Clear .. P_Stamina.
+void keepUserPercents(state::GameValues& g);
 
 }  // namespace shell

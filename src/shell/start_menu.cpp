@@ -39,24 +39,30 @@ void START_GESTION_MENU::create() {
     g.H_Txt7 = 1160;
 }
 
-void START_GESTION_MENU::draw(runtime::Canvas& canvas) {
+void START_GESTION_MENU::draw(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{"BG_Menu", 0, 0, 0});
 }
 
-void START_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) {
-    for (const Item& item : kItems) {
-        if (!item.subtitle.empty()) menuSubtitle(world(), canvas, item.subtitle, item.y);
-    }
+void START_GESTION_MENU::lateStepOverlay() {
+    useMenuSubtitles(world());
     const Pointer pointer = firstTouch(world());
-    canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, 420, values().H_Txt1});
     for (const Item& item : kItems) {
-        if (!menuLabel(world(), canvas, pointer, item.label, item.y)) continue;
+        if (!menuLabelPressed(world(), pointer, item.label, item.y)) continue;
         if (item.opens.empty()) {
             world().quit();
         } else {
             world().goTo(item.opens);
         }
     }
+}
+
+void START_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) const {
+    for (const Item& item : kItems) {
+        if (!item.subtitle.empty()) drawMenuSubtitle(world(), canvas, item.subtitle, item.y);
+    }
+    const Pointer pointer = firstTouch(world());
+    canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, 420, values().H_Txt1});
+    for (const Item& item : kItems) drawMenuLabel(world(), canvas, pointer, item.label, item.y);
 }
 
 void registerStartScreen(runtime::Catalog& catalog) {

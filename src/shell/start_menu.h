@@ -8,14 +8,15 @@
 
 namespace shell {
 
-// The start screen's controller: a text menu drawn and tested afresh every frame.
+// The start screen's controller: a text menu tested and drawn afresh every frame.
 class START_GESTION_MENU : public state::GameObject {
   public:
     static constexpr const char* kKind = "START_GESTION_MENU";
 
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
-    void drawOverlay(runtime::Canvas& canvas) override;
+    void lateStepOverlay() override;
+    void draw(runtime::Canvas& canvas) const override;
+    void drawOverlay(runtime::Canvas& canvas) const override;
 };
 
 void registerStartScreen(runtime::Catalog& catalog);

@@ -5,41 +5,57 @@
 
 namespace shell {
 
+namespace {
+
+constexpr runtime::Color kOrange{255, 160, 64, 255};
+constexpr const char* kLabelFont = "Font18_Accueil";
+
+runtime::TextStyle labelStyle(runtime::Color colour) {
+    runtime::TextStyle style;
+    style.font = kLabelFont;
+    style.color = colour;
+    return style;
+}
+
+bool over(const runtime::World& world, const Pointer& pointer, std::string_view label, double y) {
+    const double x = world.values<state::GameValues>().L_Txt1;
+    const runtime::Vec2 size = world.measureText(label, labelStyle(kOrange));
+    return pointer.valid && runtime::pointInRect(pointer.at, {x, y, x + size.x, y + size.y});
+}
+
+}  // namespace
+
 Pointer firstTouch(const runtime::World& world) {
     const runtime::Touch& t = world.input().touch(0);
     return Pointer{t.position, t.hovering || t.held || t.pressed, t.pressed};
 }
 
-bool menuItem(runtime::Canvas& canvas, const Pointer& pointer, std::string_view label, double x,
-              double y, std::string_view font, runtime::Color normal) {
-    runtime::TextStyle style;
-    style.font = std::string(font);
-    const runtime::Vec2 size = canvas.measure(label, style);
-    const runtime::Rect area{x, y, x + size.x, y + size.y};
-    const bool over = pointer.valid && runtime::pointInRect(pointer.at, area);
-    style.color = over ? runtime::kWhite : normal;
-    canvas.text(x, y, label, style);
-    return over && pointer.pressed;
+void useMenuSubtitles(runtime::World& world) {
+    if (world.services().language != "en") world.values<state::GameValues>().locale = 1;
 }
 
-void menuSubtitle(runtime::World& world, runtime::Canvas& canvas, std::string_view key,
-                  double labelY) {
+bool menuLabelPressed(runtime::World& world, const Pointer& pointer, std::string_view label,
+                      double y) {
+    if (!pointer.pressed || !over(world, pointer, label, y)) return false;
+    world.sound().play("Snd_Menu_Valid", 10);
+    return true;
+}
+
+void drawMenuSubtitle(const runtime::World& world, runtime::Canvas& canvas, std::string_view key,
+                      double labelY) {
     if (world.services().language == "en") return;
-    auto& g = world.values<state::GameValues>();
-    g.locale = 1;
+    const auto& g = world.values<state::GameValues>();
     runtime::TextStyle style;
     style.font = "Font18_Start_Traduction";
     style.color = runtime::Color{0, 255, 0, 255};
     canvas.text(g.L_Txt2, labelY + 80, Text(g, key), style);
 }
 
-bool menuLabel(runtime::World& world, runtime::Canvas& canvas, const Pointer& pointer,
-               std::string_view label, double y) {
-    constexpr runtime::Color kOrange{255, 160, 64, 255};
-    const auto& g = world.values<state::GameValues>();
-    if (!menuItem(canvas, pointer, label, g.L_Txt1, y, "Font18_Accueil", kOrange)) return false;
-    world.sound().play("Snd_Menu_Valid", 10);
-    return true;
+void drawMenuLabel(const runtime::World& world, runtime::Canvas& canvas, const Pointer& pointer,
+                   std::string_view label, double y) {
+    const double x = world.values<state::GameValues>().L_Txt1;
+    canvas.text(x, y, label,
+                labelStyle(over(world, pointer, label, y) ? runtime::kWhite : kOrange));
 }
 
 }  // namespace shell

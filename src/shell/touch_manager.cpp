@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/joystick.h"
+#include "state/joystick_direction.h"
 
 namespace shell {
 
@@ -51,13 +52,16 @@ void Test::step() {
     if (tracked_.active && !slots_[static_cast<std::size_t>(tracked_.slot)].held) tracked_ = {};
 }
 
-void Test::drawOverlay(runtime::Canvas& canvas) {
+void Test::lateStepOverlay() {
+    state::JoyDirection& d = values().Joystick_Val;
+    d = joystick_.active ? state::joystickDirection(joystick_.knob, d) : state::JoyDirection::None;
+}
+
+void Test::drawOverlay(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{"spr_joy_base", 0, kJoyBaseAt.x, kJoyBaseAt.y});
     canvas.picture(runtime::PictureDraw{"spr_joystick", 0,
                                         kJoyBaseAt.x + std::floor(joystick_.knob.x),
                                         kJoyBaseAt.y + std::floor(joystick_.knob.y)});
-    int& code = values().Joystick_Val;
-    code = joystick_.active ? joystickCode(joystick_.knob, code) : kJoyNone;
 }
 
 std::string Test::stateLabel() const {

@@ -17,16 +17,17 @@ constexpr double kRestartSquare = 128;
 
 // The touch manager of a play screen: a touch that begins in the left part of the screen
 // becomes the joystick, and a touch on the top right square restarts the screen while no
-// other touch is followed. It publishes its direction as Joystick_Val when it draws, so its
-// readers see a new direction in the next frame.
+// other touch is followed. It publishes its direction as Joystick_Val in its late step, so
+// its readers see a new direction in the next frame.
 class Test : public state::GameObject {
   public:
     static constexpr const char* kKind = "Test";
 
     void create() override;
     void step() override;
-    void draw(runtime::Canvas&) override {}
-    void drawOverlay(runtime::Canvas& canvas) override;
+    void lateStepOverlay() override;
+    void draw(runtime::Canvas&) const override {}
+    void drawOverlay(runtime::Canvas& canvas) const override;
     std::string stateLabel() const override;
 
     bool joystickActive() const { return joystick_.active; }

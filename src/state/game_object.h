@@ -9,7 +9,9 @@ namespace state {
 // A game object that reaches the game-wide values.
 class GameObject : public runtime::Object {
   protected:
-    GameValues& values() const { return world().values<GameValues>(); }
+    GameValues& values() { return world().values<GameValues>(); }
+    // What const handlers (drawing above all) see: the values to read.
+    const GameValues& values() const { return world().values<GameValues>(); }
 };
 
 }  // namespace state

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/joystick_direction.h"
+
 namespace state {
 
 // Rows of TAB_LOCK: the drills in Drill_Kind order, then challenges and tournaments.
@@ -243,7 +245,7 @@ struct GameValues {
     double profondeur = 0;
     double variation = 0;
     int i_Pair = 1;
-    int Joystick_Val = 0;
+    JoyDirection Joystick_Val = JoyDirection::None;
     InputRecord input;
 
     // The user's player: set when it is created (JO_ANIM holds JO_ANIM_0 .. JO_ANIM_19,

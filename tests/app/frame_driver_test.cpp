@@ -65,7 +65,7 @@ TEST_P(FrameDriverPace, EachStepStandsForOneStepsTime) {
         SCOPED_TRACE("window frame " + std::to_string(i));
         const std::size_t shownBefore = shown.seen.size();
         const std::size_t hiddenBefore = hidden.seen.size();
-        EXPECT_EQ(driver.catchUp(c.frames[i], shown, hidden), c.steps[i]);
+        EXPECT_EQ(driver.catchUp(c.frames[i], shown, &hidden), c.steps[i]);
         // Only the last step of a catch-up is seen.
         const int drawn = c.steps[i] > 0 ? 1 : 0;
         EXPECT_EQ(shown.seen.size() - shownBefore, static_cast<std::size_t>(drawn));
@@ -94,8 +94,8 @@ TEST(FrameDriver, ACatchUpStopsAtTheLastFrameAskedFor) {
     app::FrameDriver driver(h.session(), options, script, fonts, err);
     StepProbe shown(h.world());
     StepProbe hidden(h.world());
-    EXPECT_EQ(driver.catchUp(0, shown, hidden), 1);
-    EXPECT_EQ(driver.catchUp(0.1, shown, hidden), 4);
+    EXPECT_EQ(driver.catchUp(0, shown, &hidden), 1);
+    EXPECT_EQ(driver.catchUp(0.1, shown, &hidden), 4);
     EXPECT_EQ(driver.frame(), 3u);
     EXPECT_TRUE(driver.finished());
 }

@@ -72,6 +72,42 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
     EXPECT_EQ(g.values().POINTS_FLAG, 0);
 }
 
+// Drawing changes nothing: the same seeded game, played with and without drawing, stays the
+// same game frame by frame, from the start screen through the result and back.
+TEST(QuickMatchFlow, AGamePlayedWithoutDrawingIsTheSameGame) {
+    PilotedGame drawn;
+    PilotedGame undrawn;
+    undrawn.skipDrawing();
+    auto same = [&] { return drawn.session().dump() == undrawn.session().dump(); };
+    for (PilotedGame* g : {&drawn, &undrawn}) {
+        g->frames(1);
+        g->tap(175, 520);  // "Match"
+        ASSERT_TRUE(g->tapOn("Confirm_Menu_Match_Demo"));
+    }
+    ASSERT_EQ(undrawn.screen(), "MATCH_CHALLENGE");
+    ASSERT_TRUE(same());
+
+    const char* button = nullptr;
+    for (int f = 1; f <= kGameFrames && button == nullptr; ++f) {
+        drawn.frames(1);
+        undrawn.frames(1);
+        if (f % 50 == 0) {
+            ASSERT_TRUE(same()) << "frame " << f;
+        }
+        for (const char* kind : {kWonButton, kLostButton}) {
+            if (undrawn.world().exists(kind)) button = kind;
+        }
+    }
+    ASSERT_NE(button, nullptr) << "the game never ended";
+    for (PilotedGame* g : {&drawn, &undrawn}) {
+        ASSERT_TRUE(g->tapOn(button));
+        g->frames(45);
+    }
+    EXPECT_EQ(undrawn.screen(), "VI_MENU_MATCH_DEMO");
+    EXPECT_TRUE(same());
+    EXPECT_EQ(drawn.session().recorded().played(), undrawn.session().recorded().played());
+}
+
 // Leaving the match in the middle of a stroke leaves no key held down on the next screen.
 TEST(QuickMatchFlow, QuittingMidStrokeLetsGoOfEveryKey) {
     PilotedGame g;

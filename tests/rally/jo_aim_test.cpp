@@ -79,7 +79,7 @@ TEST(JoAim, LateralValueStaysWhereTheCrossAnswers) {
         c.frame(300);
         EXPECT_EQ(c.cross().x, 64);
         c.input.keyUp(runtime::keys::Left);
-        c.values.Joystick_Val = 5;  // the joystick to the right
+        c.values.Joystick_Val = state::JoyDirection::Right;
         c.frame();
         EXPECT_NEAR(c.cross().x, 64 + k.step * 30, 1e-6);
     }

@@ -38,7 +38,7 @@ class Order {
     }
 
   private:
-    std::vector<runtime::Object*> objects_;
+    std::vector<const runtime::Object*> objects_;
 };
 
 // Of two kinds, `first` stands before `second` wherever both stand.

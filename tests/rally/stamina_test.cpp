@@ -48,6 +48,33 @@ TEST(StaminaTest, PoolAndCeilingsComeFromTheSkillsAtCreation) {
     }
 }
 
+// One rule, two sides: each keeper reads its own side's skills and writes its own values.
+TEST(StaminaTest, EachKeeperTakesItsOwnSidesSkills) {
+    ReachWorld w;
+    auto& g = w.values;
+    g.XP_Stamina = 300;
+    g.A_Stamina = 40;
+    g.XP_Clear = 100;
+    g.XP_Drop = 20;
+    g.XP_Drive = 40;
+    g.XP_Serve = 60;
+    g.XP_Speed = 80;
+    g.Clear_ADV = 400;
+    g.A_Drop = 440;
+    g.A_Drive = 480;
+    g.vitesse_ADV = 520;
+    w.enter();
+    const std::pair<double, double> rows[] = {
+        {g.JO_stamina_depart, 420},  {g.ADV_stamina_depart, 160}, {g.XP_Clear_Seuil, 75},
+        {g.XP_Drop_Seuil, 15},       {g.XP_Drive_Seuil, 30},      {g.XP_Serve_Seuil, 45},
+        {g.XP_Speed_Seuil, 60},      {g.XP_ADV_Clear_Seuil, 300}, {g.XP_ADV_Drop_Seuil, 330},
+        {g.XP_ADV_Drive_Seuil, 360}, {g.XP_ADV_Speed_Seuil, 390},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_DOUBLE_EQ(rows[i].first, rows[i].second) << "row " << i;
+    }
+}
+
 // With 2 per effort event the user loses a point every 46 events, the opponent every 36.
 TEST(StaminaTest, EffortTurnsIntoPoints) {
     struct Case {

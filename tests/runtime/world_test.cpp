@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "runtime/null_canvas.h"
+#include "runtime/text_metrics.h"
 #include "support/param_names.h"
 
 namespace {
@@ -19,13 +21,14 @@ struct Log {
 // Logs every handler as "kind:handler".
 class Logger : public runtime::Object {
   public:
-    Log& log() const { return world().values<Log>(); }
+    // A spy: it logs from the const drawing handlers too.
+    Log& log() const { return const_cast<Log&>(world().values<Log>()); }
     void note(const std::string& what) const { log().lines.push_back(kind() + ":" + what); }
 
     void create() override { note("create"); }
     void step() override { note("step"); }
-    void draw(runtime::Canvas&) override { note("draw"); }
-    void drawOverlay(runtime::Canvas&) override { note("overlay"); }
+    void draw(runtime::Canvas&) const override { note("draw"); }
+    void drawOverlay(runtime::Canvas&) const override { note("overlay"); }
     void onTimer(int i) override { note("timer" + std::to_string(i)); }
     void onPress() override { note("press"); }
     void onRelease() override { note("release"); }
@@ -51,11 +54,25 @@ class Spawner : public Logger {
     bool spawned = false;
 };
 
+// A Logger that logs its late steps too; `onLate` runs in its late step.
+class LateLogger : public Logger {
+  public:
+    void lateStep() override {
+        note("late");
+        if (onLate) onLate(*this);
+    }
+    void lateStepOverlay() override { note("late overlay"); }
+    std::function<void(LateLogger&)> onLate;
+};
+
 class Fixture : public ::testing::Test {
   protected:
     Fixture() {
         for (const char* k : {"a", "b", "c", "late", "other"}) {
             catalog.addKind(k, [] { return std::make_unique<Logger>(); });
+        }
+        for (const char* k : {"la", "lb", "lc"}) {
+            catalog.addKind(k, [] { return std::make_unique<LateLogger>(); });
         }
         catalog.addKind("spawner", [] { return std::make_unique<Spawner>(); });
         catalog.addScreen({"ONE", {{"a", 10, 10}, {"b", 20, 20}}, nullptr});
@@ -72,6 +89,15 @@ class Fixture : public ::testing::Test {
     void frame() {
         input.beginFrame();
         world->frame(canvas);
+    }
+    void frameUndrawn() {
+        input.beginFrame();
+        world->frame(nullptr);
+    }
+    LateLogger& late(const char* kind, double depth = 0) {
+        auto& o = static_cast<LateLogger&>(world->create(kind, 0, 0));
+        o.depth = depth;
+        return o;
     }
     std::vector<std::string> take() {
         auto lines = log.lines;
@@ -155,6 +181,79 @@ TEST_F(Fixture, DrawingGoesByDepthThenCreationOrder) {
         if (line.ends_with(":draw")) draws.push_back(line);
     }
     EXPECT_EQ(draws, (Lines{"b:draw", "a:draw", "c:draw", "other:draw"}));
+}
+
+TEST_F(Fixture, LateStepsFollowCollisionsInDrawingOrderAndTheOverlaysFollowThem) {
+    world->enter("EMPTY");
+    auto& a = late("la", 0);
+    a.picture = "P";
+    a.collidesWith = {"lb"};
+    late("lb", 10).picture = "P";
+    late("lc", 0);
+    take();
+    frame();
+    EXPECT_EQ(take(),
+              (Lines{"la:step", "lb:step", "lc:step", "la:collide lb x=0 frame=1", "lb:late",
+                     "la:late", "lc:late", "lb:late overlay", "la:late overlay", "lc:late overlay",
+                     "lb:draw", "la:draw", "lc:draw", "lb:overlay", "la:overlay", "lc:overlay"}));
+}
+
+TEST_F(Fixture, AFrameWithoutACanvasRunsAllButTheDrawing) {
+    world->enter("EMPTY");
+    late("la", 0).timer[0] = 1;
+    late("lb", 10);
+    take();
+    frameUndrawn();
+    EXPECT_EQ(take(), (Lines{"la:timer0", "la:step", "lb:step", "lb:late", "la:late",
+                             "lb:late overlay", "la:late overlay"}));
+    EXPECT_EQ(world->frameNumber(), 1u);
+}
+
+TEST_F(Fixture, ObjectMadeInALateStepActsAndDrawsFromTheNextFrame) {
+    world->enter("EMPTY");
+    late("la").onLate = [](LateLogger& self) {
+        if (!self.world().exists("lb")) self.world().create("lb", 0, 0);
+    };
+    take();
+    frame();
+    EXPECT_EQ(take(), (Lines{"la:step", "la:late", "lb:create", "la:late overlay", "la:draw",
+                             "la:overlay"}));
+    frame();
+    EXPECT_EQ(take(), (Lines{"la:step", "lb:step", "la:late", "lb:late", "la:late overlay",
+                             "lb:late overlay", "la:draw", "lb:draw", "la:overlay", "lb:overlay"}));
+}
+
+TEST_F(Fixture, ALateStepThatPutsAnObjectOutOfPlayKeepsItsLateStepAndDrawingAway) {
+    world->enter("EMPTY");
+    late("la").onLate = [](LateLogger& self) { self.world().deactivateAll("lb"); };
+    late("lb");
+    take();
+    frame();
+    EXPECT_EQ(take(),
+              (Lines{"la:step", "lb:step", "la:late", "la:late overlay", "la:draw", "la:overlay"}));
+}
+
+TEST_F(Fixture, InvisibleObjectsTakeTheirLateStepsButAreNotDrawn) {
+    world->enter("EMPTY");
+    late("la").visible = false;
+    take();
+    frame();
+    EXPECT_EQ(take(), (Lines{"la:step", "la:late", "la:late overlay"}));
+}
+
+TEST_F(Fixture, TextMeasuresWithTheBackEndsFontsWhenItLendsThem) {
+    struct Wide : runtime::TextMeasure {
+        runtime::Vec2 measure(std::string_view, const runtime::TextStyle&) override {
+            return {300, 40};
+        }
+    } fonts;
+    runtime::TextStyle style;
+    style.font = "Font18_Accueil";
+    const runtime::Vec2 fixed = runtime::fixedTextSize("Match", style, &assets);
+    EXPECT_EQ(world->measureText("Match", style).x, fixed.x);
+    world->services().text = &fonts;
+    EXPECT_EQ(world->measureText("Match", style).x, 300);
+    EXPECT_EQ(world->measureText("Match", style).y, 40);
 }
 
 TEST_F(Fixture, DeactivatedObjectsAreInvisibleAndTheirTimersWait) {

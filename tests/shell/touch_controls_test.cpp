@@ -17,8 +17,19 @@
 #include "shell/joystick.h"
 #include "shell/touch_manager.h"
 #include "state/game_values.h"
+#include "state/joystick_direction.h"
+#include "support/harness.h"
+
+namespace state {
+// Failures name the direction by the game's number.
+void PrintTo(JoyDirection d, std::ostream* out) {
+    *out << static_cast<int>(d);
+}
+}  // namespace state
 
 namespace {
+
+using Joy = state::JoyDirection;
 
 using runtime::Vec2;
 namespace keys = runtime::keys;
@@ -27,42 +38,55 @@ namespace keys = runtime::keys;
 
 struct SectorCase {
     Vec2 knob;
-    int previous;
-    int code;
+    Joy previous;
+    Joy direction;
 };
 
 TEST(JoystickSectors, SquareGridCutAtTwentyPixels) {
     const SectorCase cases[] = {
         // The eight directions, well inside their sectors.
-        {{-60, -60}, 0, 1},
-        {{0, -60}, 0, 2},
-        {{60, -60}, 0, 3},
-        {{-60, 0}, 0, 4},
-        {{60, 0}, 0, 5},
-        {{-60, 60}, 0, 6},
-        {{0, 60}, 0, 7},
-        {{60, 60}, 0, 8},
+        {{-60, -60}, Joy::None, Joy::UpLeft},
+        {{0, -60}, Joy::None, Joy::Up},
+        {{60, -60}, Joy::None, Joy::UpRight},
+        {{-60, 0}, Joy::None, Joy::Left},
+        {{60, 0}, Joy::None, Joy::Right},
+        {{-60, 60}, Joy::None, Joy::DownLeft},
+        {{0, 60}, Joy::None, Joy::Down},
+        {{60, 60}, Joy::None, Joy::DownRight},
         // A grid, not angles.
-        {{30, -90}, 0, 3},
-        {{15, -90}, 0, 2},
+        {{30, -90}, Joy::None, Joy::UpRight},
+        {{15, -90}, Joy::None, Joy::Up},
         // On the thresholds the later test wins.
-        {{-20, -50}, 0, 2},
-        {{-20, -20}, 0, 4},
-        {{20, -20}, 0, 5},
-        {{-50, 20}, 0, 6},
-        {{-20, 20}, 0, 7},
-        {{20, 20}, 0, 8},
-        {{20, 0}, 0, 5},
-        {{0, -20}, 0, 2},
-        // Just inside the dead square the previous code holds, whatever it was.
-        {{19.99, -19.99}, 0, 0},
-        {{-19.99, 19.99}, 4, 4},
-        {{0, 0}, 7, 7},
-        {{19.99, 0}, 3, 3},
+        {{-20, -50}, Joy::None, Joy::Up},
+        {{-20, -20}, Joy::None, Joy::Left},
+        {{20, -20}, Joy::None, Joy::Right},
+        {{-50, 20}, Joy::None, Joy::DownLeft},
+        {{-20, 20}, Joy::None, Joy::Down},
+        {{20, 20}, Joy::None, Joy::DownRight},
+        {{20, 0}, Joy::None, Joy::Right},
+        {{0, -20}, Joy::None, Joy::Up},
+        // Just inside the dead square the previous direction holds, whatever it was.
+        {{19.99, -19.99}, Joy::None, Joy::None},
+        {{-19.99, 19.99}, Joy::Left, Joy::Left},
+        {{0, 0}, Joy::Down, Joy::Down},
+        {{19.99, 0}, Joy::UpRight, Joy::UpRight},
     };
     for (const SectorCase& c : cases) {
-        EXPECT_EQ(shell::joystickCode(c.knob, c.previous), c.code)
-            << "knob (" << c.knob.x << ", " << c.knob.y << ") after " << c.previous;
+        EXPECT_EQ(state::joystickDirection(c.knob, c.previous), c.direction)
+            << "knob (" << c.knob.x << ", " << c.knob.y << ") after "
+            << static_cast<int>(c.previous);
+    }
+}
+
+TEST(JoystickSectors, DumpsShowEachDirectionByTheGamesNumber) {
+    const std::pair<Joy, int> rows[] = {
+        {Joy::None, 0},  {Joy::UpLeft, 1},   {Joy::Up, 2},   {Joy::UpRight, 3},   {Joy::Left, 4},
+        {Joy::Right, 5}, {Joy::DownLeft, 6}, {Joy::Down, 7}, {Joy::DownRight, 8},
+    };
+    testing_support::Harness h;
+    for (const auto& [direction, number] : rows) {
+        h.values().Joystick_Val = direction;
+        EXPECT_EQ(h.session().dump()["values"]["Joystick_Val"], number);
     }
 }
 
@@ -165,6 +189,10 @@ class TouchControls : public ::testing::Test {
             world->frame(canvas);
         }
     }
+    void frameUndrawn() {
+        in.beginFrame();
+        world->frame(nullptr);
+    }
     void enter(const std::string& screen) {
         world->enter(screen);
         entries = 0;
@@ -196,14 +224,14 @@ TEST_F(TouchControls, FarDragIsClampedAndDirectionArrivesOneFrameLate) {
     in.touchDown(0, {100, 1300});
     frame();
     EXPECT_TRUE(manager().joystickActive());
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.Joystick_Val, Joy::None);
 
     in.touchMove(0, {400, 1300});
     frame();
     EXPECT_DOUBLE_EQ(manager().knob().x, 100);
     EXPECT_DOUBLE_EQ(manager().knob().y, 0);
-    EXPECT_EQ(values.Joystick_Val, 5);  // written while drawing...
-    EXPECT_FALSE(record().right);       // ...after the record's update of that frame
+    EXPECT_EQ(values.Joystick_Val, Joy::Right);  // written in the late step...
+    EXPECT_FALSE(record().right);                // ...after the record's update of that frame
     const auto knob = canvas.find("picture", "spr_joystick");
     ASSERT_EQ(knob.size(), 1u);
     EXPECT_DOUBLE_EQ(knob[0].x, 233);
@@ -212,6 +240,18 @@ TEST_F(TouchControls, FarDragIsClampedAndDirectionArrivesOneFrameLate) {
     frame();
     EXPECT_TRUE(record().right);
     EXPECT_FALSE(record().left || record().up || record().down);
+}
+
+TEST_F(TouchControls, TheDirectionArrivesWithoutAnyDrawing) {
+    enter("MATCH");
+    in.touchDown(0, {100, 1300});
+    frameUndrawn();
+    in.touchMove(0, {40, 1300});
+    frameUndrawn();
+    EXPECT_EQ(values.Joystick_Val, Joy::Left);
+    EXPECT_FALSE(record().left);
+    frameUndrawn();
+    EXPECT_TRUE(record().left);
 }
 
 TEST_F(TouchControls, KnobIsDrawnFlooredAndCentredWhenIdle) {
@@ -234,7 +274,7 @@ TEST_F(TouchControls, KnobIsDrawnFlooredAndCentredWhenIdle) {
     ASSERT_EQ(knob.size(), 1u);
     EXPECT_DOUBLE_EQ(knob[0].x, 163);
     EXPECT_DOUBLE_EQ(knob[0].y, 1304);
-    EXPECT_EQ(values.Joystick_Val, 3);
+    EXPECT_EQ(values.Joystick_Val, Joy::UpRight);
 }
 
 TEST_F(TouchControls, OnlyATouchThatBeginsLeftOf256TakesTheJoystick) {
@@ -244,7 +284,7 @@ TEST_F(TouchControls, OnlyATouchThatBeginsLeftOf256TakesTheJoystick) {
     in.touchMove(0, {60, 1300});  // slides into the region
     frame(2);
     EXPECT_FALSE(manager().joystickActive());
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.Joystick_Val, Joy::None);
     EXPECT_FALSE(record().left);
 
     in.touchUp(0);
@@ -264,7 +304,7 @@ TEST_F(TouchControls, ASecondTouchInTheRegionMovesNothing) {
     frame(2);
     EXPECT_EQ(manager().joystickSlot(), 0);
     EXPECT_DOUBLE_EQ(manager().knob().y, 0);
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.Joystick_Val, Joy::None);
 
     // When the joystick's finger lifts, the other one does not inherit it.
     in.touchUp(0);
@@ -278,18 +318,18 @@ TEST_F(TouchControls, DeadZoneHoldsTheLastDirectionUntilTheFingerLifts) {
     frame();
     in.touchMove(0, {40, 1300});
     frame(2);
-    EXPECT_EQ(values.Joystick_Val, 4);
+    EXPECT_EQ(values.Joystick_Val, Joy::Left);
     EXPECT_TRUE(record().left);
 
     in.touchMove(0, {90, 1310});  // back within 20 px on both axes
     frame(3);
-    EXPECT_EQ(values.Joystick_Val, 4);
+    EXPECT_EQ(values.Joystick_Val, Joy::Left);
     EXPECT_TRUE(record().left);
 
     in.touchUp(0);
     frame();
-    EXPECT_EQ(values.Joystick_Val, 0);
-    EXPECT_TRUE(record().left);  // the record updated before the drawing
+    EXPECT_EQ(values.Joystick_Val, Joy::None);
+    EXPECT_TRUE(record().left);  // the record updated before the late step
     frame();
     EXPECT_FALSE(record().left);
 }
@@ -301,14 +341,14 @@ TEST_F(TouchControls, ATouchThatNeverLeavesTheDeadZoneKeepsNoDirection) {
     in.touchMove(0, {119, 1281});
     frame(3);
     EXPECT_TRUE(manager().joystickActive());
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.Joystick_Val, Joy::None);
 }
 
 TEST_F(TouchControls, EachScreenEntryStartsFromNoDirection) {
-    values.Joystick_Val = 8;
+    values.Joystick_Val = Joy::DownRight;
     values.input.down = true;
     enter("PRACTICE_DRIVE");
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.Joystick_Val, Joy::None);
     EXPECT_FALSE(record().down);
 }
 
@@ -432,27 +472,28 @@ TEST_F(TouchControls, ArrowKeysFeedTheDirectionFlags) {
     }
 }
 
-TEST_F(TouchControls, DiagonalCodesSetTwoDirectionFlags) {
+TEST_F(TouchControls, DiagonalDirectionsSetTwoDirectionFlags) {
     struct Case {
-        int code;
+        Joy direction;
         bool up, down, left, right;
     };
-    const Case cases[] = {{0, false, false, false, false}, {1, true, false, true, false},
-                          {2, true, false, false, false},  {3, true, false, false, true},
-                          {4, false, false, true, false},  {5, false, false, false, true},
-                          {6, false, true, true, false},   {7, false, true, false, false},
-                          {8, false, true, false, true}};
+    const Case cases[] = {
+        {Joy::None, false, false, false, false},   {Joy::UpLeft, true, false, true, false},
+        {Joy::Up, true, false, false, false},      {Joy::UpRight, true, false, false, true},
+        {Joy::Left, false, false, true, false},    {Joy::Right, false, false, false, true},
+        {Joy::DownLeft, false, true, true, false}, {Joy::Down, false, true, false, false},
+        {Joy::DownRight, false, true, false, true}};
     // No touch manager on this screen, so Joystick_Val is ours to set.
     runtime::Screen screen{"RECORD_ONLY", {{"ctrl_main", 0, 0}}, nullptr};
     catalog.addScreen(screen);
     enter("RECORD_ONLY");
     for (const Case& c : cases) {
-        values.Joystick_Val = c.code;
+        values.Joystick_Val = c.direction;
         frame();
-        EXPECT_EQ(record().up, c.up) << c.code;
-        EXPECT_EQ(record().down, c.down) << c.code;
-        EXPECT_EQ(record().left, c.left) << c.code;
-        EXPECT_EQ(record().right, c.right) << c.code;
+        EXPECT_EQ(record().up, c.up) << static_cast<int>(c.direction);
+        EXPECT_EQ(record().down, c.down) << static_cast<int>(c.direction);
+        EXPECT_EQ(record().left, c.left) << static_cast<int>(c.direction);
+        EXPECT_EQ(record().right, c.right) << static_cast<int>(c.direction);
     }
 }
 

@@ -38,7 +38,7 @@ Harness::Harness(std::string language, std::string firstScreen, std::uint64_t se
       canvas_(&session_.assets()) {}
 
 void Harness::frames(int n) {
-    for (int i = 0; i < n; ++i) session_.step(canvas_);
+    for (int i = 0; i < n; ++i) session_.step(drawing_ ? &canvas_ : nullptr);
 }
 
 void Harness::tap(double x, double y, int slot) {

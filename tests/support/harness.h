@@ -36,6 +36,8 @@ class Harness {
     const std::string& saveFolder() const { return folder_.path(); }
 
     void frames(int n = 1);
+    // From now on the frames run without drawing.
+    void skipDrawing() { drawing_ = false; }
     // A finger down for one frame and up in the next.
     void tap(double x, double y, int slot = 0);
     void press(int key);  // key down for one frame, up the next
@@ -47,6 +49,7 @@ class Harness {
     TempFolder folder_;
     game::Session session_;
     runtime::RecordingCanvas canvas_;
+    bool drawing_ = true;
 };
 
 }  // namespace testing_support

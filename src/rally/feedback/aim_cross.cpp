@@ -46,7 +46,7 @@ void CF::create() {
     depth = kAimCrossDepth;
 }
 
-void CF::draw(runtime::Canvas& canvas) {
+void CF::draw(runtime::Canvas& canvas) const {
     const int keys = strokeKeysHeld(world());
     if (keys == 0) return;
     const auto* incoming = static_cast<const Shuttle*>(world().find(VO::kKind));
@@ -64,7 +64,7 @@ void Ligne_Trajectoire::create() {
     depth = kAimLineDepth;
 }
 
-void Ligne_Trajectoire::draw(runtime::Canvas& canvas) {
+void Ligne_Trajectoire::draw(runtime::Canvas& canvas) const {
     if (!world().exists(VO::kKind)) return;
     const runtime::Object* player = world().find(JO::kKind);
     const runtime::Object* cross = world().find(CF::kKind);

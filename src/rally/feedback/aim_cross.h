@@ -16,7 +16,7 @@ class CF final : public state::GameObject {
   public:
     static constexpr const char* kKind = "CF";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // The cross's picture for an incoming shuttle's height class.
@@ -28,7 +28,7 @@ class Ligne_Trajectoire final : public state::GameObject {
   public:
     static constexpr const char* kKind = "Ligne_Trajectoire";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // A dotted line: runs of `step` small circles on consecutive pixels along the longer axis,

@@ -31,7 +31,7 @@ double Jauge_Affichage::fillPercent(double profondeur) {
     return std::clamp(percent, 0.0, 100.0);
 }
 
-void Jauge_Affichage::drawOverlay(runtime::Canvas& canvas) {
+void Jauge_Affichage::drawOverlay(runtime::Canvas& canvas) const {
     const runtime::Input& in = world().input();
     namespace keys = runtime::keys;
     if (!in.keyHeld(keys::C) && !in.keyHeld(keys::X) && !in.keyHeld(keys::W)) return;

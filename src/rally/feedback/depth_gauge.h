@@ -10,8 +10,8 @@ namespace rally {
 class Jauge_Affichage final : public state::GameObject {
   public:
     static constexpr const char* kKind = "Jauge_Affichage";
-    void draw(runtime::Canvas&) override {}
-    void drawOverlay(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas&) const override {}
+    void drawOverlay(runtime::Canvas& canvas) const override;
 
     // The gauge's fill, 0 to 100, for an aim depth.
     static double fillPercent(double profondeur);

@@ -50,7 +50,7 @@ void Timing_Bar::step() {
     y_Timing_Draw = incoming->y / marker->y;
 }
 
-void Timing_Bar::drawOverlay(runtime::Canvas& canvas) {
+void Timing_Bar::drawOverlay(runtime::Canvas& canvas) const {
     for (int k = 0; k < kCells; ++k) {
         const double top = kTop + kCellHeight * k;
         const double bottom = top + kCellHeight;
@@ -61,7 +61,7 @@ void Timing_Bar::drawOverlay(runtime::Canvas& canvas) {
     }
 }
 
-void Timing_Bar_Leg::drawOverlay(runtime::Canvas& canvas) {
+void Timing_Bar_Leg::drawOverlay(runtime::Canvas& canvas) const {
     runtime::TextStyle style;
     style.font = "font2";
     style.color = kOutline;

@@ -16,8 +16,8 @@ class Timing_Bar final : public state::GameObject {
 
     void create() override;
     void step() override;
-    void draw(runtime::Canvas&) override {}
-    void drawOverlay(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas&) const override {}
+    void drawOverlay(runtime::Canvas& canvas) const override;
 
     // Whether cell k (0 at the top) is lit at the shown value.
     static bool cellLit(int k, double shown);
@@ -27,8 +27,8 @@ class Timing_Bar final : public state::GameObject {
 class Timing_Bar_Leg final : public state::GameObject {
   public:
     static constexpr const char* kKind = "Timing_Bar_Leg";
-    void draw(runtime::Canvas&) override {}
-    void drawOverlay(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas&) const override {}
+    void drawOverlay(runtime::Canvas& canvas) const override;
 };
 
 }  // namespace rally

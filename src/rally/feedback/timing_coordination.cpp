@@ -40,7 +40,7 @@ void CoordinationJOVO::create() {
     v.feu_vert = 0;
 }
 
-void CoordinationJOVO::draw(runtime::Canvas& canvas) {
+void CoordinationJOVO::lateStep() {
     state::GameValues& v = values();
     const Shuttle* incoming = findShuttle(world(), VO::kKind);
     const runtime::Object* marker = world().find(CO::kKind);
@@ -48,9 +48,10 @@ void CoordinationJOVO::draw(runtime::Canvas& canvas) {
                                            ? timingMeasure(incoming->y, marker->y)
                                            : std::nullopt;
     const bool inReach = v.fanion_Hitbox_Circle == 1;
+    disc_.reset();
     if (measure) {
         v.i_Disc = *measure;
-        if (inReach) drawDisc(canvas, incoming->state, *measure);
+        if (inReach) disc_ = discColour(incoming->state, *measure);
         // A later release replaces a measure not yet graded.
         if (anyRelease(v.input) && inReach) {
             v.i_Timing = *measure;
@@ -67,13 +68,11 @@ void CoordinationJOVO::draw(runtime::Canvas& canvas) {
     if (const runtime::Object* returned = world().find(VOR::kKind)) seenReturnId_ = returned->id();
 }
 
-void CoordinationJOVO::drawDisc(runtime::Canvas& canvas, const std::string& profile,
-                                int measure) const {
+void CoordinationJOVO::draw(runtime::Canvas& canvas) const {
+    if (!disc_) return;
     const runtime::Object* player = world().find(JO::kKind);
     if (player == nullptr) return;
-    const std::optional<runtime::Color> colour = discColour(profile, measure);
-    if (!colour) return;
-    canvas.gradientCircle(player->x, player->y, kDiscRadius, *colour, kDiscRim);
+    canvas.gradientCircle(player->x, player->y, kDiscRadius, *disc_, kDiscRim);
 }
 
 void CoordinationJOVO::grade() {

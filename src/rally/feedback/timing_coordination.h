@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/canvas.h"
+#include "runtime/color.h"
 #include "runtime/geometry.h"
 #include "state/game_object.h"
 
@@ -20,14 +22,16 @@ class CoordinationJOVO final : public state::GameObject {
     static constexpr const char* kKind = "CoordinationJOVO";
 
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void lateStep() override;
+    void draw(runtime::Canvas& canvas) const override;
 
   private:
-    void drawDisc(runtime::Canvas& canvas, const std::string& profile, int measure) const;
     void grade();
     bool measuredWasStruck() const;
     void dropMeasure();
 
+    // The disc's colour this frame, if it shows.
+    std::optional<runtime::Color> disc_;
     // The shuttle the waiting measure was taken on, and where it was last seen.
     int measuredId_ = 0;
     std::string measuredProfile_;

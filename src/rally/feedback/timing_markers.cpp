@@ -55,7 +55,7 @@ std::optional<runtime::Vec2> MeetingMarker::point() const {
                          striker->y + f * (marker->y - striker->y)};
 }
 
-void MeetingMarker::draw(runtime::Canvas& canvas) {
+void MeetingMarker::draw(runtime::Canvas& canvas) const {
     const std::optional<runtime::Vec2> at = point();
     if (!at) return;
     if (rule_.look == MarkerLook::Ring) {

@@ -15,7 +15,7 @@ struct MarkerRule;
 class MeetingMarker : public state::GameObject {
   public:
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
     // Where the mark stands now; none while nothing flies toward the user or its striker
     // is not on the screen.
     std::optional<runtime::Vec2> point() const;

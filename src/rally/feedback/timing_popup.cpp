@@ -36,7 +36,7 @@ void TimingPopup::create() {
     timer[kEndTimer] = kPopupFrames;
 }
 
-void TimingPopup::drawOverlay(runtime::Canvas& canvas) {
+void TimingPopup::drawOverlay(runtime::Canvas& canvas) const {
     const runtime::Object* player = world().find(JO::kKind);
     if (player == nullptr) return;
     const PopupLook& look = popupLook(word_);

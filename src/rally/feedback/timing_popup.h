@@ -29,8 +29,8 @@ class TimingPopup : public state::GameObject {
     static constexpr int kEndTimer = 0;
 
     void create() override;
-    void draw(runtime::Canvas&) override {}
-    void drawOverlay(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas&) const override {}
+    void drawOverlay(runtime::Canvas& canvas) const override;
     void onTimer(int index) override;
 
   protected:

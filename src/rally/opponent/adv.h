@@ -97,7 +97,7 @@ class OmbreADV final : public state::GameObject {
   public:
     static constexpr const char* kKind = "OmbreADV";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // ADV, Center_Court and OmbreADV.

@@ -29,7 +29,7 @@ void OmbreADV::create() {
     depth = kShadowDepth;
 }
 
-void OmbreADV::draw(runtime::Canvas& canvas) {
+void OmbreADV::draw(runtime::Canvas& canvas) const {
     const runtime::Object* opponent = world().find(ADV::kKind);
     if (opponent == nullptr) return;
     canvas.circle(opponent->x, opponent->y, kShadowRadius, kShadowColor, false);

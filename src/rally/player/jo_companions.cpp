@@ -26,7 +26,7 @@ void OmbreJO::create() {
     depth = kShadowDepth;
 }
 
-void OmbreJO::draw(runtime::Canvas& canvas) {
+void OmbreJO::draw(runtime::Canvas& canvas) const {
     const runtime::Object* player = world().find(JO::kKind);
     if (player == nullptr) return;
     canvas.circle(player->x + kShadowOffset.x, player->y + kShadowOffset.y, kShadowRadius,

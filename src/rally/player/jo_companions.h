@@ -10,7 +10,7 @@ class OmbreJO final : public state::GameObject {
   public:
     static constexpr const char* kKind = "OmbreJO";
     void create() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // The smash's impact: plays its picture to its last frame, rests there 5 frames, and goes.

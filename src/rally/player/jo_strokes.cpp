@@ -8,6 +8,7 @@
 #include "rally/player/stroke_sounds.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
+#include "state/joystick_direction.h"
 
 namespace rally {
 
@@ -26,11 +27,11 @@ bool keyReleased(const state::InputRecord& in, int key) {
 }
 
 // The lateral aim reads the arrow keys and the joystick afresh, as the record does.
-bool aimRight(const runtime::World& w, int code) {
-    return w.input().keyHeld(runtime::keys::Right) || code == 3 || code == 5 || code == 8;
+bool aimRight(const runtime::World& w, state::JoyDirection d) {
+    return w.input().keyHeld(runtime::keys::Right) || state::arrowsOf(d).right;
 }
-bool aimLeft(const runtime::World& w, int code) {
-    return w.input().keyHeld(runtime::keys::Left) || code == 1 || code == 4 || code == 6;
+bool aimLeft(const runtime::World& w, state::JoyDirection d) {
+    return w.input().keyHeld(runtime::keys::Left) || state::arrowsOf(d).left;
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ void LineVORCO::step() {
     renewShotLine(world());
 }
 
-void LineVORCO::draw(runtime::Canvas& canvas) {
+void LineVORCO::draw(runtime::Canvas& canvas) const {
     const runtime::Object* shuttle = world().find(VOR::kKind);
     const runtime::Object* marker = world().find(CO::kKind);
     if (shuttle == nullptr || marker == nullptr) return;

@@ -32,7 +32,7 @@ class Hitbox_Circle final : public state::GameObject {
     static constexpr const char* kKind = "Hitbox_Circle";
     void create() override;
     void step() override;
-    void draw(runtime::Canvas&) override {}
+    void draw(runtime::Canvas&) const override {}
 };
 
 // The opponent's reach test: fanion_Hitbox_Circle_ADV, rewritten every frame from VOR and
@@ -42,7 +42,7 @@ class Hitbox_Circle_ADV final : public state::GameObject {
     static constexpr const char* kKind = "Hitbox_Circle_ADV";
     void create() override;
     void step() override;
-    void draw(runtime::Canvas&) override {}
+    void draw(runtime::Canvas&) const override {}
 };
 
 // The shot-line test: fanion_Hitbox_LineVORCO is whether the opponent stands on the line
@@ -53,7 +53,7 @@ class LineVORCO final : public state::GameObject {
     static constexpr const char* kKind = "LineVORCO";
     void create() override;
     void step() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 // The opponent's kind name, as the reach tests look it up; the opponent's own class lives

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "rally/player/jo.h"
 #include "rally/player/reach.h"
@@ -42,6 +43,72 @@ constexpr std::array<ColourBand, 4> kColourBands{{
     {-std::numeric_limits<double>::infinity(), {255, 0, 255, 255}},
 }};
 
+// A skill that fatigue weakens: the skill, the ceiling of its penalty and the penalty.
+struct TiringSkill {
+    int state::GameValues::*skill;
+    double state::GameValues::*ceiling;
+    double state::GameValues::*penalty;
+};
+
+}  // namespace
+
+struct StaminaSide {
+    const char* player;
+    GaugePlace gauge;
+    double threshold;
+    int state::GameValues::*staminaSkill;
+    double state::GameValues::*full;     // the pool at creation
+    double state::GameValues::*left;     // what is left of it
+    double state::GameValues::*ratio;    // left as a percentage of full
+    double state::GameValues::*effort;   // the effort counter
+    double state::GameValues::*counted;  // the threshold the counter passes
+    std::span<const TiringSkill> skills;
+};
+
+namespace {
+
+using G = state::GameValues;
+
+constexpr TiringSkill kUserTiringSkills[] = {
+    {&G::XP_Clear, &G::XP_Clear_Seuil, &G::XP_Clear_Virtuel},
+    {&G::XP_Drop, &G::XP_Drop_Seuil, &G::XP_Drop_Virtuel},
+    {&G::XP_Drive, &G::XP_Drive_Seuil, &G::XP_Drive_Virtuel},
+    {&G::XP_Serve, &G::XP_Serve_Seuil, &G::XP_Serve_Virtuel},
+    {&G::XP_Speed, &G::XP_Speed_Seuil, &G::XP_Speed_Virtuel},
+};
+// The opponent's serve does not tire.
+constexpr TiringSkill kOpponentTiringSkills[] = {
+    {&G::Clear_ADV, &G::XP_ADV_Clear_Seuil, &G::XP_ADV_Clear_Virtuel},
+    {&G::A_Drop, &G::XP_ADV_Drop_Seuil, &G::XP_ADV_Drop_Virtuel},
+    {&G::A_Drive, &G::XP_ADV_Drive_Seuil, &G::XP_ADV_Drive_Virtuel},
+    {&G::vitesse_ADV, &G::XP_ADV_Speed_Seuil, &G::XP_ADV_Speed_Virtuel},
+};
+
+constexpr StaminaSide kUserStamina{
+    .player = JO::kKind,
+    .gauge = kUserGauge,
+    .threshold = kUserFatigueThreshold,
+    .staminaSkill = &G::XP_Stamina,
+    .full = &G::JO_stamina_depart,
+    .left = &G::JO_stamina,
+    .ratio = &G::JO_stamina_ratio,
+    .effort = &G::c_stamina_JO,
+    .counted = &G::c_fatigue,
+    .skills = kUserTiringSkills,
+};
+constexpr StaminaSide kOpponentStamina{
+    .player = kOpponentKind,
+    .gauge = kOpponentGauge,
+    .threshold = kOpponentFatigueThreshold,
+    .staminaSkill = &G::A_Stamina,
+    .full = &G::ADV_stamina_depart,
+    .left = &G::ADV_stamina,
+    .ratio = &G::ADV_stamina_ratio,
+    .effort = &G::c_stamina_ADV,
+    .counted = &G::c_fatigue_ADV,
+    .skills = kOpponentTiringSkills,
+};
+
 // The gauge is drawn over the players.
 constexpr double kGaugeDepth = -500;
 constexpr runtime::Color kGaugeBack{0, 0, 0, 255};
@@ -52,7 +119,7 @@ double skillValue(int skill) {
     return std::max(0.0, static_cast<double>(skill));
 }
 
-// Sets a penalty from its ceiling at the ratio of the last drawing; at 95 % or more the
+// Sets a penalty from its ceiling at the ratio of the last late step; at 95 % or more the
 // penalty is left as it is.
 void updatePenalty(double& penalty, double ceiling, double ratio, int skill) {
     if (penaltyShare(ratio) > 0) penalty = penaltyFor(ceiling, ratio, skillValue(skill));
@@ -119,80 +186,42 @@ runtime::Color staminaColour(double ratio) {
     return kColourBands.back().colour;
 }
 
-void JO_Stamina::create() {
+void StaminaKeeper::create() {
     depth = kGaugeDepth;
     auto& g = values();
-    g.JO_stamina_depart = kBasePool + skillValue(g.XP_Stamina);
-    g.JO_stamina = g.JO_stamina_depart;
-    g.JO_stamina_ratio = 100;
-    g.c_stamina_JO = 0;
-    g.c_fatigue = kUserFatigueThreshold;
-    g.XP_Clear_Seuil = penaltyCeiling(g.XP_Clear);
-    g.XP_Drop_Seuil = penaltyCeiling(g.XP_Drop);
-    g.XP_Drive_Seuil = penaltyCeiling(g.XP_Drive);
-    g.XP_Serve_Seuil = penaltyCeiling(g.XP_Serve);
-    g.XP_Speed_Seuil = penaltyCeiling(g.XP_Speed);
-    g.XP_Clear_Virtuel = 0;
-    g.XP_Drop_Virtuel = 0;
-    g.XP_Drive_Virtuel = 0;
-    g.XP_Serve_Virtuel = 0;
-    g.XP_Speed_Virtuel = 0;
-}
-
-void JO_Stamina::step() {
-    auto& g = values();
-    const double r = g.JO_stamina_ratio;
-    updatePenalty(g.XP_Clear_Virtuel, g.XP_Clear_Seuil, r, g.XP_Clear);
-    updatePenalty(g.XP_Drop_Virtuel, g.XP_Drop_Seuil, r, g.XP_Drop);
-    updatePenalty(g.XP_Drive_Virtuel, g.XP_Drive_Seuil, r, g.XP_Drive);
-    updatePenalty(g.XP_Serve_Virtuel, g.XP_Serve_Seuil, r, g.XP_Serve);
-    updatePenalty(g.XP_Speed_Virtuel, g.XP_Speed_Seuil, r, g.XP_Speed);
-}
-
-void JO_Stamina::draw(runtime::Canvas& canvas) {
-    auto& g = values();
-    g.JO_stamina_ratio = staminaRatio(g.JO_stamina, g.JO_stamina_depart);
-    if (const runtime::Object* player = world().find(JO::kKind)) {
-        drawGauge(canvas, *player, kUserGauge, g.JO_stamina_ratio);
+    g.*side_.full = kBasePool + skillValue(g.*side_.staminaSkill);
+    g.*side_.left = g.*side_.full;
+    g.*side_.ratio = 100;
+    g.*side_.effort = 0;
+    g.*side_.counted = side_.threshold;
+    for (const TiringSkill& s : side_.skills) {
+        g.*s.ceiling = penaltyCeiling(g.*s.skill);
+        g.*s.penalty = 0;
     }
-    convertEffort(g.c_stamina_JO, g.c_fatigue, g.JO_stamina);
 }
 
-void Stamina_ADV::create() {
-    depth = kGaugeDepth;
+void StaminaKeeper::step() {
     auto& g = values();
-    g.ADV_stamina_depart = kBasePool + skillValue(g.A_Stamina);
-    g.ADV_stamina = g.ADV_stamina_depart;
-    g.ADV_stamina_ratio = 100;
-    g.c_stamina_ADV = 0;
-    g.c_fatigue_ADV = kOpponentFatigueThreshold;
-    g.XP_ADV_Clear_Seuil = penaltyCeiling(g.Clear_ADV);
-    g.XP_ADV_Drop_Seuil = penaltyCeiling(g.A_Drop);
-    g.XP_ADV_Drive_Seuil = penaltyCeiling(g.A_Drive);
-    g.XP_ADV_Speed_Seuil = penaltyCeiling(g.vitesse_ADV);
-    g.XP_ADV_Clear_Virtuel = 0;
-    g.XP_ADV_Drop_Virtuel = 0;
-    g.XP_ADV_Drive_Virtuel = 0;
-    g.XP_ADV_Speed_Virtuel = 0;
+    const double r = g.*side_.ratio;
+    for (const TiringSkill& s : side_.skills)
+        updatePenalty(g.*s.penalty, g.*s.ceiling, r, g.*s.skill);
 }
 
-void Stamina_ADV::step() {
+void StaminaKeeper::lateStep() {
     auto& g = values();
-    const double r = g.ADV_stamina_ratio;
-    updatePenalty(g.XP_ADV_Clear_Virtuel, g.XP_ADV_Clear_Seuil, r, g.Clear_ADV);
-    updatePenalty(g.XP_ADV_Drop_Virtuel, g.XP_ADV_Drop_Seuil, r, g.A_Drop);
-    updatePenalty(g.XP_ADV_Drive_Virtuel, g.XP_ADV_Drive_Seuil, r, g.A_Drive);
-    updatePenalty(g.XP_ADV_Speed_Virtuel, g.XP_ADV_Speed_Seuil, r, g.vitesse_ADV);
+    g.*side_.ratio = staminaRatio(g.*side_.left, g.*side_.full);
+    convertEffort(g.*side_.effort, g.*side_.counted, g.*side_.left);
 }
 
-void Stamina_ADV::draw(runtime::Canvas& canvas) {
-    auto& g = values();
-    g.ADV_stamina_ratio = staminaRatio(g.ADV_stamina, g.ADV_stamina_depart);
-    if (const runtime::Object* player = world().find(kOpponentKind)) {
-        drawGauge(canvas, *player, kOpponentGauge, g.ADV_stamina_ratio);
+void StaminaKeeper::draw(runtime::Canvas& canvas) const {
+    if (const runtime::Object* player = world().find(side_.player)) {
+        drawGauge(canvas, *player, side_.gauge, values().*side_.ratio);
     }
-    convertEffort(g.c_stamina_ADV, g.c_fatigue_ADV, g.ADV_stamina);
 }
+
+JO_Stamina::JO_Stamina() : StaminaKeeper(kUserStamina) {}
+
+Stamina_ADV::Stamina_ADV() : StaminaKeeper(kOpponentStamina) {}
 
 void registerStamina(runtime::Catalog& catalog) {
     catalog.addKind<JO_Stamina>();

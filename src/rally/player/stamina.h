@@ -39,25 +39,36 @@ struct GaugePlace {
 constexpr GaugePlace kUserGauge{-20, 90, 40, 97};
 constexpr GaugePlace kOpponentGauge{-20, -107, 40, -100};
 
-// The user's stamina keeper (JO_Fatigue): resets the pool at creation, sets the penalties
-// each frame from the ratio of the last drawing, and in its drawing shows the gauge under
-// the user's player and turns effort into lost stamina.
-class JO_Stamina final : public state::GameObject {
+// One side's stamina rule: its player, its gauge, its effort threshold and its values.
+struct StaminaSide;
+
+// A stamina keeper (JO_Fatigue, ADV_Fatigue): resets its side's pool at creation, sets the
+// penalties each frame from the ratio of the last late step, and in its late step works
+// the ratio out and turns effort into lost stamina; it draws the gauge by its player.
+class StaminaKeeper : public state::GameObject {
   public:
-    static constexpr const char* kKind = "JO_Stamina";
+    explicit StaminaKeeper(const StaminaSide& side) : side_(side) {}
     void create() override;
     void step() override;
-    void draw(runtime::Canvas& canvas) override;
+    void lateStep() override;
+    void draw(runtime::Canvas& canvas) const override;
+
+  private:
+    const StaminaSide& side_;
 };
 
-// The opponent's twin (ADV_Fatigue), with four skills and a lower threshold; its gauge sits
-// above the opponent.
-class Stamina_ADV final : public state::GameObject {
+// The user's keeper; its gauge sits under the user's player.
+class JO_Stamina final : public StaminaKeeper {
+  public:
+    static constexpr const char* kKind = "JO_Stamina";
+    JO_Stamina();
+};
+
+// The opponent's, with four skills and a lower threshold; its gauge sits above the opponent.
+class Stamina_ADV final : public StaminaKeeper {
   public:
     static constexpr const char* kKind = "Stamina_ADV";
-    void create() override;
-    void step() override;
-    void draw(runtime::Canvas& canvas) override;
+    Stamina_ADV();
 };
 
 void registerStamina(runtime::Catalog& catalog);

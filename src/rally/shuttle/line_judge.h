@@ -35,7 +35,7 @@ class FAULT final : public state::GameObject {
     static constexpr const char* kKind = "FAULT";
     void create() override;
     void step() override;
-    void draw(runtime::Canvas&) override {}
+    void draw(runtime::Canvas&) const override {}
 };
 
 // Renews faute now from the shuttles in play, as the line judge does in its update. Does

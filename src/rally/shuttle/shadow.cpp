@@ -83,7 +83,7 @@ void Ombre::step() {
     v.deltax = v.deltay = at.near;
 }
 
-void Ombre::draw(runtime::Canvas& canvas) {
+void Ombre::draw(runtime::Canvas& canvas) const {
     const state::GameValues& v = values();
     // A square of no size is a shuttle on the floor: nothing to draw.
     if (v.deltaX <= v.deltax && v.deltaY <= v.deltay) return;

@@ -29,7 +29,7 @@ class Ombre final : public state::GameObject {
 
     void create() override;
     void step() override;
-    void draw(runtime::Canvas& canvas) override;
+    void draw(runtime::Canvas& canvas) const override;
 };
 
 void registerShadows(runtime::Catalog& catalog);

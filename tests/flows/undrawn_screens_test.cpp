@@ -1,0 +1,63 @@
+// Drawing changes nothing: every screen whose logic once ran while it drew does its work
+// with drawing skipped.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "runtime/input.h"
+#include "shell/player_creation_rules.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing_support::Harness;
+
+struct UndrawnCase {
+    const char* what;
+    const char* language;
+    const char* screen;
+    std::function<void(Harness&)> act;  // after one frame on the screen
+    std::function<bool(Harness&)> done;
+};
+
+const UndrawnCase kUndrawnCases[] = {
+    {"the start screen's subtitles switch the lookup to the second language", "fr", "H_START",
+     [](Harness&) {}, [](Harness& h) { return h.values().locale == 1; }},
+    {"a touch on the start screen's Career opens the career home", "en", "H_START",
+     [](Harness& h) { h.tap(175, 850); }, [](Harness& h) { return h.screen() == "I_ACCUEIL"; }},
+    {"a touch on the career home's Return goes back to the start", "en", "I_ACCUEIL",
+     [](Harness& h) { h.tap(175, 1115); }, [](Harness& h) { return h.screen() == "H_START"; }},
+    {"the right arrow key steps the name grid's cursor", "en", "II_EDIT_PLAYER",
+     [](Harness& h) { h.press(runtime::keys::Right); },
+     [](Harness& h) {
+         return shell::cursorOf(h.values()) == shell::Cursor{0, 1, 0};
+     }},
+    {"the player card works its figures and percentages out", "en", "IV_MY_PLAYER",
+     [](Harness& h) {
+         h.values().XP_Drive = 450;
+         h.values().Player_Wins = 3;
+         h.values().Player_Lost = 1;
+         h.frames(1);
+     },
+     [](Harness& h) { return h.values().P_Drive == 150 && h.values().Rate == 75; }},
+    {"the career setup keeps the user's percentages", "en", "VI_MENU_MATCH",
+     [](Harness& h) {
+         h.values().XP_Clear = 330;
+         h.frames(1);
+     },
+     [](Harness& h) { return h.values().P_Clear == 110; }},
+};
+
+TEST(UndrawnScreens, EachScreenDoesItsWorkWithDrawingSkipped) {
+    for (const UndrawnCase& c : kUndrawnCases) {
+        SCOPED_TRACE(c.what);
+        Harness h(c.language, c.screen);
+        h.skipDrawing();
+        h.frames(1);
+        c.act(h);
+        EXPECT_TRUE(c.done(h));
+    }
+}
+
+}  // namespace
