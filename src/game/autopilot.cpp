@@ -134,7 +134,7 @@ void Autopilot::play(runtime::World& world, runtime::Input& input) {
 
 KeySet Autopilot::decide(runtime::World& world, const rally::JO& jo) {
     const auto& v = world.values<state::GameValues>();
-    if (v.victory != 0) return {};
+    if (v.match.victory != 0) return {};
     const int state = jo.state;
     if (state == rally::jo_state::WaitServe || state == 23 || state == 24) return serve(world, jo);
     if (state == 29 || state == 31) return serveAim(world, jo);
@@ -145,7 +145,7 @@ KeySet Autopilot::decide(runtime::World& world, const rally::JO& jo) {
         return chase(world, jo, *incoming);
     }
     KeySet keys;
-    if (v.serviceover == 0 && isFree(state)) steer(keys, jo, kHome);
+    if (v.match.serviceover == 0 && isFree(state)) steer(keys, jo, kHome);
     return keys;
 }
 
@@ -154,7 +154,7 @@ void Autopilot::planServe(const state::GameValues& v, double playerX) {
     serve_.wait = rng_.range(12, 40);
     serve_.changeStance = rng_.real(0, 1) < style_.stanceChance;
     // Into the box across the centre line from where the player stands.
-    const Band across = playerX > v.XM ? kServeRightBox : kServeLeftBox;
+    const Band across = playerX > v.court.XM ? kServeRightBox : kServeLeftBox;
     serve_.aim.x = within(rng_, across);
     serve_.aim.y = within(rng_, kServeDepths[static_cast<std::size_t>(rng_.range(0, 2))]);
 }
@@ -176,7 +176,7 @@ KeySet Autopilot::serve(runtime::World& world, const rally::JO& jo) {
         return keys;
     }
     // The long-serve stance serves with CLEAR, the short-serve stance with DRIVE.
-    keys.hold(v.i_Serv == 0 ? PilotKey::Clear : PilotKey::Drive);
+    keys.hold(v.user.i_Serv == 0 ? PilotKey::Clear : PilotKey::Drive);
     return keys;
 }
 
@@ -231,10 +231,10 @@ void Autopilot::planReturn(runtime::World& world, const rally::JO& jo,
 
     // Under a red shuttle, with stamina to spare: stand forward and smash it.
     const bool smashing = high && co != nullptr && allowed(world, PilotKey::Drive) &&
-                          v.JO_stamina_ratio >= kSmashStamina &&
+                          v.userFatigue.ratio >= kSmashStamina &&
                           rng_.real(0, 1) < style_.smashChance;
     if (smashing) {
-        const auto red = forecast(incoming, *co, v.CTE,
+        const auto red = forecast(incoming, *co, v.shuttle.CTE,
                                   [](const FlightPoint& f) { return f.heightClass == "V18"; });
         if (red && red->at.y + kSmashStandBehind >= kTopmost) {
             p.smash = true;
@@ -264,8 +264,8 @@ int Autopilot::framesToReach(runtime::World& world, const rally::Shuttle& incomi
     if (co == nullptr) return -1;
     const Vec2 reach{standing.x, standing.y - rally::kReachOffset};
     const bool smash = return_.smash;
-    const auto met =
-        forecast(incoming, *co, world.values<state::GameValues>().CTE, [&](const FlightPoint& f) {
+    const auto met = forecast(
+        incoming, *co, world.values<state::GameValues>().shuttle.CTE, [&](const FlightPoint& f) {
             return suitsClass(incoming.state, f.heightClass, smash) &&
                    runtime::circleOverlaps(reach, rally::kReachRadius, f.box());
         });
@@ -321,10 +321,10 @@ KeySet Autopilot::aimStroke(runtime::World& world, const rally::JO& jo,
     steerAim(keys, aimXNow(jo.x, v), p.aim.x, aimSideStep(kind, v));
     const std::string_view c = incoming.heightClass();
     // Too tired now, or the red moment gone by: the same key drives it instead.
-    if (p.smash && (v.JO_stamina_ratio < kSmashStamina || c == "V28" || c == "V38")) {
+    if (p.smash && (v.userFatigue.ratio < kSmashStamina || c == "V28" || c == "V38")) {
         p.smash = false;
     }
-    const bool now = v.fanion_Hitbox_Circle == 1 && suitsClass(incoming.state, c, p.smash);
+    const bool now = v.rally.fanion_Hitbox_Circle == 1 && suitsClass(incoming.state, c, p.smash);
     if (p.mistake == Mistake::Early || now) {
         if (p.mistake == Mistake::None) ++tally_.swings;
         p.released = true;

@@ -7,11 +7,11 @@ constexpr int kSoundPriority = 10;
 }  // namespace
 
 void Countdown::create() {
-    values().*call_.countdown = kCountdownStart;
+    values().flyers.*call_.countdown = kCountdownStart;
 }
 
 void Countdown::step() {
-    values().*call_.countdown -= world().services().frameSeconds;
+    values().flyers.*call_.countdown -= world().services().frameSeconds;
 }
 
 void AnnouncementFlyer::create() {
@@ -32,15 +32,15 @@ void AnnouncementFlyer::create() {
 void AnnouncementFlyer::onTimer(int index) {
     if (index != kHoldTimer) return;
     world().create(call_.countdownKind, x, y);
-    values().*call_.hold = 1;
+    values().flyers.*call_.hold = 1;
 }
 
 void AnnouncementFlyer::draw(runtime::Canvas& canvas) {
     const state::GameValues& v = values();
     double scale = 1;
-    if (v.*call_.hold != 0) {
+    if (v.flyers.*call_.hold != 0) {
         // The shrink follows real time, so a long frame ends it at once.
-        scale = v.*call_.countdown - kShrinkOver;
+        scale = v.flyers.*call_.countdown - kShrinkOver;
         if (scale <= 0) {
             vanish();
             return;
@@ -56,7 +56,7 @@ void AnnouncementFlyer::vanish() {
     for (runtime::Object* countdown : world().all(call_.countdownKind)) {
         world().destroy(*countdown);
     }
-    values().*call_.hold = 0;
+    values().flyers.*call_.hold = 0;
 }
 
 void EndFlyer::create() {

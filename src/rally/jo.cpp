@@ -60,21 +60,21 @@ double directionTo(double fromX, double fromY, runtime::Vec2 to) {
 
 void JO::create() {
     state::GameValues& g = values();
-    g.Rplus = 0.6;
-    g.Rmoins = 0.6;
-    g.JO_Y_Drop = 404;
-    g.JO_Y_Smash = 350;
-    g.JO_Y_Clear = 288;
-    g.i_CFx = 0;
-    g.i_CFy = 0;
-    g.JO_Lim = 11;
-    g.i_Serv = 0;
-    g.derniercoup = 0;
-    g.JO_Hit_Damage = 2;
+    g.user.Rplus = 0.6;
+    g.user.Rmoins = 0.6;
+    g.user.JO_Y_Drop = 404;
+    g.user.JO_Y_Smash = 350;
+    g.user.JO_Y_Clear = 288;
+    g.user.i_CFx = 0;
+    g.user.i_CFy = 0;
+    g.user.JO_Lim = 11;
+    g.user.i_Serv = 0;
+    g.rally.derniercoup = 0;
+    g.user.JO_Hit_Damage = 2;
     // Only outfits 1 and 2 exist for the user; anything else wears the career outfit.
-    const int outfit = g.JO_Color == 1 ? 1 : 2;
+    const int outfit = g.profile.JO_Color == 1 ? 1 : 2;
     for (int slot = 0; slot < kJoSlots; ++slot) {
-        g.JO_ANIM[static_cast<std::size_t>(slot)] = joPicture(outfit, slot);
+        g.user.JO_ANIM[static_cast<std::size_t>(slot)] = joPicture(outfit, slot);
     }
     state = jo_state::Idle;
     hsp = 0;
@@ -88,7 +88,7 @@ void JO::create() {
 
 double JO::topSpeed() const {
     const state::GameValues& g = values();
-    const double skill = weakened(g.XP_Speed, g.XP_Speed_Virtuel);
+    const double skill = weakened(g.profile.XP.Speed, g.userFatigue.speedPenalty);
     return std::min(kSpeedCap, kBaseSpeed + skill * 2 / 100);
 }
 
@@ -117,32 +117,32 @@ void JO::onTimer(int index) {
 }
 
 void JO::show(int slot, double rate, double turn) {
-    picture = values().JO_ANIM[static_cast<std::size_t>(slot)];
+    picture = values().user.JO_ANIM[static_cast<std::size_t>(slot)];
     animSpeed = rate;
     angle = turn;
 }
 
 bool JO::effortAllowed() const {
-    return values().JO_stamina_ratio > kEffortFloorRatio;
+    return values().userFatigue.ratio > kEffortFloorRatio;
 }
 
 void JO::stepIdle() {
     state::GameValues& g = values();
-    g.varjsf = 0;
-    g.profondeur = 0;
-    g.variation = 0;
+    g.user.varjsf = 0;
+    g.aim.profondeur = 0;
+    g.aim.variation = 0;
     hsp = 0;
     vsp = 0;
     var_flash = 0;
     show(0, 0.6, 0);
 
-    const state::InputRecord& in = g.input;
+    const state::InputRecord& in = g.controls.input;
     int next = state;
-    if (g.serviceover == 2) {
+    if (g.match.serviceover == 2) {
         next = jo_state::WaitServe;
         world().create("Message_Service_Bas", x, y - 150);
     }
-    if (g.victory == 2) next = jo_state::Victory;
+    if (g.match.victory == 2) next = jo_state::Victory;
     if (in.W_Size && !in.X_Size && !in.C_Size) next = 17;
     if (in.X_Size && !in.C_Size && !in.W_Size) next = 1;
     if (in.C_Size && !in.X_Size && !in.W_Size) next = 12;
@@ -163,14 +163,14 @@ void JO::stepVictory() {
     show(kVictorySlot, 0.6, 0);
     if (timer[kVictoryTimer] < 0 && var_flash == 0) timer[kVictoryTimer] = kVictoryFrames;
     if (var_flash == 1) {
-        g.victory = 0;
-        g.serviceover = 0;
+        g.match.victory = 0;
+        g.match.serviceover = 0;
         state = jo_state::Idle;
     }
 }
 
 void JO::allow_player_movement() {
-    const state::InputRecord& in = values().input;
+    const state::InputRecord& in = values().controls.input;
     hsp = axisSpeed(hsp, in.right, in.left, acc, maxSpeed);
     vsp = axisSpeed(vsp, in.down, in.up, acc, maxSpeed);
 }
@@ -183,19 +183,19 @@ void JO::stepRunning() {
     allow_player_movement();
     const double along = row.stopsOnVsp ? vsp : hsp;
     animSpeed = maxSpeed > 0 ? std::abs(along) / maxSpeed * animationSpeed : 0;
-    if (!place.court && effortAllowed()) g.c_stamina_JO += g.JO_Hit_Damage;
+    if (!place.court && effortAllowed()) g.userFatigue.effort += g.user.JO_Hit_Damage;
 
     // The bounds read the position before this frame's move, each by itself.
-    const Bounds b = !place.court    ? kHalfCourt
-                     : g.i_Pair == 1 ? kRightServiceCourt
-                                     : kLeftServiceCourt;
-    const double push = g.JO_Lim;
+    const Bounds b = !place.court        ? kHalfCourt
+                     : g.aim.i_Pair == 1 ? kRightServiceCourt
+                                         : kLeftServiceCourt;
+    const double push = g.user.JO_Lim;
     if (y > b.bottom) y -= push;
     if (y < b.top) y += push;
     if (x < b.left) x += push;
     if (x > b.right) x -= push;
 
-    const state::InputRecord& in = g.input;
+    const state::InputRecord& in = g.controls.input;
     const unsigned held = heldDirections(in);
     int next = state;
     for (unsigned dir : row.singles) {

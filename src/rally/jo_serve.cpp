@@ -26,24 +26,24 @@ std::string_view serveProfile(double aimY) {
 
 void JO::stepWaitServe() {
     state::GameValues& g = values();
-    g.serviceover = 0;
-    g.profondeur = 0;
-    g.variation = 0;
+    g.match.serviceover = 0;
+    g.aim.profondeur = 0;
+    g.aim.variation = 0;
     hsp = 0;
     vsp = 0;
-    show(g.i_Serv == 0 ? 9 : 10, 0.6, directionTo(x, y, kFarCourt));
+    show(g.user.i_Serv == 0 ? 9 : 10, 0.6, directionTo(x, y, kFarCourt));
 
     if (world().exists("GESTION_MATCH") || world().exists("GESTION_MATCH_CHALLENGE")) {
-        g.i_Pair = g.scorej % 2 == 0 ? 1 : 0;
+        g.aim.i_Pair = g.match.scorej % 2 == 0 ? 1 : 0;
     } else if (world().exists("GESTION_PRACTICE_SERVE")) {
-        g.i_Pair = g.loterie_Serve == 0 ? 1 : 0;
+        g.aim.i_Pair = g.practice.loterie_Serve == 0 ? 1 : 0;
     }
 
-    const state::InputRecord& in = g.input;
+    const state::InputRecord& in = g.controls.input;
     int next = state;
-    if (in.X_Size) next = g.i_Serv == 0 ? 23 : 24;
-    if (in.C_Size && g.i_Serv == 1) next = 29;
-    if (in.W_Size && g.i_Serv == 0) next = 31;
+    if (in.X_Size) next = g.user.i_Serv == 0 ? 23 : 24;
+    if (in.C_Size && g.user.i_Serv == 1) next = 29;
+    if (in.W_Size && g.user.i_Serv == 0) next = 31;
     const unsigned held = heldDirections(in);
     for (unsigned dir : kServeSingles) {
         if (holds(held, dir)) next = runStateFor(dir, true);
@@ -57,7 +57,7 @@ void JO::stepWaitServe() {
 void JO::stepStanceChange() {
     const bool toShort = state == 23;
     show(toShort ? 11 : 12, 0.4, directionTo(x, y, kFarCourt));
-    values().i_Serv = toShort ? 1 : 0;
+    values().user.i_Serv = toShort ? 1 : 0;
     if (frame > 15) {
         frame = 16;
         state = jo_state::WaitServe;
@@ -72,9 +72,9 @@ void JO::stepServeRelease() {
     const runtime::Vec2 aim = aimPoint();
     CO& marker = moveLandingMarker(world(), aim.x, aim.y);
 
-    if (g.varjsf == 1) {
+    if (g.user.varjsf == 1) {
         VOR& shuttle = world().create<VOR>(x, y);
-        g.derniercoup = 1;
+        g.rally.derniercoup = 1;
         const std::string_view profile = serveProfile(marker.y);
         shuttle.state = std::string(profile);
         if (profile == "DROP_SERVE") {
@@ -83,14 +83,14 @@ void JO::stepServeRelease() {
             world().sound().play(profile == "MID_SERVE" ? "Snd_Drive" : "Snd_Clear",
                                  kStrokeSoundPriority);
         }
-        g.varjsf = 0;
-        if (effortAllowed()) g.c_stamina_JO += g.JO_Hit_Damage;
+        g.user.varjsf = 0;
+        if (effortAllowed()) g.userFatigue.effort += g.user.JO_Hit_Damage;
     }
     if (const runtime::Object* away = world().find(VOR::kKind);
         away != nullptr && y - away->y > kServeAway) {
         state = jo_state::Idle;
     }
-    g.serviceover = 0;
+    g.match.serviceover = 0;
 }
 
 }  // namespace rally

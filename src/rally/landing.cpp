@@ -31,28 +31,29 @@ constexpr int kUserServes = 2;
 // The next server is the rally's winner. The flyer tells a change of server, but only while
 // the game goes on: at a game's end the result takes over.
 void scorePoint(runtime::World& world, state::GameValues& v, bool userWins) {
-    v.serviceover = userWins ? kUserServes : kOpponentServes;
-    ++(userWins ? v.scorej : v.scoreadv);
-    if (v.serviceover == v.Old_Cligno) return;
-    v.Old_Cligno = v.serviceover;
-    if (gameEnds(v.scorej, v.scoreadv, v.PointsMAX)) return;
-    if (v.Open_Floor < 0 || v.Open_Floor >= static_cast<int>(kServiceOverFlyer.size())) return;
-    createIfKnown(world, kServiceOverFlyer[static_cast<std::size_t>(v.Open_Floor)], kFlyerX,
+    v.match.serviceover = userWins ? kUserServes : kOpponentServes;
+    ++(userWins ? v.match.scorej : v.match.scoreadv);
+    if (v.match.serviceover == v.match.Old_Cligno) return;
+    v.match.Old_Cligno = v.match.serviceover;
+    if (gameEnds(v.match.scorej, v.match.scoreadv, v.match.PointsMAX)) return;
+    if (v.match.Open_Floor < 0 || v.match.Open_Floor >= static_cast<int>(kServiceOverFlyer.size()))
+        return;
+    createIfKnown(world, kServiceOverFlyer[static_cast<std::size_t>(v.match.Open_Floor)], kFlyerX,
                   kFlyerY);
 }
 
 void countShuttle(state::GameValues& v, bool onTarget) {
     if (onTarget) {
-        v.Cligno = 2;
-        ++v.scoreIN;
+        v.match.Cligno = 2;
+        ++v.practice.scoreIN;
     } else {
-        v.Cligno = 1;
-        ++v.scoreOUT;
+        v.match.Cligno = 1;
+        ++v.practice.scoreOUT;
     }
 }
 
 bool returnOnTarget(const state::GameValues& v) {
-    return v.fanion > 1 && v.derniercoup == 1;
+    return v.rally.fanion > 1 && v.rally.derniercoup == 1;
 }
 
 // The common tail of every counted drill shuttle. fanion starts again from nothing, so the
@@ -60,18 +61,18 @@ bool returnOnTarget(const state::GameValues& v) {
 void closeShuttle(runtime::World& world, state::GameValues& v, const TargetFamily& family) {
     for (std::string_view kind : family.targets) world.deactivateAll(kind);
     world.deactivateAll(VO::kKind);
-    if (v.NB_LEVEL >= 0 && v.NB_LEVEL < kDrillLevels) {
+    if (v.practice.NB_LEVEL >= 0 && v.practice.NB_LEVEL < kDrillLevels) {
         createIfKnown(world, kStartSpot, kStartSpotX,
-                      family.startSpotY[static_cast<std::size_t>(v.NB_LEVEL)]);
+                      family.startSpotY[static_cast<std::size_t>(v.practice.NB_LEVEL)]);
     }
-    v.st1 = 0;
-    v.fanion = 0;
+    v.rally.st1 = 0;
+    v.rally.fanion = 0;
 }
 
 // A fed shuttle that was not returned is off target.
 void countIncoming(runtime::World& world, state::GameValues& v) {
     for (const TargetFamily* family : {&kDriveFamily, &kDropFamily, &kClearFamily}) {
-        if (v.st1 != 1 || !familyPresent(world, *family)) continue;
+        if (v.rally.st1 != 1 || !familyPresent(world, *family)) continue;
         countShuttle(v, false);
         closeShuttle(world, v, *family);
     }
@@ -80,16 +81,16 @@ void countIncoming(runtime::World& world, state::GameValues& v) {
 void countReturned(runtime::World& world, state::GameValues& v) {
     if (familyPresent(world, kServeFamily)) {
         // A serve called out is off target whatever the marker counted.
-        if (v.faute == 1) {
+        if (v.match.faute == 1) {
             countShuttle(v, false);
             closeShuttle(world, v, kServeFamily);
-        } else if (v.faute == 0 && v.st1 == 1) {
+        } else if (v.match.faute == 0 && v.rally.st1 == 1) {
             countShuttle(v, returnOnTarget(v));
             closeShuttle(world, v, kServeFamily);
         }
     }
     for (const TargetFamily* family : {&kDriveFamily, &kClearFamily, &kDropFamily}) {
-        if (v.st1 != 1 || !familyPresent(world, *family)) continue;
+        if (v.rally.st1 != 1 || !familyPresent(world, *family)) continue;
         countShuttle(v, returnOnTarget(v));
         closeShuttle(world, v, *family);
     }
@@ -102,7 +103,7 @@ void onLandingTimer(runtime::World& world, Shuttle& shuttle) {
     const bool returned = shuttle.returned();
     if (world.exists(kMatchScoreboard)) {
         // The striker wins an in-call; an out-call gives the point to the other side.
-        const bool strikerWins = v.faute == 0;
+        const bool strikerWins = v.match.faute == 0;
         scorePoint(world, v, returned == strikerWins);
     }
     if (returned) {

@@ -122,76 +122,81 @@ runtime::Color staminaColour(double ratio) {
 void JO_Stamina::create() {
     depth = kGaugeDepth;
     auto& g = values();
-    g.JO_stamina_depart = kBasePool + skillValue(g.XP_Stamina);
-    g.JO_stamina = g.JO_stamina_depart;
-    g.JO_stamina_ratio = 100;
-    g.c_stamina_JO = 0;
-    g.c_fatigue = kUserFatigueThreshold;
-    g.XP_Clear_Seuil = penaltyCeiling(g.XP_Clear);
-    g.XP_Drop_Seuil = penaltyCeiling(g.XP_Drop);
-    g.XP_Drive_Seuil = penaltyCeiling(g.XP_Drive);
-    g.XP_Serve_Seuil = penaltyCeiling(g.XP_Serve);
-    g.XP_Speed_Seuil = penaltyCeiling(g.XP_Speed);
-    g.XP_Clear_Virtuel = 0;
-    g.XP_Drop_Virtuel = 0;
-    g.XP_Drive_Virtuel = 0;
-    g.XP_Serve_Virtuel = 0;
-    g.XP_Speed_Virtuel = 0;
+    g.userFatigue.start = kBasePool + skillValue(g.profile.XP.Stamina);
+    g.userFatigue.stamina = g.userFatigue.start;
+    g.userFatigue.ratio = 100;
+    g.userFatigue.effort = 0;
+    g.userFatigue.effortThreshold = kUserFatigueThreshold;
+    g.userFatigue.clearCeiling = penaltyCeiling(g.profile.XP.Clear);
+    g.userFatigue.dropCeiling = penaltyCeiling(g.profile.XP.Drop);
+    g.userFatigue.driveCeiling = penaltyCeiling(g.profile.XP.Drive);
+    g.userFatigue.serveCeiling = penaltyCeiling(g.profile.XP.Serve);
+    g.userFatigue.speedCeiling = penaltyCeiling(g.profile.XP.Speed);
+    g.userFatigue.clearPenalty = 0;
+    g.userFatigue.dropPenalty = 0;
+    g.userFatigue.drivePenalty = 0;
+    g.userFatigue.servePenalty = 0;
+    g.userFatigue.speedPenalty = 0;
 }
 
 void JO_Stamina::step() {
     auto& g = values();
-    const double r = g.JO_stamina_ratio;
-    updatePenalty(g.XP_Clear_Virtuel, g.XP_Clear_Seuil, r, g.XP_Clear);
-    updatePenalty(g.XP_Drop_Virtuel, g.XP_Drop_Seuil, r, g.XP_Drop);
-    updatePenalty(g.XP_Drive_Virtuel, g.XP_Drive_Seuil, r, g.XP_Drive);
-    updatePenalty(g.XP_Serve_Virtuel, g.XP_Serve_Seuil, r, g.XP_Serve);
-    updatePenalty(g.XP_Speed_Virtuel, g.XP_Speed_Seuil, r, g.XP_Speed);
+    const double r = g.userFatigue.ratio;
+    updatePenalty(g.userFatigue.clearPenalty, g.userFatigue.clearCeiling, r, g.profile.XP.Clear);
+    updatePenalty(g.userFatigue.dropPenalty, g.userFatigue.dropCeiling, r, g.profile.XP.Drop);
+    updatePenalty(g.userFatigue.drivePenalty, g.userFatigue.driveCeiling, r, g.profile.XP.Drive);
+    updatePenalty(g.userFatigue.servePenalty, g.userFatigue.serveCeiling, r, g.profile.XP.Serve);
+    updatePenalty(g.userFatigue.speedPenalty, g.userFatigue.speedCeiling, r, g.profile.XP.Speed);
 }
 
 void JO_Stamina::draw(runtime::Canvas& canvas) {
     auto& g = values();
-    g.JO_stamina_ratio = staminaRatio(g.JO_stamina, g.JO_stamina_depart);
+    g.userFatigue.ratio = staminaRatio(g.userFatigue.stamina, g.userFatigue.start);
     if (const runtime::Object* player = world().find(JO::kKind)) {
-        drawGauge(canvas, *player, kUserGauge, g.JO_stamina_ratio);
+        drawGauge(canvas, *player, kUserGauge, g.userFatigue.ratio);
     }
-    convertEffort(g.c_stamina_JO, g.c_fatigue, g.JO_stamina);
+    convertEffort(g.userFatigue.effort, g.userFatigue.effortThreshold, g.userFatigue.stamina);
 }
 
 void Stamina_ADV::create() {
     depth = kGaugeDepth;
     auto& g = values();
-    g.ADV_stamina_depart = kBasePool + skillValue(g.A_Stamina);
-    g.ADV_stamina = g.ADV_stamina_depart;
-    g.ADV_stamina_ratio = 100;
-    g.c_stamina_ADV = 0;
-    g.c_fatigue_ADV = kOpponentFatigueThreshold;
-    g.XP_ADV_Clear_Seuil = penaltyCeiling(g.Clear_ADV);
-    g.XP_ADV_Drop_Seuil = penaltyCeiling(g.A_Drop);
-    g.XP_ADV_Drive_Seuil = penaltyCeiling(g.A_Drive);
-    g.XP_ADV_Speed_Seuil = penaltyCeiling(g.vitesse_ADV);
-    g.XP_ADV_Clear_Virtuel = 0;
-    g.XP_ADV_Drop_Virtuel = 0;
-    g.XP_ADV_Drive_Virtuel = 0;
-    g.XP_ADV_Speed_Virtuel = 0;
+    g.opponentFatigue.start = kBasePool + skillValue(g.opponentSetup.A_Stamina);
+    g.opponentFatigue.stamina = g.opponentFatigue.start;
+    g.opponentFatigue.ratio = 100;
+    g.opponentFatigue.effort = 0;
+    g.opponentFatigue.effortThreshold = kOpponentFatigueThreshold;
+    g.opponentFatigue.clearCeiling = penaltyCeiling(g.opponentSetup.Clear_ADV);
+    g.opponentFatigue.dropCeiling = penaltyCeiling(g.opponentSetup.A_Drop);
+    g.opponentFatigue.driveCeiling = penaltyCeiling(g.opponentSetup.A_Drive);
+    g.opponentFatigue.speedCeiling = penaltyCeiling(g.opponentSetup.vitesse_ADV);
+    g.opponentFatigue.clearPenalty = 0;
+    g.opponentFatigue.dropPenalty = 0;
+    g.opponentFatigue.drivePenalty = 0;
+    g.opponentFatigue.speedPenalty = 0;
 }
 
 void Stamina_ADV::step() {
     auto& g = values();
-    const double r = g.ADV_stamina_ratio;
-    updatePenalty(g.XP_ADV_Clear_Virtuel, g.XP_ADV_Clear_Seuil, r, g.Clear_ADV);
-    updatePenalty(g.XP_ADV_Drop_Virtuel, g.XP_ADV_Drop_Seuil, r, g.A_Drop);
-    updatePenalty(g.XP_ADV_Drive_Virtuel, g.XP_ADV_Drive_Seuil, r, g.A_Drive);
-    updatePenalty(g.XP_ADV_Speed_Virtuel, g.XP_ADV_Speed_Seuil, r, g.vitesse_ADV);
+    const double r = g.opponentFatigue.ratio;
+    updatePenalty(g.opponentFatigue.clearPenalty, g.opponentFatigue.clearCeiling, r,
+                  g.opponentSetup.Clear_ADV);
+    updatePenalty(g.opponentFatigue.dropPenalty, g.opponentFatigue.dropCeiling, r,
+                  g.opponentSetup.A_Drop);
+    updatePenalty(g.opponentFatigue.drivePenalty, g.opponentFatigue.driveCeiling, r,
+                  g.opponentSetup.A_Drive);
+    updatePenalty(g.opponentFatigue.speedPenalty, g.opponentFatigue.speedCeiling, r,
+                  g.opponentSetup.vitesse_ADV);
 }
 
 void Stamina_ADV::draw(runtime::Canvas& canvas) {
     auto& g = values();
-    g.ADV_stamina_ratio = staminaRatio(g.ADV_stamina, g.ADV_stamina_depart);
+    g.opponentFatigue.ratio = staminaRatio(g.opponentFatigue.stamina, g.opponentFatigue.start);
     if (const runtime::Object* player = world().find(kOpponentKind)) {
-        drawGauge(canvas, *player, kOpponentGauge, g.ADV_stamina_ratio);
+        drawGauge(canvas, *player, kOpponentGauge, g.opponentFatigue.ratio);
     }
-    convertEffort(g.c_stamina_ADV, g.c_fatigue_ADV, g.ADV_stamina);
+    convertEffort(g.opponentFatigue.effort, g.opponentFatigue.effortThreshold,
+                  g.opponentFatigue.stamina);
 }
 
 void registerStamina(runtime::Catalog& catalog) {

@@ -24,8 +24,8 @@ constexpr bool pointsRight(int code) {
 }  // namespace
 
 void input::create() {
-    values().Joystick_Val = kJoyNone;
-    values().input = {};
+    values().controls.Joystick_Val = kJoyNone;
+    values().controls.input = {};
     layKeys();
 }
 
@@ -48,8 +48,8 @@ void input::layKeys() {
 
 void input::step() {
     const runtime::Input& in = world().input();
-    const int code = values().Joystick_Val;
-    state::InputRecord& r = values().input;
+    const int code = values().controls.Joystick_Val;
+    state::InputRecord& r = values().controls.input;
     r.up = in.keyHeld(runtime::keys::Up) || pointsUp(code);
     r.down = in.keyHeld(runtime::keys::Down) || pointsDown(code);
     r.left = in.keyHeld(runtime::keys::Left) || pointsLeft(code);

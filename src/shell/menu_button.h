@@ -25,7 +25,7 @@ class MenuButton : public PictureButton {
 
     void create() override {
         PictureButton::create();
-        if (S.demoOnCreate >= 0) values().DEMO = S.demoOnCreate;
+        if (S.demoOnCreate >= 0) values().shell.DEMO = S.demoOnCreate;
     }
 
   protected:

@@ -70,11 +70,11 @@ void Name_Input::drawOverlay(runtime::Canvas& canvas) {
     }
     settleCursor(c);
     setCursor(g, c);
-    if (input.keyPressed(runtime::keys::S)) selectAt(g.username, c, SelectForm::Keyboard);
+    if (input.keyPressed(runtime::keys::S)) selectAt(g.shell.username, c, SelectForm::Keyboard);
 
     runtime::TextStyle name = style;
     name.align = runtime::Align::Center;
-    canvas.text(w / 2, 580, g.username, name);
+    canvas.text(w / 2, 580, g.shell.username, name);
 }
 
 }  // namespace shell

@@ -26,18 +26,19 @@ void menuSubtitle(runtime::World& world, runtime::Canvas& canvas, std::string_vi
                   double labelY) {
     if (world.services().language == "en") return;
     auto& g = world.values<state::GameValues>();
-    g.locale = 1;
+    g.shell.locale = 1;
     runtime::TextStyle style;
     style.font = "Font18_Start_Traduction";
     style.color = runtime::Color{0, 255, 0, 255};
-    canvas.text(g.L_Txt2, labelY + 80, Text(g, key), style);
+    canvas.text(g.shell.L_Txt2, labelY + 80, Text(g, key), style);
 }
 
 bool menuLabel(runtime::World& world, runtime::Canvas& canvas, const Pointer& pointer,
                std::string_view label, double y) {
     constexpr runtime::Color kOrange{255, 160, 64, 255};
     const auto& g = world.values<state::GameValues>();
-    if (!menuItem(canvas, pointer, label, g.L_Txt1, y, "Font18_Accueil", kOrange)) return false;
+    if (!menuItem(canvas, pointer, label, g.shell.L_Txt1, y, "Font18_Accueil", kOrange))
+        return false;
     world.sound().play("Snd_Menu_Valid", 10);
     return true;
 }

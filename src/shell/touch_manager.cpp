@@ -56,7 +56,7 @@ void Test::drawOverlay(runtime::Canvas& canvas) {
     canvas.picture(runtime::PictureDraw{"spr_joystick", 0,
                                         kJoyBaseAt.x + std::floor(joystick_.knob.x),
                                         kJoyBaseAt.y + std::floor(joystick_.knob.y)});
-    int& code = values().Joystick_Val;
+    int& code = values().controls.Joystick_Val;
     code = joystick_.active ? joystickCode(joystick_.knob, code) : kJoyNone;
 }
 

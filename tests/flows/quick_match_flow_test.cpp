@@ -34,12 +34,12 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
     const int ticks = g.sounds("Snd_Menu_Select");
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(g.tapOn("MATCH_Select_Points"));
     EXPECT_EQ(g.sounds("Snd_Menu_Select"), ticks + 3);
-    EXPECT_EQ(g.values().POINTS_FLAG, 0);
+    EXPECT_EQ(g.values().challenge.POINTS_FLAG, 0);
 
     ASSERT_TRUE(g.tapOn("Confirm_Menu_Match_Demo"));  // PLAY
     ASSERT_EQ(g.screen(), "MATCH_CHALLENGE");
-    EXPECT_EQ(g.values().PointsMAX, 5);
-    EXPECT_EQ(g.values().DEMO, 1);
+    EXPECT_EQ(g.values().match.PointsMAX, 5);
+    EXPECT_EQ(g.values().shell.DEMO, 1);
 
     // Real rallies: both sides strike, points are counted, until one side has won.
     std::set<int> userShuttles;
@@ -52,8 +52,8 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
         for (const runtime::Object* o : g.session().world().all(rally::VOR::kKind)) {
             userShuttles.insert(o->id());
         }
-        mostPoints = std::max({mostPoints, g.values().scorej, g.values().scoreadv});
-        if (g.values().victory != 0) victory = g.values().victory;
+        mostPoints = std::max({mostPoints, g.values().match.scorej, g.values().match.scoreadv});
+        if (g.values().match.victory != 0) victory = g.values().match.victory;
         if (g.session().world().exists(kWonButton)) button = kWonButton;
         if (g.session().world().exists(kLostButton)) button = kLostButton;
     }
@@ -68,8 +68,8 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
     ASSERT_TRUE(g.tapOn(button));
     g.frames(45);
     EXPECT_EQ(g.screen(), "VI_MENU_MATCH_DEMO");
-    EXPECT_EQ(g.values().victory, 0);
-    EXPECT_EQ(g.values().POINTS_FLAG, 0);
+    EXPECT_EQ(g.values().match.victory, 0);
+    EXPECT_EQ(g.values().challenge.POINTS_FLAG, 0);
 }
 
 // Leaving the match in the middle of a stroke leaves no key held down on the next screen.

@@ -53,7 +53,7 @@ const std::vector<Row> kRows{
 // The player, a still shuttle at the middle of its reach, the key held and let go.
 int decisionAfter(int stroke, const char* profile, const char* heightClass, double ratio) {
     Court c({}, {400, 900}, true);
-    c.values.JO_stamina_ratio = ratio;
+    c.values.userFatigue.ratio = ratio;
     rally::Shuttle& vo = c.feed(profile, {400, 880}, {400, 1000});
     vo.picture = heightClass;
     const StrokeKey& k = kStrokes[static_cast<std::size_t>(stroke)];
@@ -62,7 +62,7 @@ int decisionAfter(int stroke, const char* profile, const char* heightClass, doub
     c.release(k.held, k.released);
     c.frame();
     EXPECT_EQ(c.jo().state, k.decision);
-    EXPECT_EQ(c.values.fanion_Hitbox_Circle, 1);
+    EXPECT_EQ(c.values.rally.fanion_Hitbox_Circle, 1);
     c.frame();
     return c.jo().state;
 }
@@ -146,7 +146,7 @@ TEST(JoStrike, OneReturnedShuttleOneSoundOneEffort) {
         Court c({}, {400, 900}, true);
         rally::Shuttle& vo = c.feed(k.profile, {410, 875}, {400, 1000});
         vo.picture = k.heightClass;
-        const double staminaBefore = c.values.JO_stamina;
+        const double staminaBefore = c.values.userFatigue.stamina;
         const StrokeKey& key = kStrokes[static_cast<std::size_t>(k.stroke)];
         c.hold(key.held);
         c.frame(3);
@@ -171,14 +171,14 @@ TEST(JoStrike, OneReturnedShuttleOneSoundOneEffort) {
         for (const char* s : k.sounds) played += c.sound.count(s);
         EXPECT_EQ(played, 1) << k.swing;
         EXPECT_EQ(c.sound.played().size(), 1u) << k.swing;
-        EXPECT_EQ(c.values.derniercoup, 1);
+        EXPECT_EQ(c.values.rally.derniercoup, 1);
         EXPECT_EQ(c.jo().state, 0);
         if (k.swing == 14) {
-            EXPECT_EQ(c.values.JO_stamina, staminaBefore - 1);
-            EXPECT_EQ(c.values.c_stamina_JO, 0);
+            EXPECT_EQ(c.values.userFatigue.stamina, staminaBefore - 1);
+            EXPECT_EQ(c.values.userFatigue.effort, 0);
         } else {
-            EXPECT_EQ(c.values.JO_stamina, staminaBefore);
-            EXPECT_EQ(c.values.c_stamina_JO, 2);
+            EXPECT_EQ(c.values.userFatigue.stamina, staminaBefore);
+            EXPECT_EQ(c.values.userFatigue.effort, 2);
         }
     }
 }
@@ -186,7 +186,7 @@ TEST(JoStrike, OneReturnedShuttleOneSoundOneEffort) {
 TEST(JoStrike, NoEffortAtTheEndOfStamina) {
     for (const char* heightClass : {"V18", "V28"}) {
         Court c({}, {400, 900}, true);
-        c.values.JO_stamina_ratio = 5;
+        c.values.userFatigue.ratio = 5;
         c.feed("CLEAR", {400, 880}, {400, 1000}).picture = heightClass;
         c.hold(&state::InputRecord::C_Size);
         c.frame();
@@ -194,8 +194,8 @@ TEST(JoStrike, NoEffortAtTheEndOfStamina) {
         c.frame(30);
         // The smash is refused at 5; the drive still strikes, and costs nothing.
         EXPECT_EQ(c.world->count("VOR"), heightClass == std::string("V28") ? 1 : 0);
-        EXPECT_EQ(c.values.c_stamina_JO, 0);
-        EXPECT_EQ(c.values.JO_stamina, 120);
+        EXPECT_EQ(c.values.userFatigue.effort, 0);
+        EXPECT_EQ(c.values.userFatigue.stamina, 120);
     }
 }
 
@@ -210,7 +210,7 @@ TEST(JoStrike, MissSwingsStrikeNothing) {
         EXPECT_FALSE(c.returned());
         EXPECT_TRUE(c.sound.played().empty());
         // Only the clear's miss swing counts as having struck.
-        EXPECT_EQ(c.values.derniercoup, s == 2 ? 1 : 0) << kStrokes[s].name;
+        EXPECT_EQ(c.values.rally.derniercoup, s == 2 ? 1 : 0) << kStrokes[s].name;
     }
 }
 

@@ -69,7 +69,7 @@ TEST(JoSpeed, AnimationFollowsTheRunningAxis) {
     c.frame(3);
     EXPECT_EQ(c.jo().state, 46);
     EXPECT_NEAR(c.jo().animSpeed, 1.2 / 3.5 * 1.5, 1e-9);
-    EXPECT_EQ(c.jo().picture, c.values.JO_ANIM[1]);
+    EXPECT_EQ(c.jo().picture, c.values.user.JO_ANIM[1]);
     EXPECT_EQ(c.jo().angle, 0);
 }
 
@@ -88,8 +88,8 @@ TEST(JoSpeed, TopSpeedBySkillAndFatigue) {
     };
     for (const TopSpeedCase& k : cases) {
         Court c;
-        c.values.XP_Speed = k.skill;
-        c.values.XP_Speed_Virtuel = k.penalty;
+        c.values.profile.XP.Speed = k.skill;
+        c.values.userFatigue.speedPenalty = k.penalty;
         c.frame();
         EXPECT_NEAR(c.jo().maxSpeed, k.top, 1e-9) << k.skill << " - " << k.penalty;
         EXPECT_GT(c.jo().maxSpeed, 0);
@@ -97,10 +97,10 @@ TEST(JoSpeed, TopSpeedBySkillAndFatigue) {
     double last = 0;
     for (int skill = 0; skill <= 1500; skill += 50) {
         Court c;
-        c.values.XP_Speed = skill;
+        c.values.profile.XP.Speed = skill;
         c.frame();
         EXPECT_GE(c.jo().maxSpeed, last);
-        EXPECT_LT(c.jo().maxSpeed, c.values.JO_Lim);
+        EXPECT_LT(c.jo().maxSpeed, c.values.user.JO_Lim);
         last = c.jo().maxSpeed;
     }
 }
@@ -187,8 +187,8 @@ TEST(JoIdle, Priorities) {
     };
     for (const IdleCase& k : cases) {
         Court c;
-        c.values.serviceover = k.serviceover;
-        c.values.victory = k.victory;
+        c.values.match.serviceover = k.serviceover;
+        c.values.match.victory = k.victory;
         c.in().W_Size = k.w;
         c.in().X_Size = k.x;
         c.in().C_Size = k.cKey;
@@ -206,16 +206,16 @@ TEST(JoIdle, Priorities) {
 
 TEST(JoIdle, ClearsTheAimAndStands) {
     Court c;
-    c.values.varjsf = 1;
-    c.values.profondeur = 7;
-    c.values.variation = -3;
+    c.values.user.varjsf = 1;
+    c.values.aim.profondeur = 7;
+    c.values.aim.variation = -3;
     c.jo().var_flash = 1;
     c.frame();
-    EXPECT_EQ(c.values.varjsf, 0);
-    EXPECT_EQ(c.values.profondeur, 0);
-    EXPECT_EQ(c.values.variation, 0);
+    EXPECT_EQ(c.values.user.varjsf, 0);
+    EXPECT_EQ(c.values.aim.profondeur, 0);
+    EXPECT_EQ(c.values.aim.variation, 0);
     EXPECT_EQ(c.jo().var_flash, 0);
-    EXPECT_EQ(c.jo().picture, c.values.JO_ANIM[0]);
+    EXPECT_EQ(c.jo().picture, c.values.user.JO_ANIM[0]);
 }
 
 // A run holding down past the back line hovers just inside; each bound by itself.
@@ -243,7 +243,7 @@ TEST(JoRunning, CourtBoundsPushBack) {
     };
     for (const BoundCase& k : cases) {
         Court c({}, k.from);
-        c.values.i_Pair = k.pair;
+        c.values.aim.i_Pair = k.pair;
         if (k.court) c.jo().state = 22;
         c.joystick(k.joy.up, k.joy.down, k.joy.left, k.joy.right);
         double furthest = k.upper ? -1e9 : 1e9;
@@ -255,10 +255,10 @@ TEST(JoRunning, CourtBoundsPushBack) {
         // One frame's move at most beyond the bound, and it stays near it.
         if (k.upper) {
             EXPECT_LE(furthest, k.limit + c.jo().maxSpeed + 1e-9) << k.limit;
-            EXPECT_GT(furthest, k.limit - c.values.JO_Lim) << k.limit;
+            EXPECT_GT(furthest, k.limit - c.values.user.JO_Lim) << k.limit;
         } else {
             EXPECT_GE(furthest, k.limit - c.jo().maxSpeed - 1e-9) << k.limit;
-            EXPECT_LT(furthest, k.limit + c.values.JO_Lim) << k.limit;
+            EXPECT_LT(furthest, k.limit + c.values.user.JO_Lim) << k.limit;
         }
     }
 }
@@ -267,19 +267,19 @@ TEST(JoRunning, FreeRunningCostsEffortWhileStaminaLasts) {
     Court c;
     c.joystick(false, false, true, false);
     c.frame();  // idle: no cost
-    EXPECT_EQ(c.values.c_stamina_JO, 0);
+    EXPECT_EQ(c.values.userFatigue.effort, 0);
     c.frame(5);
-    EXPECT_EQ(c.values.c_stamina_JO, 10);
-    c.values.JO_stamina_ratio = 5;
+    EXPECT_EQ(c.values.userFatigue.effort, 10);
+    c.values.userFatigue.ratio = 5;
     c.frame(5);
-    EXPECT_EQ(c.values.c_stamina_JO, 10);
+    EXPECT_EQ(c.values.userFatigue.effort, 10);
 
     Court s({}, {600, 900});
     s.jo().state = 22;
     s.joystick(false, true, false, false);
     s.frame(6);
     EXPECT_EQ(s.jo().state, 48);
-    EXPECT_EQ(s.values.c_stamina_JO, 0);
+    EXPECT_EQ(s.values.userFatigue.effort, 0);
 }
 
 // An obstacle stops the player flush against it; none on the screen leaves the move plain.
@@ -302,12 +302,12 @@ TEST(JoMove, StepsUpToAnObstacleAndStops) {
 TEST(JoCreation, OutfitSlotsAndHelpDepth) {
     for (int colour : {1, 2, 0, 7}) {
         Court c;
-        c.values.JO_Color = colour;
+        c.values.profile.JO_Color = colour;
         c.world->create(rally::JO::kKind, 300, 900);
         const int outfit = colour == 1 ? 1 : 2;
-        EXPECT_EQ(c.values.JO_ANIM[0], "JO" + std::to_string(outfit) + "_Stand");
-        EXPECT_EQ(c.values.JO_ANIM[19], rally::victoryPicture(outfit));
-        for (const std::string& name : c.values.JO_ANIM) {
+        EXPECT_EQ(c.values.user.JO_ANIM[0], "JO" + std::to_string(outfit) + "_Stand");
+        EXPECT_EQ(c.values.user.JO_ANIM[19], rally::victoryPicture(outfit));
+        for (const std::string& name : c.values.user.JO_ANIM) {
             EXPECT_NE(c.assets.picture(name), nullptr) << name;
         }
     }
@@ -315,9 +315,9 @@ TEST(JoCreation, OutfitSlotsAndHelpDepth) {
     EXPECT_EQ(plain.jo().depth, rally::kJoDepth);
     Court help({"GESTION_HELP_DEMO"});
     EXPECT_EQ(help.jo().depth, rally::kJoHelpDepth);
-    EXPECT_EQ(help.values.JO_Hit_Damage, 2);
-    EXPECT_EQ(help.values.JO_Lim, 11);
-    EXPECT_EQ(help.values.JO_Y_Drop, 404);
+    EXPECT_EQ(help.values.user.JO_Hit_Damage, 2);
+    EXPECT_EQ(help.values.user.JO_Lim, 11);
+    EXPECT_EQ(help.values.user.JO_Y_Drop, 404);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ Scan scan(const char* profile, runtime::Vec2 at) {
     for (int f = 1; f <= 600 && c.incoming() != nullptr; ++f) {
         c.frame();
         sample();
-        if (c.values.fanion_Hitbox_Circle == 1) s.inReach.push_back(f);
+        if (c.values.rally.fanion_Hitbox_Circle == 1) s.inReach.push_back(f);
         if (vo->heightClass() == "Vsol") break;
     }
     return s;

@@ -36,16 +36,16 @@ TEST(Landing, InAMatchTheLandingScoresAndNamesTheNextServer) {
     for (const PointCase& c : kPoints) {
         LandingWorld w;
         w.match();
-        w.values.faute = c.faute;
+        w.values.match.faute = c.faute;
         w.marker(400, 600);
         rally::Shuttle& shuttle = w.landed(c.kind);
         rally::onLandingTimer(*w.world, shuttle);
         const std::string what = std::string(c.kind) + " faute " + std::to_string(c.faute);
-        EXPECT_EQ(w.values.scorej, c.scorej) << what;
-        EXPECT_EQ(w.values.scoreadv, c.scoreadv) << what;
-        EXPECT_EQ(w.values.serviceover, c.serviceover) << what;
+        EXPECT_EQ(w.values.match.scorej, c.scorej) << what;
+        EXPECT_EQ(w.values.match.scoreadv, c.scoreadv) << what;
+        EXPECT_EQ(w.values.match.serviceover, c.serviceover) << what;
         EXPECT_FALSE(w.world->exists(c.kind)) << what << ": the shuttle is removed";
-        EXPECT_EQ(w.values.scoreIN + w.values.scoreOUT, 0) << what;
+        EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 0) << what;
     }
 }
 
@@ -65,11 +65,11 @@ TEST(Landing, TheShuttlesLandingTimerScoresOnceAfterItsTime) {
         w.landed(c.kind);
         w.frame();  // first contact: the timer starts
         w.frame(c.frames - 1);
-        EXPECT_EQ(w.values.scorej + w.values.scoreadv, 0) << c.kind;
+        EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 0) << c.kind;
         w.frame();
-        EXPECT_EQ(w.values.scorej + w.values.scoreadv, 1) << c.kind;
+        EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 1) << c.kind;
         w.frame(100);
-        EXPECT_EQ(w.values.scorej + w.values.scoreadv, 1) << c.kind;
+        EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 1) << c.kind;
     }
 }
 
@@ -81,19 +81,20 @@ TEST(Landing, AShuttleStruckBackNeverScores) {
     w.frame(10);
     w.world->deactivate(shuttle);
     w.frame(200);
-    EXPECT_EQ(w.values.scorej + w.values.scoreadv, 0);
+    EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 0);
 }
 
 TEST(Landing, ACourtWithNoScoreboardAndNoTargetOnlyRemovesTheShuttle) {
     for (const char* kind : {"VO", "VOR"}) {
         LandingWorld w;
-        w.values.st1 = 1;
-        w.values.fanion = 5;
-        w.values.derniercoup = 1;
+        w.values.rally.st1 = 1;
+        w.values.rally.fanion = 5;
+        w.values.rally.derniercoup = 1;
         w.marker(400, 300);
         rally::onLandingTimer(*w.world, w.landed(kind));
-        EXPECT_EQ(w.values.scorej + w.values.scoreadv + w.values.serviceover, 0) << kind;
-        EXPECT_EQ(w.values.scoreIN + w.values.scoreOUT, 0) << kind;
+        EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv + w.values.match.serviceover, 0)
+            << kind;
+        EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 0) << kind;
         EXPECT_EQ(w.count("SL"), 0) << kind;
         EXPECT_FALSE(w.world->exists(kind)) << kind;
     }
@@ -133,11 +134,11 @@ TEST(Landing, TheServiceOverFlyerShowsOnlyWhileTheGameGoesOn) {
     for (const FlyerCase& c : kFlyers) {
         LandingWorld w;
         w.match();
-        w.values.PointsMAX = c.pointsMax;
-        w.values.scorej = c.scorej;
-        w.values.scoreadv = c.scoreadv;
-        w.values.Old_Cligno = c.oldCligno;
-        w.values.faute = 0;
+        w.values.match.PointsMAX = c.pointsMax;
+        w.values.match.scorej = c.scorej;
+        w.values.match.scoreadv = c.scoreadv;
+        w.values.match.Old_Cligno = c.oldCligno;
+        w.values.match.faute = 0;
         w.marker(400, c.userWins ? 300 : 900);
         rally::onLandingTimer(*w.world, w.landed(c.userWins ? "VOR" : "VO"));
         const std::string what = std::to_string(c.scorej) + "-" + std::to_string(c.scoreadv) +
@@ -145,7 +146,7 @@ TEST(Landing, TheServiceOverFlyerShowsOnlyWhileTheGameGoesOn) {
                                  std::to_string(c.pointsMax);
         EXPECT_EQ(w.count("Message_Serviceover"), c.flyer ? 1 : 0) << what;
         // The server last announced follows the serve even when the flyer is left out.
-        EXPECT_EQ(w.values.Old_Cligno, c.userWins ? 2 : 1) << what;
+        EXPECT_EQ(w.values.match.Old_Cligno, c.userWins ? 2 : 1) << what;
         if (c.flyer) {
             const runtime::Object* flyer = w.world->find("Message_Serviceover");
             EXPECT_EQ(flyer->x, 410) << what;
@@ -171,7 +172,7 @@ TEST(Landing, TheVenueFloorPicksThePinkFlyer) {
     for (const Floor& f : floors) {
         LandingWorld w;
         w.match();
-        w.values.Open_Floor = f.floor;
+        w.values.match.Open_Floor = f.floor;
         w.marker(400, 300);
         rally::onLandingTimer(*w.world, w.landed("VOR"));
         const int flyers = w.count("Message_Serviceover") + w.count("Message_Serviceover_Pink");
@@ -179,20 +180,20 @@ TEST(Landing, TheVenueFloorPicksThePinkFlyer) {
         if (f.flyer != nullptr) {
             EXPECT_EQ(w.count(f.flyer), 1) << f.floor;
         }
-        EXPECT_EQ(w.values.Old_Cligno, 2) << f.floor;
+        EXPECT_EQ(w.values.match.Old_Cligno, 2) << f.floor;
     }
 }
 
 TEST(Landing, NoInertStandInIsMadeForKindsNotYetBuilt) {
     LandingWorld w(false);
     w.match();
-    w.values.NB_LEVEL = 0;
-    w.values.st1 = 1;
+    w.values.practice.NB_LEVEL = 0;
+    w.values.rally.st1 = 1;
     w.target("Target_Drive_Obj_Rk");
     w.marker(400, 900);
     rally::onLandingTimer(*w.world, w.landed("VO"));
-    EXPECT_EQ(w.values.scoreadv, 1);
-    EXPECT_EQ(w.values.scoreOUT, 1);
+    EXPECT_EQ(w.values.match.scoreadv, 1);
+    EXPECT_EQ(w.values.practice.scoreOUT, 1);
     for (const char* kind : {"Message_Serviceover", "SL"}) {
         for (runtime::Object* o : w.world->objects()) EXPECT_FALSE(o->is(kind)) << kind;
     }
@@ -217,18 +218,18 @@ TEST(GameEnd, FollowsTheScoringRule) {
 TEST(Landing, AReturnTakenOutOfPlayUnlandedStillScoresOnce) {
     LandingWorld w;
     w.match();
-    w.values.faute = 0;
-    w.values.Old_Cligno = 2;
+    w.values.match.faute = 0;
+    w.values.match.Old_Cligno = 2;
     w.marker(400, 300);
     w.landed("VOR");
     w.frame(5);
     rally::scorePendingReturn(*w.world);
-    EXPECT_EQ(w.values.scorej, 1);
-    EXPECT_EQ(w.values.serviceover, 2);
+    EXPECT_EQ(w.values.match.scorej, 1);
+    EXPECT_EQ(w.values.match.serviceover, 2);
     EXPECT_FALSE(w.world->exists("VOR"));
     rally::scorePendingReturn(*w.world);
     w.frame(100);
-    EXPECT_EQ(w.values.scorej + w.values.scoreadv, 1);
+    EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 1);
 }
 
 // ---- Drills ----
@@ -252,22 +253,22 @@ TEST(Landing, AReturnedDrillShuttleCountsByTheOnTargetRule) {
         for (const DrillShot& s : kShots) {
             for (int level = 0; level < rally::kDrillLevels; ++level) {
                 LandingWorld w;
-                w.values.NB_LEVEL = level;
+                w.values.practice.NB_LEVEL = level;
                 w.target(family->targets[static_cast<std::size_t>(level)]);
                 w.marker(600, 200);
                 rally::Shuttle& shuttle = w.landed("VOR", "CLEAR");
-                w.values.st1 = 1;
-                w.values.faute = 0;
-                w.values.fanion = s.fanion;
-                w.values.derniercoup = s.derniercoup;
+                w.values.rally.st1 = 1;
+                w.values.match.faute = 0;
+                w.values.rally.fanion = s.fanion;
+                w.values.rally.derniercoup = s.derniercoup;
                 rally::onLandingTimer(*w.world, shuttle);
                 const std::string what =
                     std::string(family->name) + " level " + std::to_string(level) + " fanion " +
                     std::to_string(s.fanion) + " derniercoup " + std::to_string(s.derniercoup);
-                EXPECT_EQ(w.values.scoreIN, s.in ? 1 : 0) << what;
-                EXPECT_EQ(w.values.scoreOUT, s.in ? 0 : 1) << what;
-                EXPECT_EQ(w.values.Cligno, s.in ? 2 : 1) << what;
-                EXPECT_EQ(w.values.st1, 0) << what;
+                EXPECT_EQ(w.values.practice.scoreIN, s.in ? 1 : 0) << what;
+                EXPECT_EQ(w.values.practice.scoreOUT, s.in ? 0 : 1) << what;
+                EXPECT_EQ(w.values.match.Cligno, s.in ? 2 : 1) << what;
+                EXPECT_EQ(w.values.rally.st1, 0) << what;
                 EXPECT_FALSE(rally::familyPresent(*w.world, *family)) << what;
                 ASSERT_EQ(w.count("SL"), 1) << what;
                 const runtime::Object* spot = w.world->find("SL");
@@ -296,19 +297,19 @@ TEST(Landing, AFedShuttleNotReturnedCountsOutAtEveryLevel) {
          {&rally::kClearFamily, &rally::kDropFamily, &rally::kDriveFamily}) {
         for (int level = 0; level < rally::kDrillLevels; ++level) {
             LandingWorld w;
-            w.values.NB_LEVEL = level;
-            w.values.fanion = 7;  // even a marker counted on target does not help
-            w.values.derniercoup = 1;
+            w.values.practice.NB_LEVEL = level;
+            w.values.rally.fanion = 7;  // even a marker counted on target does not help
+            w.values.rally.derniercoup = 1;
             w.target(family->targets[static_cast<std::size_t>(level)]);
             w.marker(500, 900);
             w.landed("VO", "CLEAR_SERVE");
             w.frame();
-            ASSERT_EQ(w.values.st1, 1);
+            ASSERT_EQ(w.values.rally.st1, 1);
             w.frame(rally::kLandingFramesVO);
             const std::string what = std::string(family->name) + " " + std::to_string(level);
-            EXPECT_EQ(w.values.scoreOUT, 1) << what;
-            EXPECT_EQ(w.values.scoreIN, 0) << what;
-            EXPECT_EQ(w.values.Cligno, 1) << what;
+            EXPECT_EQ(w.values.practice.scoreOUT, 1) << what;
+            EXPECT_EQ(w.values.practice.scoreIN, 0) << what;
+            EXPECT_EQ(w.values.match.Cligno, 1) << what;
             EXPECT_FALSE(w.world->exists("VO")) << what;
             ASSERT_EQ(w.count("SL"), 1) << what;
             EXPECT_EQ(w.world->find("SL")->y, family->startSpotY[static_cast<std::size_t>(level)])
@@ -323,11 +324,11 @@ TEST(Landing, ADrillFamilyWaitsForTheShuttleToHaveLanded) {
         w.target("Target_Clear_Obj_Rk");
         w.marker(400, 300);
         rally::Shuttle& shuttle = w.landed(kind);
-        w.values.st1 = 0;
-        w.values.fanion = 4;
-        w.values.derniercoup = 1;
+        w.values.rally.st1 = 0;
+        w.values.rally.fanion = 4;
+        w.values.rally.derniercoup = 1;
         rally::onLandingTimer(*w.world, shuttle);
-        EXPECT_EQ(w.values.scoreIN + w.values.scoreOUT, 0) << kind;
+        EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 0) << kind;
         EXPECT_TRUE(w.world->exists("Target_Clear_Obj_Rk")) << kind;
         EXPECT_EQ(w.count("SL"), 0) << kind;
     }
@@ -350,17 +351,17 @@ TEST(Landing, TheServeDrillCountsAServeCalledOutWhateverTheMarkerCounted) {
     };
     for (const ServeCase& c : cases) {
         LandingWorld w;
-        w.values.NB_LEVEL = 1;
+        w.values.practice.NB_LEVEL = 1;
         w.target("Target_Serve_Obj_Int");
         w.marker(400, 300);
         rally::Shuttle& shuttle = w.landed("VOR", "CLEAR_SERVE");
-        w.values.faute = c.faute;
-        w.values.st1 = c.st1;
-        w.values.fanion = c.fanion;
-        w.values.derniercoup = 1;
+        w.values.match.faute = c.faute;
+        w.values.rally.st1 = c.st1;
+        w.values.rally.fanion = c.fanion;
+        w.values.rally.derniercoup = 1;
         rally::onLandingTimer(*w.world, shuttle);
-        EXPECT_EQ(w.values.scoreIN, c.scoreIN) << c.name;
-        EXPECT_EQ(w.values.scoreOUT, c.scoreOUT) << c.name;
+        EXPECT_EQ(w.values.practice.scoreIN, c.scoreIN) << c.name;
+        EXPECT_EQ(w.values.practice.scoreOUT, c.scoreOUT) << c.name;
         const bool counted = c.scoreIN + c.scoreOUT > 0;
         EXPECT_EQ(w.count("SL"), counted ? 1 : 0) << c.name;
         if (counted) {
@@ -372,15 +373,15 @@ TEST(Landing, TheServeDrillCountsAServeCalledOutWhateverTheMarkerCounted) {
 TEST(Landing, OtherDrillsDoNotReadTheLineCall) {
     LandingWorld w;
     w.target("Target_Drop_Obj_Adv");
-    w.values.NB_LEVEL = 2;
+    w.values.practice.NB_LEVEL = 2;
     w.marker(400, 300);
     rally::Shuttle& shuttle = w.landed("VOR", "DROP");
-    w.values.faute = 1;
-    w.values.st1 = 1;
-    w.values.fanion = 3;
-    w.values.derniercoup = 1;
+    w.values.match.faute = 1;
+    w.values.rally.st1 = 1;
+    w.values.rally.fanion = 3;
+    w.values.rally.derniercoup = 1;
     rally::onLandingTimer(*w.world, shuttle);
-    EXPECT_EQ(w.values.scoreIN, 1);
+    EXPECT_EQ(w.values.practice.scoreIN, 1);
 }
 
 struct OrderCase {
@@ -401,16 +402,16 @@ TEST(Landing, OnlyTheFirstFamilyPresentCounts) {
     };
     for (const OrderCase& c : cases) {
         LandingWorld w;
-        w.values.NB_LEVEL = 0;
+        w.values.practice.NB_LEVEL = 0;
         w.target(c.second);
         w.target(c.first);
         w.marker(400, 300);
         rally::Shuttle& shuttle = w.landed(c.kind);
-        w.values.st1 = 1;
-        w.values.faute = 0;
+        w.values.rally.st1 = 1;
+        w.values.match.faute = 0;
         rally::onLandingTimer(*w.world, shuttle);
         const std::string what = std::string(c.kind) + " " + c.first;
-        EXPECT_EQ(w.values.scoreIN + w.values.scoreOUT, 1) << what;
+        EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 1) << what;
         EXPECT_FALSE(w.world->exists(c.first)) << what;
         EXPECT_TRUE(w.world->exists(c.second)) << what;
         ASSERT_EQ(w.count("SL"), 1) << what;
@@ -421,13 +422,13 @@ TEST(Landing, OnlyTheFirstFamilyPresentCounts) {
 TEST(Landing, ALevelOutOfRangeCountsButBringsNoStartSpot) {
     for (int level : {-1, 4}) {
         LandingWorld w;
-        w.values.NB_LEVEL = level;
+        w.values.practice.NB_LEVEL = level;
         w.target("Target_Clear_Obj_Exp");
         w.marker(400, 300);
         rally::Shuttle& shuttle = w.landed("VOR");
-        w.values.st1 = 1;
+        w.values.rally.st1 = 1;
         rally::onLandingTimer(*w.world, shuttle);
-        EXPECT_EQ(w.values.scoreOUT, 1) << level;
+        EXPECT_EQ(w.values.practice.scoreOUT, 1) << level;
         EXPECT_EQ(w.count("SL"), 0) << level;
     }
 }
@@ -439,12 +440,12 @@ TEST(LandingMarker, CountsTheFramesItLiesOnATargetWhileAShuttleFlies) {
     w.target("Target_Clear_Obj_Rk", 400, 300);
     w.marker(400 + landing_testing::kTargetHalfWidth + 5, 300);  // its edge on the target
     w.landed("VOR");
-    w.values.fanion = 0;
+    w.values.rally.fanion = 0;
     w.frame(3);
-    EXPECT_EQ(w.values.fanion, 3);
+    EXPECT_EQ(w.values.rally.fanion, 3);
     w.marker(400, 300 + landing_testing::kTargetHalfHeight + 11);  // clear of it
     w.frame(2);
-    EXPECT_EQ(w.values.fanion, 3);
+    EXPECT_EQ(w.values.rally.fanion, 3);
 }
 
 TEST(LandingMarker, ATargetOutOfPlayIsNotCounted) {
@@ -453,39 +454,39 @@ TEST(LandingMarker, ATargetOutOfPlayIsNotCounted) {
     w.marker(400, 300);
     w.landed("VOR");
     w.world->deactivate(target);
-    w.values.fanion = 0;
+    w.values.rally.fanion = 0;
     w.frame(4);
-    EXPECT_EQ(w.values.fanion, 0);
+    EXPECT_EQ(w.values.rally.fanion, 0);
 }
 
 // The whole drill cycle twice, with the next target where the last one was and the marker
 // still on it: the second shot, aimed wide, must not inherit the first one's count.
 TEST(LandingMarker, ANewTargetNeverInheritsTheLastOnesCount) {
     LandingWorld w;
-    w.values.NB_LEVEL = 0;
+    w.values.practice.NB_LEVEL = 0;
     auto shoot = [&](double toX, double toY) {
         w.marker(toX, toY);
         w.landed("VOR", "CLEAR");  // the user's return, landing where it was aimed
-        w.values.derniercoup = 1;
+        w.values.rally.derniercoup = 1;
         w.frame(1 + rally::kLandingFramesVOR);
     };
 
     w.target("Target_Clear_Obj_Rk", 400, 300);
     shoot(400, 300);
-    ASSERT_EQ(w.values.scoreIN, 1);
+    ASSERT_EQ(w.values.practice.scoreIN, 1);
     ASSERT_EQ(w.count("SL"), 1);
 
     // The user walks onto the start spot: it goes, the count restarts, the next target
     // comes. Frames pass before the next shuttle, with the marker still on the target.
     w.world->destroy(*w.world->find("SL"));
-    w.values.fanion = 0;
+    w.values.rally.fanion = 0;
     w.target("Target_Clear_Obj_Rk", 400, 300);
     w.frame(30);
-    EXPECT_EQ(w.values.fanion, 0);
+    EXPECT_EQ(w.values.rally.fanion, 0);
 
     shoot(650, 500);
-    EXPECT_EQ(w.values.scoreIN, 1);
-    EXPECT_EQ(w.values.scoreOUT, 1);
+    EXPECT_EQ(w.values.practice.scoreIN, 1);
+    EXPECT_EQ(w.values.practice.scoreOUT, 1);
 }
 
 TEST(LandingMarker, ClosingADrillShuttleStartsTheCountAgain) {
@@ -493,10 +494,10 @@ TEST(LandingMarker, ClosingADrillShuttleStartsTheCountAgain) {
     w.target("Target_Drive_Obj_Rk");
     w.marker(400, 300);
     rally::Shuttle& shuttle = w.landed("VOR", "DRIVE");
-    w.values.st1 = 1;
-    w.values.fanion = 12;
+    w.values.rally.st1 = 1;
+    w.values.rally.fanion = 12;
     rally::onLandingTimer(*w.world, shuttle);
-    EXPECT_EQ(w.values.fanion, 0);
+    EXPECT_EQ(w.values.rally.fanion, 0);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ class TouchControls : public ::testing::Test {
         entries = 0;
     }
     shell::Test& manager() { return *world->find<shell::Test>(); }
-    const state::InputRecord& record() const { return values.input; }
+    const state::InputRecord& record() const { return values.controls.input; }
     std::vector<int> laidKeys() const {
         std::vector<int> k;
         for (const runtime::VirtualKey& v : in.virtualKeys()) k.push_back(v.key);
@@ -168,14 +168,14 @@ TEST_F(TouchControls, FarDragIsClampedAndDirectionArrivesOneFrameLate) {
     in.touchDown(0, {100, 1300});
     frame();
     EXPECT_TRUE(manager().joystickActive());
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.controls.Joystick_Val, 0);
 
     in.touchMove(0, {400, 1300});
     frame();
     EXPECT_DOUBLE_EQ(manager().knob().x, 100);
     EXPECT_DOUBLE_EQ(manager().knob().y, 0);
-    EXPECT_EQ(values.Joystick_Val, 5);  // written while drawing...
-    EXPECT_FALSE(record().right);       // ...after the record's update of that frame
+    EXPECT_EQ(values.controls.Joystick_Val, 5);  // written while drawing...
+    EXPECT_FALSE(record().right);                // ...after the record's update of that frame
     const auto knob = canvas.find("picture", "spr_joystick");
     ASSERT_EQ(knob.size(), 1u);
     EXPECT_DOUBLE_EQ(knob[0].x, 233);
@@ -206,7 +206,7 @@ TEST_F(TouchControls, KnobIsDrawnFlooredAndCentredWhenIdle) {
     ASSERT_EQ(knob.size(), 1u);
     EXPECT_DOUBLE_EQ(knob[0].x, 163);
     EXPECT_DOUBLE_EQ(knob[0].y, 1304);
-    EXPECT_EQ(values.Joystick_Val, 3);
+    EXPECT_EQ(values.controls.Joystick_Val, 3);
 }
 
 TEST_F(TouchControls, OnlyATouchThatBeginsLeftOf256TakesTheJoystick) {
@@ -216,7 +216,7 @@ TEST_F(TouchControls, OnlyATouchThatBeginsLeftOf256TakesTheJoystick) {
     in.touchMove(0, {60, 1300});  // slides into the region
     frame(2);
     EXPECT_FALSE(manager().joystickActive());
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.controls.Joystick_Val, 0);
     EXPECT_FALSE(record().left);
 
     in.touchUp(0);
@@ -236,7 +236,7 @@ TEST_F(TouchControls, ASecondTouchInTheRegionMovesNothing) {
     frame(2);
     EXPECT_EQ(manager().joystickSlot(), 0);
     EXPECT_DOUBLE_EQ(manager().knob().y, 0);
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.controls.Joystick_Val, 0);
 
     // When the joystick's finger lifts, the other one does not inherit it.
     in.touchUp(0);
@@ -250,17 +250,17 @@ TEST_F(TouchControls, DeadZoneHoldsTheLastDirectionUntilTheFingerLifts) {
     frame();
     in.touchMove(0, {40, 1300});
     frame(2);
-    EXPECT_EQ(values.Joystick_Val, 4);
+    EXPECT_EQ(values.controls.Joystick_Val, 4);
     EXPECT_TRUE(record().left);
 
     in.touchMove(0, {90, 1310});  // back within 20 px on both axes
     frame(3);
-    EXPECT_EQ(values.Joystick_Val, 4);
+    EXPECT_EQ(values.controls.Joystick_Val, 4);
     EXPECT_TRUE(record().left);
 
     in.touchUp(0);
     frame();
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.controls.Joystick_Val, 0);
     EXPECT_TRUE(record().left);  // the record updated before the drawing
     frame();
     EXPECT_FALSE(record().left);
@@ -273,14 +273,14 @@ TEST_F(TouchControls, ATouchThatNeverLeavesTheDeadZoneKeepsNoDirection) {
     in.touchMove(0, {119, 1281});
     frame(3);
     EXPECT_TRUE(manager().joystickActive());
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.controls.Joystick_Val, 0);
 }
 
 TEST_F(TouchControls, EachScreenEntryStartsFromNoDirection) {
-    values.Joystick_Val = 8;
-    values.input.down = true;
+    values.controls.Joystick_Val = 8;
+    values.controls.input.down = true;
     enter("PRACTICE_DRIVE");
-    EXPECT_EQ(values.Joystick_Val, 0);
+    EXPECT_EQ(values.controls.Joystick_Val, 0);
     EXPECT_FALSE(record().down);
 }
 
@@ -419,7 +419,7 @@ TEST_F(TouchControls, DiagonalCodesSetTwoDirectionFlags) {
     catalog.addScreen(screen);
     enter("RECORD_ONLY");
     for (const Case& c : cases) {
-        values.Joystick_Val = c.code;
+        values.controls.Joystick_Val = c.code;
         frame();
         EXPECT_EQ(record().up, c.up) << c.code;
         EXPECT_EQ(record().down, c.down) << c.code;
