@@ -24,7 +24,6 @@ struct Skills {
     constexpr void assign(const std::array<int, 6>& amounts) {
         for (std::size_t i = 0; i < kMembers.size(); ++i) this->*kMembers[i] = amounts[i];
     }
-
 };
 
 }  // namespace state
