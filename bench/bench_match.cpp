@@ -23,7 +23,7 @@ std::unique_ptr<game::Session> matchSession(std::uint64_t seed) {
     o.autopilot = true;
     auto session = std::make_unique<game::Session>(o);
     state::GameValues& v = session->values();
-    v.shell.DEMO = 1;
+    v.shell.DEMO = state::PlayMode::QuickPlay;
     v.match.PointsMAX = 21;
     v.opponentSetup.niveau_ADV = kLevel;
     v.opponentSetup.Clear_ADV = v.opponentSetup.A_Drop = v.opponentSetup.A_Drive =
@@ -42,7 +42,7 @@ void MatchFrameWithAutopilot(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) session->step(canvas);
     for (auto _ : state) {
         session->step(canvas);
-        if (session->values().match.victory != 0) {
+        if (session->values().match.victory != state::Victory::Running) {
             state.PauseTiming();
             session->world().enter("MATCH_CHALLENGE");
             state.ResumeTiming();
@@ -62,7 +62,7 @@ void WholeMatchTo21(benchmark::State& state) {
         int points = 0;
         int last = 0;
         int f = 0;
-        while (v.match.victory == 0 && f < kFrameCap) {
+        while (v.match.victory == state::Victory::Running && f < kFrameCap) {
             session->step(canvas);
             ++f;
             const int now = v.match.scorej + v.match.scoreadv;

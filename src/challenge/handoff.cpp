@@ -53,7 +53,7 @@ void Confirm_Menu_Match_Demo::act() {
         return;
     handOffOpponent(g, g.challenge.TAB_CPU[static_cast<std::size_t>(g.shell.CPU_ADV)]);
     handOffPreset(g, g.challenge.TAB_PLAYER[static_cast<std::size_t>(g.challenge.PLAYER_FLAG)]);
-    g.shell.DEMO = 1;
+    g.shell.DEMO = state::PlayMode::QuickPlay;
     world().goTo(kMatchScreen);
 }
 

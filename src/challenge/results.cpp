@@ -118,8 +118,8 @@ bool anySettled(const runtime::World& world) {
 // A settled result ends the game and goes back to the setup screen it came from; only a
 // career game counts it.
 void backToSetup(runtime::World& world, state::GameValues& g, int& count) {
-    g.match.victory = 0;
-    if (g.shell.DEMO == 0) {
+    g.match.victory = state::Victory::Running;
+    if (g.shell.DEMO == state::PlayMode::Career) {
         add(count, 1);
         world.goTo("VI_MENU_MATCH");
     } else {
@@ -225,7 +225,7 @@ void Match_Quit::act() {
     if (left_ || anySettled(world())) return;
     left_ = true;
     auto& g = values();
-    if (g.shell.DEMO == 0) {
+    if (g.shell.DEMO == state::PlayMode::Career) {
         add(g.profile.Player_Lost, 1);
         world().goTo("III_MENU_PRINCIPAL");
     } else {

@@ -58,8 +58,8 @@ constexpr std::array<Band, 3> kServeDepths{{{70, 165}, {205, 285}, {315, 405}}};
 // Stop the serve's aim before the cross leaves its box, whatever the sideways aim.
 constexpr Band kServeBoxDepth{45, 428};
 
-bool isFree(int state) {
-    if (state == rally::jo_state::Idle) return true;
+bool isFree(rally::JoState state) {
+    if (state == rally::JoState::Idle) return true;
     const auto run = rally::findRunState(state);
     return run && !run->court;
 }
@@ -134,18 +134,24 @@ void Autopilot::play(runtime::World& world, runtime::Input& input) {
 
 KeySet Autopilot::decide(runtime::World& world, const rally::JO& jo) {
     const auto& v = world.values<state::GameValues>();
-    if (v.match.victory != 0) return {};
-    const int state = jo.state;
-    if (state == rally::jo_state::WaitServe || state == 23 || state == 24) return serve(world, jo);
-    if (state == 29 || state == 31) return serveAim(world, jo);
+    using rally::JoState;
+    if (v.match.victory != state::Victory::Running) return {};
+    const JoState state = jo.state;
+    if (state == JoState::WaitServe || state == JoState::ToShortServeStance ||
+        state == JoState::ToLongServeStance) {
+        return serve(world, jo);
+    }
+    if (state == JoState::ShortServeAim || state == JoState::LongServeAim) {
+        return serveAim(world, jo);
+    }
     serve_ = {};
-    if (state == 30 || state == 32) return {};
+    if (state == JoState::ShortServeRelease || state == JoState::LongServeRelease) return {};
     const auto* incoming = dynamic_cast<const rally::Shuttle*>(world.find(rally::VO::kKind));
     if (incoming != nullptr && incoming->heightClass() != "Vsol") {
         return chase(world, jo, *incoming);
     }
     KeySet keys;
-    if (v.match.serviceover == 0 && isFree(state)) steer(keys, jo, kHome);
+    if (v.match.serviceover == state::ServiceOver::None && isFree(state)) steer(keys, jo, kHome);
     return keys;
 }
 
@@ -161,7 +167,7 @@ void Autopilot::planServe(const state::GameValues& v, double playerX) {
 
 KeySet Autopilot::serve(runtime::World& world, const rally::JO& jo) {
     const auto& v = world.values<state::GameValues>();
-    if (jo.state != rally::jo_state::WaitServe) return {};  // changing stance
+    if (jo.state != rally::JoState::WaitServe) return {};  // changing stance
     if (!serve_.planned) planServe(v, jo.x);
     if (serve_.wait > 0) {
         --serve_.wait;
@@ -183,7 +189,7 @@ KeySet Autopilot::serve(runtime::World& world, const rally::JO& jo) {
 KeySet Autopilot::serveAim(runtime::World& world, const rally::JO& jo) {
     const auto& v = world.values<state::GameValues>();
     if (serve_.released) return {};
-    const bool longServe = jo.state == 31;
+    const bool longServe = jo.state == rally::JoState::LongServeAim;
     const rally::AimKind kind = longServe ? rally::AimKind::LongServe : rally::AimKind::ShortServe;
     KeySet keys;
     keys.hold(longServe ? PilotKey::Clear : PilotKey::Drive);
@@ -286,7 +292,7 @@ KeySet Autopilot::chase(runtime::World& world, const rally::JO& jo,
         ++p.retries;
     }
     if (!p.aiming) {
-        const bool standing = jo.state == rally::jo_state::Idle && jo.hsp == 0 && jo.vsp == 0;
+        const bool standing = jo.state == rally::JoState::Idle && jo.hsp == 0 && jo.vsp == 0;
         const bool there =
             std::abs(jo.x - p.spot.x) <= kThere && std::abs(jo.y - p.spot.y) <= kThere;
         // On the spot, the aim may take its time; still on the way, it waits for the last

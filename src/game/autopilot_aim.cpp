@@ -31,11 +31,11 @@ rally::AimKind strokeAim(PilotKey stroke) {
     }
 }
 
-int strokeAimState(PilotKey stroke) {
+std::optional<rally::JoState> strokeAimState(PilotKey stroke) {
     for (const rally::AimState& a : rally::kAims) {
         if (a.kind == strokeAim(stroke)) return a.state;
     }
-    return -1;
+    return std::nullopt;
 }
 
 int aimFramesTo(rally::AimKind kind, double targetY, const state::GameValues& v) {

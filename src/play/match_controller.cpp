@@ -31,8 +31,6 @@ constexpr MatchKind kTournamentMatch{
     .resultDelay = 0,
 };
 
-constexpr int kCareer = 0;
-constexpr int kQuickPlay = 1;
 constexpr int kCareerPoints = 21;
 
 // The flyers, overlays and result buttons belong to other parts of the game, which may not
@@ -65,14 +63,14 @@ void MatchController::create() {
     v.match.i_Coup = kFirstCoup;
 
     // Quick play keeps the length chosen before the match.
-    if (v.shell.DEMO == kCareer) v.match.PointsMAX = kCareerPoints;
-    const std::string_view overlay = v.shell.DEMO == kCareer      ? kind_.careerOverlay
-                                     : v.shell.DEMO == kQuickPlay ? kind_.quickOverlay
-                                                                  : std::string_view{};
+    if (v.shell.DEMO == state::PlayMode::Career) v.match.PointsMAX = kCareerPoints;
+    std::string_view overlay;
+    if (v.shell.DEMO == state::PlayMode::Career) overlay = kind_.careerOverlay;
+    if (v.shell.DEMO == state::PlayMode::QuickPlay) overlay = kind_.quickOverlay;
     if (!overlay.empty()) rally::createIfKnown(world(), overlay, x, y);
 
     v.match.Old_Cligno = 0;
-    v.match.victory = kGameOn;
+    v.match.victory = state::Victory::Running;
     timer[kIntroTimer] = kIntroFrames;
 
     // The opponent first: its creation makes the landing marker and the aim cross. The
@@ -96,7 +94,9 @@ void MatchController::endIntro() {
     state::GameValues& v = values();
     // So that successive matches of one run differ, while a seeded run still repeats.
     world().rng().reseed();
-    v.match.serviceover = world().rng().range(kOpponentServes, kUserServes);
+    v.match.serviceover =
+        state::ServiceOver{world().rng().range(state::code(state::ServiceOver::OpponentServes),
+                                               state::code(state::ServiceOver::UserServes))};
     world().deactivateAll(Find_Players::kKind);
     createFlyer(world(), kPlayFlyer, v.match.Open_Floor, kPlayAt);
 }
@@ -106,21 +106,22 @@ void MatchController::step() {
     // A game ends once: a second end would bring a second result button, and with it a
     // result counted twice.
     if (!ended()) {
-        const int winner = gameWinner(v.match.scorej, v.match.scoreadv, v.match.PointsMAX);
-        if (winner != kGameOn) endGame(winner);
+        const state::Victory winner =
+            gameWinner(v.match.scorej, v.match.scoreadv, v.match.PointsMAX);
+        if (winner != state::Victory::Running) endGame(winner);
     }
     placeForServe();
 }
 
-void MatchController::endGame(int winner) {
+void MatchController::endGame(state::Victory winner) {
     state::GameValues& v = values();
     winner_ = winner;
-    v.match.serviceover = kNoServe;
+    v.match.serviceover = state::ServiceOver::None;
     v.match.victory = winner;
     v.match.scorej = 0;
     v.match.scoreadv = 0;
-    createFlyer(world(), winner == kUserWon ? kWinFlyer : kLoseFlyer, v.match.Open_Floor,
-                kEndFlyerAt);
+    createFlyer(world(), winner == state::Victory::UserWon ? kWinFlyer : kLoseFlyer,
+                v.match.Open_Floor, kEndFlyerAt);
     if (kind_.resultDelay > 0) {
         timer[kResultTimer] = kind_.resultDelay;
     } else {
@@ -130,7 +131,8 @@ void MatchController::endGame(int winner) {
 
 void MatchController::createResultButton() {
     if (!ended()) return;
-    const std::string_view button = winner_ == kUserWon ? kind_.wonButton : kind_.lostButton;
+    const std::string_view button =
+        winner_ == state::Victory::UserWon ? kind_.wonButton : kind_.lostButton;
     rally::createIfKnown(world(), button, kind_.resultAt.x, kind_.resultAt.y);
 }
 
@@ -140,12 +142,14 @@ void MatchController::placeForServe() {
     state::GameValues& v = values();
     runtime::Object* adv = world().find(rally::ADV::kKind);
     runtime::Object* jo = world().find(rally::JO::kKind);
-    if (v.match.serviceover == kOpponentServes && v.match.victory != kOpponentWon) {
-        const ServePlaces& at = servePlaces(kOpponentServes, v.match.scoreadv);
+    if (v.match.serviceover == state::ServiceOver::OpponentServes &&
+        v.match.victory != state::Victory::OpponentWon) {
+        const ServePlaces& at = servePlaces(state::ServiceOver::OpponentServes, v.match.scoreadv);
         if (adv != nullptr) put(*adv, at.adv);
         if (jo != nullptr) put(*jo, at.jo);
-    } else if (v.match.serviceover == kUserServes && v.match.victory != kUserWon) {
-        const ServePlaces& at = servePlaces(kUserServes, v.match.scorej);
+    } else if (v.match.serviceover == state::ServiceOver::UserServes &&
+               v.match.victory != state::Victory::UserWon) {
+        const ServePlaces& at = servePlaces(state::ServiceOver::UserServes, v.match.scorej);
         if (adv != nullptr) put(*adv, at.adv);
         if (jo != nullptr) put(*jo, at.jo);
         if (auto* opponent = dynamic_cast<rally::ADV*>(adv)) {

@@ -35,16 +35,16 @@ class MatchController : public state::GameObject {
     void draw(runtime::Canvas&) override {}
 
     // Whether this game has ended.
-    bool ended() const { return winner_ != 0; }
+    bool ended() const { return winner_ != state::Victory::Running; }
 
   private:
     void endIntro();
-    void endGame(int winner);
+    void endGame(state::Victory winner);
     void placeForServe();
     void createResultButton();
 
     const MatchKind& kind_;
-    int winner_ = 0;
+    state::Victory winner_ = state::Victory::Running;
 };
 
 // The single match of MATCH_CHALLENGE.

@@ -6,28 +6,23 @@
 
 #include "runtime/geometry.h"
 #include "runtime/world.h"
+#include "state/values/match_state.h"
 
 namespace play {
-
-// serviceover and victory.
-constexpr int kNoServe = 0;
-constexpr int kOpponentServes = 1;
-constexpr int kUserServes = 2;
-constexpr int kGameOn = 0;
-constexpr int kOpponentWon = 1;
-constexpr int kUserWon = 2;
 
 // Whoever reaches this wins, lead or not.
 constexpr int kScoreCap = 30;
 
-// Who has won at these scores (kOpponentWon, kUserWon), or kGameOn. The opponent is asked
-// first, as the controller's update does.
-constexpr int gameWinner(int scorej, int scoreadv, int pointsMax) {
+// Who has won at these scores, or Running. The opponent is asked first, as the controller's
+// update does.
+constexpr state::Victory gameWinner(int scorej, int scoreadv, int pointsMax) {
     if ((scoreadv >= pointsMax && scorej < scoreadv - 1) || scoreadv == kScoreCap) {
-        return kOpponentWon;
+        return state::Victory::OpponentWon;
     }
-    if ((scorej >= pointsMax && scoreadv < scorej - 1) || scorej == kScoreCap) return kUserWon;
-    return kGameOn;
+    if ((scorej >= pointsMax && scoreadv < scorej - 1) || scorej == kScoreCap) {
+        return state::Victory::UserWon;
+    }
+    return state::Victory::Running;
 }
 
 // Where both players wait for a serve. The server stands in its right court on an even
@@ -43,9 +38,9 @@ constexpr std::array<std::array<ServePlaces, 2>, 2> kServePlaces{{
     {{{{401, 288}, {561, 864}}, {{561, 288}, {401, 864}}}},
 }};
 
-constexpr const ServePlaces& servePlaces(int server, int serverScore) {
+constexpr const ServePlaces& servePlaces(state::ServiceOver server, int serverScore) {
     const bool odd = serverScore % 2 != 0;
-    return kServePlaces[server == kUserServes ? 1 : 0][odd ? 1 : 0];
+    return kServePlaces[server == state::ServiceOver::UserServes ? 1 : 0][odd ? 1 : 0];
 }
 
 // Where a match opens.

@@ -62,7 +62,7 @@ void Scoreboard_M::create() {
     v.match.Cligno = 0;
     v.match.scoreadv = 0;
     v.match.scorej = 0;
-    v.match.serviceover = kNoServe;
+    v.match.serviceover = state::ServiceOver::None;
     depth = kScoreboardDepth;
 }
 
@@ -70,7 +70,7 @@ void Scoreboard_M::create() {
 void Scoreboard_M::step() {
     state::GameValues& v = values();
     const auto* jo = dynamic_cast<const rally::JO*>(world().find(rally::JO::kKind));
-    if (jo != nullptr && jo->state == rally::jo_state::WaitServe) v.match.Cligno = kUserSide;
+    if (jo != nullptr && jo->state == rally::JoState::WaitServe) v.match.Cligno = kUserSide;
     const auto* adv = dynamic_cast<const rally::ADV*>(world().find(rally::ADV::kKind));
     if (adv != nullptr && adv->is(rally::AdvState::ADV_BEGIN_SERV)) v.match.Cligno = kOpponentSide;
 }

@@ -180,7 +180,7 @@ void ADV::stepIdle() {
     v.opponent.ADV_strategie = rng.range(0, 1);
 
     AdvState next = state_;
-    if (v.match.serviceover == 1) {
+    if (v.match.serviceover == state::ServiceOver::OpponentServes) {
         rng.reseed();
         v.opponent.ADV_SERV_STRATEGIE = rng.range(0, 1);
         next = AdvState::ADV_BEGIN_SERV;
@@ -197,7 +197,7 @@ void ADV::stepIdle() {
     if (incoming && v.opponent.fanion_CC == 0 && !onZone() && v.opponent.ADV_DEF_STRATEGIE > 0) {
         next = AdvState::REPLACE_ADV_CENTER;
     }
-    if (v.match.victory == 1) next = AdvState::VICTORY;
+    if (v.match.victory == state::Victory::OpponentWon) next = AdvState::VICTORY;
     // The serve marker shows only for a serve that is really taken.
     if (next == AdvState::ADV_BEGIN_SERV) {
         createIfKnown(world(), "Message_Service_Haut", x, y + 150);
@@ -210,8 +210,8 @@ void ADV::stepVictory() {
     speed = 0;
     show(kAdvVictorySlot, 0.6, 0);
     if (flags_[kVictoryTimer]) {
-        v.match.victory = 0;
-        v.match.serviceover = 0;
+        v.match.victory = state::Victory::Running;
+        v.match.serviceover = state::ServiceOver::None;
         state_ = AdvState::IDLE_ADV;
         return;
     }

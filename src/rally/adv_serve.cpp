@@ -28,7 +28,7 @@ void playServeSound(runtime::World& world, std::string_view profile) {
 }  // namespace
 
 void ADV::stepServeStance() {
-    values().match.serviceover = 0;
+    values().match.serviceover = state::ServiceOver::None;
     speed = 0;
     show(0, 0.3, 0);
     if (flags_[kStanceTimer]) {

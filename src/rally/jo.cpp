@@ -76,7 +76,7 @@ void JO::create() {
     for (int slot = 0; slot < kJoSlots; ++slot) {
         g.user.JO_ANIM[static_cast<std::size_t>(slot)] = joPicture(outfit, slot);
     }
-    state = jo_state::Idle;
+    state = JoState::Idle;
     hsp = 0;
     vsp = 0;
     var_flash = 0;
@@ -99,17 +99,21 @@ void JO::step() {
 }
 
 void JO::stepState() {
-    if (state == jo_state::Idle) return stepIdle();
-    if (state == jo_state::WaitServe) return stepWaitServe();
-    if (state == 23 || state == 24) return stepStanceChange();
-    if (state == 30 || state == 32) return stepServeRelease();
-    if (state == jo_state::Victory) return stepVictory();
+    if (state == JoState::Idle) return stepIdle();
+    if (state == JoState::WaitServe) return stepWaitServe();
+    if (state == JoState::ToShortServeStance || state == JoState::ToLongServeStance) {
+        return stepStanceChange();
+    }
+    if (state == JoState::ShortServeRelease || state == JoState::LongServeRelease) {
+        return stepServeRelease();
+    }
+    if (state == JoState::Victory) return stepVictory();
     if (findRunState(state)) return stepRunning();
     if (findAim(state) != nullptr) return stepAim();
     if (decisionStroke(state)) return stepDecision();
     if (findSwing(state) != nullptr) return stepSwing();
     // A value no state owns: stand.
-    state = jo_state::Idle;
+    state = JoState::Idle;
 }
 
 void JO::onTimer(int index) {
@@ -137,15 +141,15 @@ void JO::stepIdle() {
     show(0, 0.6, 0);
 
     const state::InputRecord& in = g.controls.input;
-    int next = state;
-    if (g.match.serviceover == 2) {
-        next = jo_state::WaitServe;
+    JoState next = state;
+    if (g.match.serviceover == state::ServiceOver::UserServes) {
+        next = JoState::WaitServe;
         world().create("Message_Service_Bas", x, y - 150);
     }
-    if (g.match.victory == 2) next = jo_state::Victory;
-    if (in.W_Size && !in.X_Size && !in.C_Size) next = 17;
-    if (in.X_Size && !in.C_Size && !in.W_Size) next = 1;
-    if (in.C_Size && !in.X_Size && !in.W_Size) next = 12;
+    if (g.match.victory == state::Victory::UserWon) next = JoState::Victory;
+    if (in.W_Size && !in.X_Size && !in.C_Size) next = JoState::ClearAim;
+    if (in.X_Size && !in.C_Size && !in.W_Size) next = JoState::DropAim;
+    if (in.C_Size && !in.X_Size && !in.W_Size) next = JoState::DriveAim;
     const unsigned held = heldDirections(in);
     for (unsigned dir : kIdleSingles) {
         if (holds(held, dir)) next = runStateFor(dir, false);
@@ -154,7 +158,7 @@ void JO::stepIdle() {
         if (holds(held, dir)) next = runStateFor(dir, false);
     }
     // A pose begins afresh, whatever an earlier one left on the timer.
-    if (next == jo_state::Victory) timer[kVictoryTimer] = -1;
+    if (next == JoState::Victory) timer[kVictoryTimer] = -1;
     state = next;
 }
 
@@ -163,9 +167,9 @@ void JO::stepVictory() {
     show(kVictorySlot, 0.6, 0);
     if (timer[kVictoryTimer] < 0 && var_flash == 0) timer[kVictoryTimer] = kVictoryFrames;
     if (var_flash == 1) {
-        g.match.victory = 0;
-        g.match.serviceover = 0;
-        state = jo_state::Idle;
+        g.match.victory = state::Victory::Running;
+        g.match.serviceover = state::ServiceOver::None;
+        state = JoState::Idle;
     }
 }
 
@@ -197,11 +201,11 @@ void JO::stepRunning() {
 
     const state::InputRecord& in = g.controls.input;
     const unsigned held = heldDirections(in);
-    int next = state;
+    JoState next = state;
     for (unsigned dir : row.singles) {
         if (dir != 0 && holds(held, dir)) next = runStateFor(dir, place.court);
     }
-    if (along == 0) next = place.court ? jo_state::WaitServe : jo_state::Idle;
+    if (along == 0) next = place.court ? JoState::WaitServe : JoState::Idle;
     for (unsigned dir : kDiagonals) {
         if (holds(held, dir)) next = runStateFor(dir, place.court);
     }

@@ -26,7 +26,7 @@ std::string_view serveProfile(double aimY) {
 
 void JO::stepWaitServe() {
     state::GameValues& g = values();
-    g.match.serviceover = 0;
+    g.match.serviceover = state::ServiceOver::None;
     g.aim.profondeur = 0;
     g.aim.variation = 0;
     hsp = 0;
@@ -40,10 +40,12 @@ void JO::stepWaitServe() {
     }
 
     const state::InputRecord& in = g.controls.input;
-    int next = state;
-    if (in.X_Size) next = g.user.i_Serv == 0 ? 23 : 24;
-    if (in.C_Size && g.user.i_Serv == 1) next = 29;
-    if (in.W_Size && g.user.i_Serv == 0) next = 31;
+    JoState next = state;
+    if (in.X_Size) {
+        next = g.user.i_Serv == 0 ? JoState::ToShortServeStance : JoState::ToLongServeStance;
+    }
+    if (in.C_Size && g.user.i_Serv == 1) next = JoState::ShortServeAim;
+    if (in.W_Size && g.user.i_Serv == 0) next = JoState::LongServeAim;
     const unsigned held = heldDirections(in);
     for (unsigned dir : kServeSingles) {
         if (holds(held, dir)) next = runStateFor(dir, true);
@@ -55,18 +57,18 @@ void JO::stepWaitServe() {
 }
 
 void JO::stepStanceChange() {
-    const bool toShort = state == 23;
+    const bool toShort = state == JoState::ToShortServeStance;
     show(toShort ? 11 : 12, 0.4, directionTo(x, y, kFarCourt));
     values().user.i_Serv = toShort ? 1 : 0;
     if (frame > 15) {
         frame = 16;
-        state = jo_state::WaitServe;
+        state = JoState::WaitServe;
     }
 }
 
 void JO::stepServeRelease() {
     state::GameValues& g = values();
-    const bool shortServe = state == 30;
+    const bool shortServe = state == JoState::ShortServeRelease;
     show(shortServe ? 14 : 16, 0.3, directionTo(x, y, kFarCourt) - 90);
     holdFrame(shortServe ? 6 : 3);
     const runtime::Vec2 aim = aimPoint();
@@ -88,9 +90,9 @@ void JO::stepServeRelease() {
     }
     if (const runtime::Object* away = world().find(VOR::kKind);
         away != nullptr && y - away->y > kServeAway) {
-        state = jo_state::Idle;
+        state = JoState::Idle;
     }
-    g.match.serviceover = 0;
+    g.match.serviceover = state::ServiceOver::None;
 }
 
 }  // namespace rally

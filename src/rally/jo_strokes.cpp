@@ -56,7 +56,7 @@ void JO::stepAim() {
     if (keyReleased(in, aim.key)) state = aim.onRelease;
 }
 
-void JO::updateAim(int aimState) {
+void JO::updateAim(JoState aimState) {
     state::GameValues& g = values();
     const AimKind kind = findAim(aimState)->kind;
     g.aim.profondeur += aimDepthStep(kind, g.aim.profondeur, g);
@@ -79,10 +79,10 @@ void JO::stepDecision() {
         state = missSwing(stroke);
         return;
     }
-    const int cell = decide(stroke, incoming->state, incoming->heightClass());
+    const JoState cell = decide(stroke, incoming->state, incoming->heightClass());
     if (cell == kWait) return;
     if (cell == kSmash) {
-        state = g.userFatigue.ratio >= kSmashRatio ? 14 : missSwing(Stroke::Drive);
+        state = g.userFatigue.ratio >= kSmashRatio ? JoState::SmashSwing : missSwing(Stroke::Drive);
         return;
     }
     state = cell;
@@ -105,7 +105,7 @@ void JO::stepSwing() {
             strike(swing, *incoming);
         }
     }
-    if (animSpeed == 0) state = jo_state::Idle;
+    if (animSpeed == 0) state = JoState::Idle;
 }
 
 void JO::strike(const Swing& swing, Shuttle& incoming) {

@@ -25,16 +25,14 @@ constexpr std::array<std::string_view, 7> kServiceOverFlyer{
     "Message_Serviceover_Pink", "Message_Serviceover", "Message_Serviceover_Pink",
     "Message_Serviceover"};
 
-constexpr int kOpponentServes = 1;
-constexpr int kUserServes = 2;
-
 // The next server is the rally's winner. The flyer tells a change of server, but only while
 // the game goes on: at a game's end the result takes over.
 void scorePoint(runtime::World& world, state::GameValues& v, bool userWins) {
-    v.match.serviceover = userWins ? kUserServes : kOpponentServes;
+    v.match.serviceover =
+        userWins ? state::ServiceOver::UserServes : state::ServiceOver::OpponentServes;
     ++(userWins ? v.match.scorej : v.match.scoreadv);
-    if (v.match.serviceover == v.match.Old_Cligno) return;
-    v.match.Old_Cligno = v.match.serviceover;
+    if (state::code(v.match.serviceover) == v.match.Old_Cligno) return;
+    v.match.Old_Cligno = state::code(v.match.serviceover);
     if (gameEnds(v.match.scorej, v.match.scoreadv, v.match.PointsMAX)) return;
     if (v.match.Open_Floor < 0 || v.match.Open_Floor >= static_cast<int>(kServiceOverFlyer.size()))
         return;

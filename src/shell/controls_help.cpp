@@ -33,8 +33,8 @@ void HelpController::create() {
     state::GameValues& g = values();
     g.help.Curseur = 0;
     // No serve is pending and nothing is won, so the player only runs, aims and swings.
-    g.match.serviceover = 0;
-    g.match.victory = 0;
+    g.match.serviceover = state::ServiceOver::None;
+    g.match.victory = state::Victory::Running;
     g.aim.i_Pair = 0;
     g.userFatigue.clearPenalty = 0;
     g.userFatigue.dropPenalty = 0;

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "state/game_code.h"
 #include "state/value_fields.h"
 #include "state/values/aim.h"
 #include "state/values/challenge_tables.h"

@@ -8,6 +8,8 @@
 #include "shell/profile.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -55,7 +57,7 @@ TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
     ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
 
     auto& g = h.values();
-    EXPECT_EQ(g.shell.DEMO, 0);
+    EXPECT_EQ(code(g.shell.DEMO), 0);
     EXPECT_EQ(g.challenge.TAB_CPU[0].lock1, "");
     EXPECT_EQ(g.challenge.TAB_CPU[1].lock2, "NEEDS 270 EXP");
 
@@ -73,7 +75,7 @@ TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
         h.frames(1);
     }
     ASSERT_TRUE(h.world().exists("MATCH_Return_MenuMatch_Vict"));
-    EXPECT_EQ(g.match.victory, 2);
+    EXPECT_EQ(code(g.match.victory), 2);
     tap(h, kResultButton);
     tap(h, kResultButton);
     h.frames(45);

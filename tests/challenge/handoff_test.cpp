@@ -6,6 +6,8 @@
 #include "challenge/setup_screens.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -47,7 +49,7 @@ TEST(ChallengeCareerPlay, OpensTheMatchExactlyAtTheOpponentsThreshold) {
             SCOPED_TRACE("opponent " + std::to_string(c) + ", XP " + std::to_string(xp));
             Harness h("en", "H_START");
             auto& g = h.values();
-            g.shell.DEMO = 0;
+            g.shell.DEMO = state::PlayMode::Career;
             g.profile.XP_General = xp;
             g.profile.Player_Name = "ANA";
             g.shell.username = "";
@@ -68,7 +70,7 @@ TEST(ChallengeCareerPlay, OpensTheMatchExactlyAtTheOpponentsThreshold) {
                 expectOpponent(g, row);
                 EXPECT_EQ(g.shell.username, "ANA");
                 EXPECT_EQ(g.profile.JO_Color, 2);
-                EXPECT_EQ(g.shell.DEMO, 0);
+                EXPECT_EQ(code(g.shell.DEMO), 0);
                 EXPECT_EQ(g.match.PointsMAX, 21);
             }
         }
@@ -98,7 +100,7 @@ TEST(ChallengeQuickPlay, HandsOverThePresetTheOpponentAndTheLength) {
         SCOPED_TRACE(c.expectedPoints);
         Harness h("en", "H_START");
         auto& g = h.values();
-        g.shell.DEMO = 0;
+        g.shell.DEMO = state::PlayMode::Career;
         g.profile.XP_General = 777;
         g.profile.Player_Name = "CAREER";
         g.profile.TAB_LOCK[4][0] = 1;
@@ -115,7 +117,7 @@ TEST(ChallengeQuickPlay, HandsOverThePresetTheOpponentAndTheLength) {
         play(h);
         EXPECT_EQ(h.screen(), "MATCH_CHALLENGE");
         EXPECT_EQ(g.match.PointsMAX, c.expectedPoints);
-        EXPECT_EQ(g.shell.DEMO, 1);
+        EXPECT_EQ(code(g.shell.DEMO), 1);
         EXPECT_EQ(g.match.Open_Floor, 0);
         expectOpponent(g, opponent);
         EXPECT_EQ(g.shell.username, preset.name);

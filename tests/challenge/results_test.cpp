@@ -11,6 +11,8 @@
 #include "runtime/world.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -44,7 +46,7 @@ std::vector<Text> resultTexts(Harness& h) {
 // A single match against opponent c, in career or quick play, as the hand-off leaves it.
 void openMatch(Harness& h, int demo, int c = 5) {
     auto& g = h.values();
-    g.shell.DEMO = demo;
+    g.shell.DEMO = state::PlayMode{demo};
     g.shell.CPU_ADV = c;
     g.match.PointsMAX = 5;
     g.opponentSetup.ADV_Color = 1;
@@ -171,7 +173,7 @@ TEST(ChallengeResults, AFirstCareerWinShowsAndPaysTheReward) {
     EXPECT_EQ(resultTexts(h), expected) << "the texts stay through the wait";
     h.frames(1);  // 40 frames after the press
     EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
-    EXPECT_EQ(g.match.victory, 0);
+    EXPECT_EQ(code(g.match.victory), 0);
     EXPECT_EQ(profileOf(g), (Profile{4, 4, 306, 18, 28, 38, 48, 58, 770}));
     EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][5], 1);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 0) << "a result button is silent";
@@ -233,7 +235,7 @@ TEST(ChallengeResults, QuickPlayCountsAndPaysNothing) {
         EXPECT_EQ(profileOf(g), before);
         EXPECT_EQ(g.challenge.B_M, records);
         EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][0], 0);
-        EXPECT_EQ(g.match.victory, 0);
+        EXPECT_EQ(code(g.match.victory), 0);
     }
 }
 
@@ -375,7 +377,7 @@ TEST(ChallengeResults, ASettledButtonTakesNoMorePresses) {
     services.assets = &assets;
     runtime::World world(catalog, services, &values);
     world.enter("RESULT");
-    values.shell.DEMO = 0;
+    values.shell.DEMO = state::PlayMode::Career;
     world.create(challenge::MATCH_Return_MenuMatch_Vict::kKind, kButtonAt.x, kButtonAt.y);
     auto frame = [&] {
         input.beginFrame();

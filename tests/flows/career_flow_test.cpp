@@ -9,6 +9,8 @@
 #include "runtime/input.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -49,7 +51,7 @@ TEST(CareerFlow, NewCareerIsSavedByTheMainMenuBackAndContinueLoadsItBack) {
     EXPECT_EQ(h.values().profile.Player_Name, "CD");
     EXPECT_EQ(h.values().profile.Pays_Abv, "AUS");
     EXPECT_EQ(h.values().profile.XP_General, 0);
-    EXPECT_EQ(h.values().shell.DEMO, 0);
+    EXPECT_EQ(code(h.values().shell.DEMO), 0);
     const std::string save = h.saveFolder() + "/savefile.ini";
     EXPECT_FALSE(std::filesystem::exists(save));  // the commit writes nothing
 

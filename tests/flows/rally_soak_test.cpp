@@ -20,6 +20,9 @@
 
 namespace {
 
+using state::ServiceOver;
+using state::Victory;
+
 // A minute of play: far more than any rally lasts.
 constexpr int kRallyFrames = 60 * 60;
 // From a point to the next serve: the landing, the placing, the server's stance and aim.
@@ -42,8 +45,8 @@ class Referee {
         const runtime::World& w = s.world();
         const state::GameValues& v = s.values();
         ++frame_;
-        const int scorer = pointScorer(v);
-        if (scorer != 0) point(v, scorer);
+        const Victory scorer = pointScorer(v);
+        if (scorer != Victory::Running) point(v, scorer);
         for (const char* kind : {rally::VO::kKind, rally::VOR::kKind}) {
             for (const runtime::Object* o : w.all(kind)) {
                 if (seen_.insert(o->id()).second)
@@ -72,12 +75,12 @@ class Referee {
   private:
     static constexpr int kIntro = play::kIntroFrames;
 
-    // Who won a point in this frame: 2 the user, 1 the opponent, 0 nobody.
-    int pointScorer(const state::GameValues& v) {
+    // Who won a point in this frame: UserWon, OpponentWon, or Running for nobody.
+    Victory pointScorer(const state::GameValues& v) {
         // The winning point clears the scores in the frame that scores it.
-        if (victory_ == 0 && v.match.victory != 0) {
-            const int j = scorej_ + (v.match.victory == play::kUserWon ? 1 : 0);
-            const int a = scoreadv_ + (v.match.victory == play::kOpponentWon ? 1 : 0);
+        if (victory_ == Victory::Running && v.match.victory != Victory::Running) {
+            const int j = scorej_ + (v.match.victory == Victory::UserWon ? 1 : 0);
+            const int a = scoreadv_ + (v.match.victory == Victory::OpponentWon ? 1 : 0);
             if (play::gameWinner(j, a, pointsMax_) != v.match.victory) {
                 fault("the game ended at " + score(scorej_, scoreadv_));
             }
@@ -86,27 +89,28 @@ class Referee {
             over_ = true;
             return v.match.victory;
         }
-        if (v.match.scorej == scorej_ && v.match.scoreadv == scoreadv_) return 0;
+        if (v.match.scorej == scorej_ && v.match.scoreadv == scoreadv_) return Victory::Running;
         const int dj = v.match.scorej - scorej_;
         const int da = v.match.scoreadv - scoreadv_;
         if (!((dj == 1 && da == 0) || (dj == 0 && da == 1))) {
             fault("the score went from " + score(scorej_, scoreadv_) + " to " +
                   score(v.match.scorej, v.match.scoreadv));
-            return 0;
+            return Victory::Running;
         }
-        return dj == 1 ? play::kUserWon : play::kOpponentWon;
+        return dj == 1 ? Victory::UserWon : Victory::OpponentWon;
     }
 
-    void point(const state::GameValues& v, int scorer) {
+    void point(const state::GameValues& v, Victory scorer) {
         if (!inRally_) fault("a point without a rally");
         ++rallies;
-        if (scorer == play::kUserWon) ++userPoints;
+        if (scorer == Victory::UserWon) ++userPoints;
         longestRally = std::max(longestRally, rallyFrames_);
         inRally_ = false;
         waitFrames_ = kIntro;
         // The server may take its stance in the very frame of the point, and clear it.
-        const int next = scorer == play::kUserWon ? play::kUserServes : play::kOpponentServes;
-        if (!over_ && v.match.serviceover != play::kNoServe && v.match.serviceover != next) {
+        const ServiceOver next =
+            scorer == Victory::UserWon ? ServiceOver::UserServes : ServiceOver::OpponentServes;
+        if (!over_ && v.match.serviceover != ServiceOver::None && v.match.serviceover != next) {
             fault("the loser of a rally was given the serve");
         }
         nextServer_ = next;
@@ -123,8 +127,10 @@ class Referee {
             return;
         }
         // The first shuttle after a point is the serve.
-        const int server = user ? play::kUserServes : play::kOpponentServes;
-        if (nextServer_ != 0 && server != nextServer_) fault("the loser of a rally served");
+        const ServiceOver server = user ? ServiceOver::UserServes : ServiceOver::OpponentServes;
+        if (nextServer_ != ServiceOver::None && server != nextServer_) {
+            fault("the loser of a rally served");
+        }
         if (user) {
             ++userServes;
             if (!calledIn(w, s, v.match.scorej)) fault("the scripted user served out");
@@ -153,12 +159,12 @@ class Referee {
     int frame_ = 0;
     int scorej_ = 0;
     int scoreadv_ = 0;
-    int victory_ = 0;
+    Victory victory_ = Victory::Running;
     bool over_ = false;
     bool inRally_ = false;
     int rallyFrames_ = 0;
     int waitFrames_ = 0;
-    int nextServer_ = 0;  // unknown until the first point
+    ServiceOver nextServer_ = ServiceOver::None;  // unknown until the first point
     std::set<int> seen_;
     std::vector<std::string> faults_;
 };
@@ -171,7 +177,7 @@ class SoakMatch {
     // Plays one game to `pointsMax` against the opponent; the referee's notes.
     Referee play(const Sides& o, int pointsMax) {
         state::GameValues& v = session_.values();
-        v.shell.DEMO = 1;
+        v.shell.DEMO = state::PlayMode::QuickPlay;
         v.match.PointsMAX = pointsMax;
         v.opponentSetup.niveau_ADV = o.level;
         v.opponentSetup.Clear_ADV = v.opponentSetup.A_Drop = v.opponentSetup.A_Drive =

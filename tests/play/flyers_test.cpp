@@ -8,6 +8,8 @@
 #include "rally/landing.h"
 #include "rally/shuttle.h"
 
+using state::code;
+
 namespace {
 
 using play_testing::MatchWorld;
@@ -177,10 +179,10 @@ TEST(Flyers, AMatchShowsLoveAllThenPlayWhenTheFirstServerIsDrawn) {
     EXPECT_EQ(m.find("Message_Gameone")->y, 612);
     EXPECT_EQ(m.sounds("Snd_LoveAll"), 1);
     m.frame(4 * 60 - 1);
-    EXPECT_EQ(m.values.match.serviceover, 0);
+    EXPECT_EQ(code(m.values.match.serviceover), 0);
     EXPECT_EQ(m.count("Message_Play"), 0);
     m.frame();
-    EXPECT_NE(m.values.match.serviceover, 0);
+    EXPECT_NE(code(m.values.match.serviceover), 0);
     ASSERT_EQ(m.count("Message_Play"), 1);
     EXPECT_EQ(m.find("Message_Play")->x, 410);
     EXPECT_EQ(m.sounds("Snd_Play"), 1);
@@ -227,7 +229,7 @@ TEST(Flyers, AFloorThatDoesNotExistShowsNoFlyer) {
               "Message_Victory0", "Message_Victory0_Pink"}) {
             EXPECT_EQ(m.count(kind), 0) << floor << " " << kind;
         }
-        EXPECT_EQ(m.values.match.victory, 2) << "the game still ends";
+        EXPECT_EQ(code(m.values.match.victory), 2) << "the game still ends";
     }
 }
 
@@ -274,7 +276,7 @@ TEST(ServerMarkers, ShowSixtyFramesWhereTheServerStandsAndGo) {
         MatchWorld m;
         m.start("MATCH_CHALLENGE");
         m.frame(5);
-        m.values.match.serviceover = c.server;
+        m.values.match.serviceover = state::ServiceOver{c.server};
         m.frame();
         ASSERT_EQ(m.count(c.kind), 1);
         const runtime::Object* server = c.server == 2 ? static_cast<runtime::Object*>(m.jo())

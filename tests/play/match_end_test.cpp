@@ -5,6 +5,8 @@
 #include "match_world.h"
 #include "play/match_rules.h"
 
+using state::code;
+
 namespace {
 
 using play_testing::MatchWorld;
@@ -54,9 +56,9 @@ TEST(MatchEnd, TheScoreDecidesTheGameInBothControllers) {
             m.skipIntro();
             m.values.match.scorej = c.scorej;
             m.values.match.scoreadv = c.scoreadv;
-            m.values.match.serviceover = c.winner == 2 ? 2 : 1;
+            m.values.match.serviceover = state::ServiceOver{c.winner == 2 ? 2 : 1};
             m.frame();
-            EXPECT_EQ(m.values.match.victory, c.winner);
+            EXPECT_EQ(code(m.values.match.victory), c.winner);
             const int wins = m.count("Message_Victory0");
             const int losses = m.count("Message_Lose");
             if (c.winner == 0) {
@@ -67,7 +69,7 @@ TEST(MatchEnd, TheScoreDecidesTheGameInBothControllers) {
             }
             EXPECT_EQ(m.values.match.scorej, 0);
             EXPECT_EQ(m.values.match.scoreadv, 0);
-            EXPECT_EQ(m.values.match.serviceover, 0);
+            EXPECT_EQ(code(m.values.match.serviceover), 0);
             EXPECT_EQ(wins, c.winner == 2 ? 1 : 0);
             EXPECT_EQ(losses, c.winner == 1 ? 1 : 0);
             const char* button = c.winner == 2 ? screen.wonButton : screen.lostButton;
@@ -151,14 +153,14 @@ TEST(MatchEnd, TheWinningPointBringsTheVictoryPoseNotAServe) {
     m.start("MATCH_CHALLENGE");
     m.frame(10);
     ASSERT_NE(m.jo(), nullptr);
-    ASSERT_EQ(m.jo()->state, rally::jo_state::Idle);
+    ASSERT_EQ(m.jo()->state, rally::JoState::Idle);
     // As the landing timer leaves it: the user's point, and the user to serve next.
     m.values.match.scorej = 21;
     m.values.match.scoreadv = 15;
-    m.values.match.serviceover = 2;
+    m.values.match.serviceover = state::ServiceOver::UserServes;
     m.frame();
-    EXPECT_EQ(m.values.match.victory, 2);
-    EXPECT_EQ(m.jo()->state, rally::jo_state::Victory);
+    EXPECT_EQ(code(m.values.match.victory), 2);
+    EXPECT_EQ(m.jo()->state, rally::JoState::Victory);
     EXPECT_EQ(m.count("Message_Service_Bas"), 0);
 }
 
@@ -176,7 +178,7 @@ TEST(MatchEnd, CareerPlaysToTwentyOneAndQuickPlayKeepsItsLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " DEMO " + std::to_string(c.demo));
         MatchWorld m;
-        m.values.shell.DEMO = c.demo;
+        m.values.shell.DEMO = state::PlayMode{c.demo};
         m.values.match.PointsMAX = c.chosen;
         m.start(c.screen);
         EXPECT_EQ(m.values.match.PointsMAX, c.played);
@@ -198,7 +200,7 @@ TEST(MatchEnd, OnlyTheSingleMatchHasAResultOverlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " DEMO " + std::to_string(c.demo));
         MatchWorld m;
-        m.values.shell.DEMO = c.demo;
+        m.values.shell.DEMO = state::PlayMode{c.demo};
         m.start(c.screen);
         const int overlays =
             m.count("GEST_BONUS_MATCH_CHALLENGE") + m.count("GEST_BONUS_MATCH_CHALLENGE_DEMO");
@@ -221,11 +223,11 @@ TEST(MatchEnd, ARestartOpensANewGame) {
     m.values.match.scorej = 11;
     m.values.match.scoreadv = 4;
     m.frame(45);
-    ASSERT_EQ(m.values.match.victory, 2);
+    ASSERT_EQ(code(m.values.match.victory), 2);
     m.world->restart();
     m.frame();
-    EXPECT_EQ(m.values.match.victory, 0);
-    EXPECT_EQ(m.values.match.serviceover, 0);
+    EXPECT_EQ(code(m.values.match.victory), 0);
+    EXPECT_EQ(code(m.values.match.serviceover), 0);
     EXPECT_EQ(m.values.flyers.i_SO1, 0);
     EXPECT_EQ(m.values.match.Old_Cligno, 0);
     EXPECT_EQ(m.values.match.PointsMAX, 11);
@@ -237,8 +239,8 @@ TEST(MatchEnd, ARestartOpensANewGame) {
 
 TEST(MatchEnd, TheWinnerRuleAsksTheOpponentFirst) {
     // Both at the cap can't come from play; the opponent's test runs first.
-    EXPECT_EQ(play::gameWinner(30, 30, 21), play::kOpponentWon);
-    EXPECT_EQ(play::gameWinner(0, 0, 0), play::kGameOn);
+    EXPECT_EQ(play::gameWinner(30, 30, 21), state::Victory::OpponentWon);
+    EXPECT_EQ(play::gameWinner(0, 0, 0), state::Victory::Running);
 }
 
 }  // namespace

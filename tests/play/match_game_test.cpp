@@ -25,7 +25,8 @@ class CourtUser : public state::GameObject {
 
     void step() override {
         auto& v = values();
-        if (v.match.serviceover == play::kUserServes && !world().exists(rally::VOR::kKind)) {
+        if (v.match.serviceover == state::ServiceOver::UserServes &&
+            !world().exists(rally::VOR::kKind)) {
             if (++stance_ >= kStanceFrames) serve();
             return;
         }
@@ -67,7 +68,7 @@ class CourtUser : public state::GameObject {
         rally::moveLandingMarker(world(), v.match.scorej % 2 == 0 ? 420 : 600, 150);
         auto& s = world().create<rally::VOR>(x, y);
         s.state = "CLEAR_SERVE";
-        v.match.serviceover = play::kNoServe;
+        v.match.serviceover = state::ServiceOver::None;
         stance_ = 0;
     }
 
@@ -84,7 +85,7 @@ struct Game {
     int endFlyers = 0;
     int resultButtons = 0;
     int buttonDelay = -1;  // frames from the end to the button
-    int victory = 0;
+    state::Victory victory = state::Victory::Running;
 };
 
 // The server in its right court on an even score, the receiver across.
@@ -122,7 +123,7 @@ Game play(int level, int skill, std::uint64_t seed) {
     for (int frame = 0; frame < 150000; ++frame) {
         m.frame();
         ++since;
-        if (endedAt < 0 && v.match.victory != 0) {
+        if (endedAt < 0 && v.match.victory != state::Victory::Running) {
             endedAt = frame;
             game.victory = v.match.victory;
             ++game.points;
@@ -141,7 +142,8 @@ Game play(int level, int skill, std::uint64_t seed) {
         const int gainedA = v.match.scoreadv - scoreadv;
         if (gainedJ != 0 || gainedA != 0) {
             if (gainedJ + gainedA != 1 || gainedJ < 0 || gainedA < 0) game.eachPointOne = false;
-            const int winner = gainedJ == 1 ? play::kUserServes : play::kOpponentServes;
+            const state::ServiceOver winner =
+                gainedJ == 1 ? state::ServiceOver::UserServes : state::ServiceOver::OpponentServes;
             // The user stands a while; the opponent's stance clears the flag a frame later.
             if (v.match.serviceover != winner) game.winnerServes = false;
             ++game.points;
@@ -181,7 +183,7 @@ TEST(MatchGame, GamesAtEveryLevelPlayToTheirEnd) {
             const std::uint64_t seed = static_cast<std::uint64_t>(level * 10 + skill / 100);
             SCOPED_TRACE("level " + std::to_string(level) + " skill " + std::to_string(skill));
             const Game game = play(level, skill, seed);
-            EXPECT_NE(game.victory, 0) << "the game never ended";
+            EXPECT_NE(game.victory, state::Victory::Running) << "the game never ended";
             EXPECT_GE(game.points, 11);
             EXPECT_TRUE(game.eachPointOne);
             EXPECT_TRUE(game.winnerServes);

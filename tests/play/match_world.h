@@ -105,7 +105,7 @@ class MatchWorld {
         }
         catalog.addScreen({"EMPTY", {}, nullptr});
         // A quick-play match against a named opponent unless a test says otherwise.
-        values.shell.DEMO = 1;
+        values.shell.DEMO = state::PlayMode::QuickPlay;
         values.match.PointsMAX = 21;
         values.match.Open_Floor = 0;
         values.shell.username = "ALEX";

@@ -6,6 +6,8 @@
 #include "match_world.h"
 #include "shell/countries.h"
 
+using state::code;
+
 namespace {
 
 using play_testing::FullCanvas;
@@ -130,12 +132,12 @@ TEST(Scoreboard_M, ItsCreationStartsTheGameAtLoveAll) {
     MatchWorld m;
     m.values.match.scorej = 9;
     m.values.match.scoreadv = 4;
-    m.values.match.serviceover = 2;
+    m.values.match.serviceover = state::ServiceOver::UserServes;
     m.values.match.Cligno = 1;
     m.start("MATCH_CHALLENGE");
     EXPECT_EQ(m.values.match.scorej, 0);
     EXPECT_EQ(m.values.match.scoreadv, 0);
-    EXPECT_EQ(m.values.match.serviceover, 0);
+    EXPECT_EQ(code(m.values.match.serviceover), 0);
     EXPECT_EQ(m.values.match.Cligno, 0);
 }
 
@@ -146,13 +148,13 @@ TEST(Scoreboard_M, TheHighlightMovesToTheServerAtItsStance) {
     m.frame(5);
     m.frame();
     EXPECT_EQ(m.values.match.Cligno, 0) << "no score shown in the intro";
-    m.values.match.serviceover = 2;
+    m.values.match.serviceover = state::ServiceOver::UserServes;
     m.frame(2);
     EXPECT_EQ(m.values.match.Cligno, 2);
-    m.jo()->state = rally::jo_state::Idle;
+    m.jo()->state = rally::JoState::Idle;
     m.frame(20);
     EXPECT_EQ(m.values.match.Cligno, 2) << "it stays on the last server";
-    m.values.match.serviceover = 1;
+    m.values.match.serviceover = state::ServiceOver::OpponentServes;
     m.frame(2);
     EXPECT_EQ(m.values.match.Cligno, 1);
 }

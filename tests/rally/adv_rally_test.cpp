@@ -28,7 +28,7 @@ TEST(AdvRally, OneRallyFromTheServeToTheRecoveryRun) {
     AdvCourt court;
     court.values.opponentSetup.niveau_ADV = 4;
     court.enter();
-    court.values.match.serviceover = 1;
+    court.values.match.serviceover = state::ServiceOver::OpponentServes;
     court.values.opponent.ADV_SERV_STRATEGIE = 0;
     const std::vector<std::string> states = trace(court, 600);
     const std::vector<std::string> opening(
@@ -59,7 +59,7 @@ TEST(AdvRally, AWeakOpponentLetsTheHighReturnFall) {
     AdvCourt court;
     court.values.opponentSetup.niveau_ADV = 1;
     court.enter();
-    court.values.match.serviceover = 1;
+    court.values.match.serviceover = state::ServiceOver::OpponentServes;
     for (const std::string& s : trace(court, 3000)) {
         EXPECT_NE(s, "ADV_FRAP_BEGIN_SMASH");
     }
@@ -85,18 +85,18 @@ SoakResult playGame(int level, int skill, std::uint64_t seed) {
     court.enter();
     court.user().varied = true;
     court.user().missOneIn = 3;
-    v.match.serviceover = static_cast<int>(seed % 2) + 1;
+    v.match.serviceover = state::ServiceOver{static_cast<int>(seed % 2) + 1};
     SoakResult r;
     int total = 0;
     int since = 0;
-    for (int frame = 0; frame < 200000 && v.match.victory == 0; ++frame) {
+    for (int frame = 0; frame < 200000 && v.match.victory == state::Victory::Running; ++frame) {
         const int userBefore = v.match.scorej;
         court.frame();
         ++since;
         const int now = v.match.scorej + v.match.scoreadv;
-        if (v.match.victory != 0) {
+        if (v.match.victory != state::Victory::Running) {
             ++r.points;
-            if (v.match.victory == 2) ++r.userPoints;
+            if (v.match.victory == state::Victory::UserWon) ++r.userPoints;
             break;
         }
         if (now != total) {

@@ -10,6 +10,8 @@
 #include "rally/line_judge.h"
 #include "rally/shuttle.h"
 
+using state::code;
+
 namespace {
 
 using adv_testing::AdvCourt;
@@ -92,7 +94,7 @@ struct ServeRun {
 ServeRun serveOnce(AdvCourt& court) {
     ServeRun run;
     court.user().returns = false;
-    court.values.match.serviceover = 1;
+    court.values.match.serviceover = state::ServiceOver::OpponentServes;
     for (int i = 0; i < 200 && !court.world->exists(rally::VO::kKind); ++i) {
         court.sound.clear();
         court.frame();
@@ -123,7 +125,7 @@ TEST(AdvServe, TheServeChainTakesItsStanceAndWindUpAndIsCalledIn) {
         EXPECT_FALSE(run.profile.empty());
         EXPECT_EQ(run.sounds, 1) << run.profile << " seed " << seed;
         EXPECT_EQ(run.faute, 0) << run.profile << " seed " << seed;
-        EXPECT_EQ(court.values.match.serviceover, 0);
+        EXPECT_EQ(code(court.values.match.serviceover), 0);
     }
 }
 
@@ -131,7 +133,7 @@ TEST(AdvServe, TheStanceShowsTheServeMarkerOnce) {
     AdvCourt court;
     court.enter();
     court.user().returns = false;
-    court.values.match.serviceover = 1;
+    court.values.match.serviceover = state::ServiceOver::OpponentServes;
     court.frame(5);
     EXPECT_TRUE(court.adv().is(AdvState::ADV_BEGIN_SERV));
     EXPECT_EQ(court.world->count("Message_Service_Haut"), 1);

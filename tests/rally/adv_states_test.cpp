@@ -9,6 +9,8 @@
 #include "rally/adv_tables.h"
 #include "rally/shuttle.h"
 
+using state::code;
+
 namespace {
 
 using adv_testing::AdvCourt;
@@ -265,7 +267,7 @@ TEST(AdvStates, TheLatePoseGivesTheUserThePointWhenTheLandingIsStillToCome) {
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
     EXPECT_EQ(court.values.match.scorej, 1);
     EXPECT_EQ(court.values.match.scoreadv, 0);
-    EXPECT_EQ(court.values.match.serviceover, 2);
+    EXPECT_EQ(code(court.values.match.serviceover), 2);
     EXPECT_FALSE(court.world->exists(rally::VOR::kKind));
 }
 
@@ -275,16 +277,16 @@ TEST(AdvStates, TheLatePoseAddsNothingOnceTheLandingHasScored) {
     court.adv().setState(AdvState::ADV_FLASH);
     court.frame(45);
     EXPECT_EQ(court.values.match.scorej, 1);
-    court.values.match.serviceover = 0;  // the user has taken its stance
+    court.values.match.serviceover = state::ServiceOver::None;  // the user has taken its stance
     court.frame(10);
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
     EXPECT_EQ(court.values.match.scorej, 1);
-    EXPECT_EQ(court.values.match.serviceover, 0);
+    EXPECT_EQ(code(court.values.match.serviceover), 0);
 }
 
 TEST(AdvStates, TheVictoryPoseEndsTheGame) {
     Quiet court;
-    court.values.match.victory = 1;
+    court.values.match.victory = state::Victory::OpponentWon;
     court.frame();
     EXPECT_TRUE(court.adv().is(AdvState::VICTORY));
     court.frame();
@@ -293,8 +295,8 @@ TEST(AdvStates, TheVictoryPoseEndsTheGame) {
     EXPECT_TRUE(court.adv().is(AdvState::VICTORY));
     court.frame(2);
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
-    EXPECT_EQ(court.values.match.victory, 0);
-    EXPECT_EQ(court.values.match.serviceover, 0);
+    EXPECT_EQ(code(court.values.match.victory), 0);
+    EXPECT_EQ(code(court.values.match.serviceover), 0);
 }
 
 TEST(AdvStates, EffortCostsStaminaOnlyAboveTheFloor) {

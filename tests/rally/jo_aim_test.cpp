@@ -10,6 +10,8 @@
 #include "jo_court.h"
 #include "runtime/recording_canvas.h"
 
+using state::code;
+
 namespace {
 
 using jo_testing::Court;
@@ -24,7 +26,7 @@ void aim(Court& c, Key key, int frames) {
 TEST(JoAim, DropComesToTheNetLineIn84Frames) {
     Court c;
     aim(c, &state::InputRecord::X_Size, 83);
-    EXPECT_EQ(c.jo().state, 1);
+    EXPECT_EQ(code(c.jo().state), 1);
     EXPECT_NEAR(c.cross().y, 404 + 83 * 2.3, 1e-6);
     EXPECT_LT(c.cross().y, 597);
     c.frame();
@@ -161,7 +163,7 @@ TEST(JoAim, ServeAimsMoveTheirWayAtAnySkill) {
         Court c({"GESTION_MATCH"}, {561, 864});
         c.values.profile.XP.Serve = skill;
         c.values.user.i_Serv = 1;
-        c.jo().state = 22;
+        c.jo().state = rally::JoState::WaitServe;
         c.hold(&state::InputRecord::C_Size);
         c.frame(2);
         const double first = c.cross().y;
@@ -171,7 +173,7 @@ TEST(JoAim, ServeAimsMoveTheirWayAtAnySkill) {
 
         Court l({"GESTION_MATCH"}, {561, 864});
         l.values.profile.XP.Serve = skill;
-        l.jo().state = 22;
+        l.jo().state = rally::JoState::WaitServe;
         l.hold(&state::InputRecord::W_Size);
         l.frame(2);
         const double start = l.cross().y;

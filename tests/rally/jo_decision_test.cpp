@@ -6,6 +6,8 @@
 
 #include "jo_court.h"
 
+using state::code;
+
 namespace {
 
 using jo_testing::Court;
@@ -61,10 +63,10 @@ int decisionAfter(int stroke, const char* profile, const char* heightClass, doub
     c.frame();
     c.release(k.held, k.released);
     c.frame();
-    EXPECT_EQ(c.jo().state, k.decision);
+    EXPECT_EQ(code(c.jo().state), k.decision);
     EXPECT_EQ(c.values.rally.fanion_Hitbox_Circle, 1);
     c.frame();
-    return c.jo().state;
+    return code(c.jo().state);
 }
 
 TEST(JoDecision, EveryCellOfTheTable) {
@@ -95,7 +97,7 @@ TEST(JoDecision, NoShuttleOrNoReachMeansTheMissSwing) {
         none.frame();
         none.release(kStrokes[s].held, kStrokes[s].released);
         none.frame(2);
-        EXPECT_EQ(none.jo().state, miss);
+        EXPECT_EQ(code(none.jo().state), miss);
 
         Court far({}, {400, 900}, true);
         far.feed("CLEAR", {400, 600}, {400, 1000}).picture = "V28";
@@ -103,7 +105,7 @@ TEST(JoDecision, NoShuttleOrNoReachMeansTheMissSwing) {
         far.frame();
         far.release(kStrokes[s].held, kStrokes[s].released);
         far.frame(2);
-        EXPECT_EQ(far.jo().state, miss);
+        EXPECT_EQ(code(far.jo().state), miss);
     }
 }
 
@@ -115,11 +117,11 @@ TEST(JoDecision, LosingReachWhileWaitingSwingsAtOnce) {
     c.frame();
     c.release(&state::InputRecord::C_Size, &state::InputRecord::C_Size_R);
     c.frame(5);
-    EXPECT_EQ(c.jo().state, 13);
+    EXPECT_EQ(code(c.jo().state), 13);
     vo.y = 500;
     c.frame();  // the reach test sees it gone ...
     c.frame();  // ... and the decision reads the flag
-    EXPECT_EQ(c.jo().state, 16);
+    EXPECT_EQ(code(c.jo().state), 16);
 }
 
 struct HitCase {
@@ -152,7 +154,7 @@ TEST(JoStrike, OneReturnedShuttleOneSoundOneEffort) {
         c.frame(3);
         c.release(key.held, key.released);
         c.frame(2);
-        ASSERT_EQ(c.jo().state, k.swing) << k.swing;
+        ASSERT_EQ(code(c.jo().state), k.swing) << k.swing;
         int returns = 0;
         for (int i = 0; i < 40; ++i) {
             c.frame();
@@ -172,7 +174,7 @@ TEST(JoStrike, OneReturnedShuttleOneSoundOneEffort) {
         EXPECT_EQ(played, 1) << k.swing;
         EXPECT_EQ(c.sound.played().size(), 1u) << k.swing;
         EXPECT_EQ(c.values.rally.derniercoup, 1);
-        EXPECT_EQ(c.jo().state, 0);
+        EXPECT_EQ(code(c.jo().state), 0);
         if (k.swing == 14) {
             EXPECT_EQ(c.values.userFatigue.stamina, staminaBefore - 1);
             EXPECT_EQ(c.values.userFatigue.effort, 0);
@@ -206,7 +208,7 @@ TEST(JoStrike, MissSwingsStrikeNothing) {
         c.frame();
         c.release(kStrokes[s].held, kStrokes[s].released);
         c.frame(40);
-        EXPECT_EQ(c.jo().state, 0);
+        EXPECT_EQ(code(c.jo().state), 0);
         EXPECT_FALSE(c.returned());
         EXPECT_TRUE(c.sound.played().empty());
         // Only the clear's miss swing counts as having struck.

@@ -49,7 +49,7 @@ void drive(Court& c) {
         c.joystick(dy<-8, dy> 8, dx<-8, dx> 8);
         return;
     }
-    if (jo.state == 0 && !in.W_Size) in.W_Size = true;
+    if (jo.state == rally::JoState::Idle && !in.W_Size) in.W_Size = true;
     if (in.W_Size && c.values.rally.fanion_Hitbox_Circle == 1 && vo->heightClass() == "V28") {
         c.release(&state::InputRecord::W_Size, &state::InputRecord::W_Size_R);
     }

@@ -6,6 +6,8 @@
 #include "jo_court.h"
 #include "rally/jo_pictures.h"
 
+using state::code;
+
 namespace {
 
 using jo_testing::Court;
@@ -14,7 +16,7 @@ TEST(JoSpeed, RunsUpToTopSpeedAndStopsWithinTwoFrames) {
     Court c;
     c.joystick(false, false, false, true);
     c.frame();  // idle sees the direction
-    EXPECT_EQ(c.jo().state, 42);
+    EXPECT_EQ(code(c.jo().state), 42);
     std::vector<double> speeds;
     for (int i = 0; i < 7; ++i) {
         c.frame();
@@ -26,10 +28,10 @@ TEST(JoSpeed, RunsUpToTopSpeedAndStopsWithinTwoFrames) {
     c.joystick(false, false, false, false);
     c.frame();
     EXPECT_NEAR(c.jo().hsp, 0.35, 1e-9);
-    EXPECT_EQ(c.jo().state, 42);
+    EXPECT_EQ(code(c.jo().state), 42);
     c.frame();
     EXPECT_EQ(c.jo().hsp, 0);  // 0.035 is below the stop threshold
-    EXPECT_EQ(c.jo().state, 0);
+    EXPECT_EQ(code(c.jo().state), 0);
 }
 
 TEST(JoSpeed, ReversalBrakesThroughZeroAndTurnsAtOnce) {
@@ -39,7 +41,7 @@ TEST(JoSpeed, ReversalBrakesThroughZeroAndTurnsAtOnce) {
     ASSERT_NEAR(c.jo().hsp, 3.5, 1e-9);
     c.joystick(false, false, true, false);
     c.frame();
-    EXPECT_EQ(c.jo().state, 44);
+    EXPECT_EQ(code(c.jo().state), 44);
     const std::vector<double> expected{2.9, 2.3, 1.7, 1.1, 0.5, -0.1, -0.7};
     EXPECT_NEAR(c.jo().hsp, expected[0], 1e-9);
     for (std::size_t i = 1; i < expected.size(); ++i) {
@@ -54,10 +56,10 @@ TEST(JoSpeed, DiagonalLosingASideRunsStraightAndItsSpeedDies) {
     Court c;
     c.joystick(false, true, true, false);
     c.frame(10);
-    ASSERT_EQ(c.jo().state, 33);
+    ASSERT_EQ(code(c.jo().state), 33);
     c.joystick(false, true, false, false);
     c.frame();
-    EXPECT_EQ(c.jo().state, 47);
+    EXPECT_EQ(code(c.jo().state), 47);
     c.frame(2);
     EXPECT_EQ(c.jo().hsp, 0);
     EXPECT_NEAR(c.jo().vsp, 3.5, 1e-9);
@@ -67,7 +69,7 @@ TEST(JoSpeed, AnimationFollowsTheRunningAxis) {
     Court c;
     c.joystick(true, false, false, false);
     c.frame(3);
-    EXPECT_EQ(c.jo().state, 46);
+    EXPECT_EQ(code(c.jo().state), 46);
     EXPECT_NEAR(c.jo().animSpeed, 1.2 / 3.5 * 1.5, 1e-9);
     EXPECT_EQ(c.jo().picture, c.values.user.JO_ANIM[1]);
     EXPECT_EQ(c.jo().angle, 0);
@@ -127,33 +129,33 @@ TEST(JoRunning, EveryDirectionHasItsStateInEachZone) {
         Court c({}, {500, 900});
         c.joystick(k.joy.up, k.joy.down, k.joy.left, k.joy.right);
         c.frame();
-        EXPECT_EQ(c.jo().state, k.free);
+        EXPECT_EQ(code(c.jo().state), k.free);
         // A reversal that brakes to exactly 0 rests a frame before it runs the other way.
         for (const RunCase& other : cases) {
             c.joystick(other.joy.up, other.joy.down, other.joy.left, other.joy.right);
             c.frame();
-            if (c.jo().state != other.free) c.frame();
-            EXPECT_EQ(c.jo().state, other.free) << k.free << " then " << other.free;
+            if (code(c.jo().state) != other.free) c.frame();
+            EXPECT_EQ(code(c.jo().state), other.free) << k.free << " then " << other.free;
         }
 
         Court s({}, {600, 900});
-        s.jo().state = 22;
+        s.jo().state = rally::JoState::WaitServe;
         s.joystick(k.joy.up, k.joy.down, k.joy.left, k.joy.right);
         s.frame();
-        EXPECT_EQ(s.jo().state, k.court);
+        EXPECT_EQ(code(s.jo().state), k.court);
         for (const RunCase& other : cases) {
             s.joystick(other.joy.up, other.joy.down, other.joy.left, other.joy.right);
             s.frame();
-            if (s.jo().state != other.court) s.frame();
-            EXPECT_EQ(s.jo().state, other.court) << k.court << " then " << other.court;
+            if (code(s.jo().state) != other.court) s.frame();
+            EXPECT_EQ(code(s.jo().state), other.court) << k.court << " then " << other.court;
         }
         // At rest a service-court move goes back to the stance, a free run to idle.
         s.joystick(false, false, false, false);
         s.frame(4);
-        EXPECT_EQ(s.jo().state, 22);
+        EXPECT_EQ(code(s.jo().state), 22);
         c.joystick(false, false, false, false);
         c.frame(4);
-        EXPECT_EQ(c.jo().state, 0);
+        EXPECT_EQ(code(c.jo().state), 0);
     }
 }
 
@@ -187,14 +189,14 @@ TEST(JoIdle, Priorities) {
     };
     for (const IdleCase& k : cases) {
         Court c;
-        c.values.match.serviceover = k.serviceover;
-        c.values.match.victory = k.victory;
+        c.values.match.serviceover = state::ServiceOver{k.serviceover};
+        c.values.match.victory = state::Victory{k.victory};
         c.in().W_Size = k.w;
         c.in().X_Size = k.x;
         c.in().C_Size = k.cKey;
         c.joystick(k.joy.up, k.joy.down, k.joy.left, k.joy.right);
         c.frame();
-        EXPECT_EQ(c.jo().state, k.expected) << "case " << (&k - cases.data());
+        EXPECT_EQ(code(c.jo().state), k.expected) << "case " << (&k - cases.data());
         EXPECT_EQ(c.world->count("Message_Service_Bas"), k.markers);
         if (k.markers > 0) {
             const runtime::Object* marker = c.world->find("Message_Service_Bas");
@@ -244,7 +246,7 @@ TEST(JoRunning, CourtBoundsPushBack) {
     for (const BoundCase& k : cases) {
         Court c({}, k.from);
         c.values.aim.i_Pair = k.pair;
-        if (k.court) c.jo().state = 22;
+        if (k.court) c.jo().state = rally::JoState::WaitServe;
         c.joystick(k.joy.up, k.joy.down, k.joy.left, k.joy.right);
         double furthest = k.upper ? -1e9 : 1e9;
         for (int i = 0; i < 120; ++i) {
@@ -275,10 +277,10 @@ TEST(JoRunning, FreeRunningCostsEffortWhileStaminaLasts) {
     EXPECT_EQ(c.values.userFatigue.effort, 10);
 
     Court s({}, {600, 900});
-    s.jo().state = 22;
+    s.jo().state = rally::JoState::WaitServe;
     s.joystick(false, true, false, false);
     s.frame(6);
-    EXPECT_EQ(s.jo().state, 48);
+    EXPECT_EQ(code(s.jo().state), 48);
     EXPECT_EQ(s.values.userFatigue.effort, 0);
 }
 

@@ -10,6 +10,8 @@
 #include "rally/practice_targets.h"
 #include "rally/shuttle.h"
 
+using state::code;
+
 namespace {
 
 using landing_testing::LandingWorld;
@@ -43,7 +45,7 @@ TEST(Landing, InAMatchTheLandingScoresAndNamesTheNextServer) {
         const std::string what = std::string(c.kind) + " faute " + std::to_string(c.faute);
         EXPECT_EQ(w.values.match.scorej, c.scorej) << what;
         EXPECT_EQ(w.values.match.scoreadv, c.scoreadv) << what;
-        EXPECT_EQ(w.values.match.serviceover, c.serviceover) << what;
+        EXPECT_EQ(code(w.values.match.serviceover), c.serviceover) << what;
         EXPECT_FALSE(w.world->exists(c.kind)) << what << ": the shuttle is removed";
         EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 0) << what;
     }
@@ -92,7 +94,8 @@ TEST(Landing, ACourtWithNoScoreboardAndNoTargetOnlyRemovesTheShuttle) {
         w.values.rally.derniercoup = 1;
         w.marker(400, 300);
         rally::onLandingTimer(*w.world, w.landed(kind));
-        EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv + w.values.match.serviceover, 0)
+        EXPECT_EQ(
+            w.values.match.scorej + w.values.match.scoreadv + code(w.values.match.serviceover), 0)
             << kind;
         EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 0) << kind;
         EXPECT_EQ(w.count("SL"), 0) << kind;
@@ -225,7 +228,7 @@ TEST(Landing, AReturnTakenOutOfPlayUnlandedStillScoresOnce) {
     w.frame(5);
     rally::scorePendingReturn(*w.world);
     EXPECT_EQ(w.values.match.scorej, 1);
-    EXPECT_EQ(w.values.match.serviceover, 2);
+    EXPECT_EQ(code(w.values.match.serviceover), 2);
     EXPECT_FALSE(w.world->exists("VOR"));
     rally::scorePendingReturn(*w.world);
     w.frame(100);

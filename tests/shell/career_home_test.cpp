@@ -126,7 +126,7 @@ TEST(CareerHome, ContinueLoadsTheSaveFileAndOpensTheMainMenu) {
     Harness h("en", "I_ACCUEIL");
     writeSave(h, golden());
     h.values().shell.username = "GRID";
-    h.values().shell.DEMO = 1;
+    h.values().shell.DEMO = state::PlayMode::QuickPlay;
     h.frames(1);
     h.tap(kLabelX, kContinueY);
     h.frames(1);

@@ -18,6 +18,8 @@
 #include "shell/touch_manager.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using runtime::Vec2;
@@ -58,8 +60,8 @@ void setSkills(state::GameValues& g, int value) {
 
 // Rally values a match or drill may have left behind.
 void dirtyRallyValues(state::GameValues& g) {
-    g.match.serviceover = 2;
-    g.match.victory = 2;
+    g.match.serviceover = state::ServiceOver::UserServes;
+    g.match.victory = state::Victory::UserWon;
     g.aim.i_Pair = 1;
     g.userFatigue.clearPenalty = 30;
     g.userFatigue.dropPenalty = 30;
@@ -74,8 +76,8 @@ void dirtyRallyValues(state::GameValues& g) {
 void expectReadyForPlay(const state::GameValues& g) {
     EXPECT_EQ(g.help.Curseur, 0);
     EXPECT_EQ(g.profile.JO_Color, 2);
-    EXPECT_EQ(g.match.serviceover, 0);
-    EXPECT_EQ(g.match.victory, 0);
+    EXPECT_EQ(code(g.match.serviceover), 0);
+    EXPECT_EQ(code(g.match.victory), 0);
     EXPECT_EQ(g.aim.i_Pair, 0);
     EXPECT_EQ(g.userFatigue.clearPenalty, 0);
     EXPECT_EQ(g.userFatigue.dropPenalty, 0);
@@ -94,7 +96,7 @@ TEST(ControlsHelpFlow, TheJoystickRunsThePlayerAndItStopsWhenReleased) {
     rally::JO& jo = player(h);
     EXPECT_EQ(jo.x, 400);
     EXPECT_EQ(jo.y, 800);
-    EXPECT_EQ(jo.state, rally::jo_state::Idle);
+    EXPECT_EQ(jo.state, rally::JoState::Idle);
 
     // A finger in the joystick region, then dragged to the right.
     h.session().input().touchDown(0, {133, 1335});
@@ -103,7 +105,7 @@ TEST(ControlsHelpFlow, TheJoystickRunsThePlayerAndItStopsWhenReleased) {
     std::set<int> seen;
     for (int i = 0; i < 30; ++i) {
         h.frames(1);
-        seen.insert(player(h).state);
+        seen.insert(code(player(h).state));
     }
     EXPECT_TRUE(seen.count(42)) << "running right";
     EXPECT_GT(player(h).x, 460);
@@ -112,7 +114,7 @@ TEST(ControlsHelpFlow, TheJoystickRunsThePlayerAndItStopsWhenReleased) {
     h.session().input().touchUp(0);
     h.frames(6);
     const double stoppedAt = player(h).x;
-    EXPECT_EQ(player(h).state, rally::jo_state::Idle);
+    EXPECT_EQ(player(h).state, rally::JoState::Idle);
     h.frames(5);
     EXPECT_EQ(player(h).x, stoppedAt);
 }
@@ -138,21 +140,22 @@ TEST_P(ControlsHelpStroke, HoldingAimsAndReleasingSwingsAtNothing) {
 
     h.session().input().touchDown(1, c.button);
     h.frames(12);
-    EXPECT_EQ(player(h).state, c.aim);
+    EXPECT_EQ(code(player(h).state), c.aim);
     EXPECT_NE(h.world().find("CF")->y, crossY) << "the aim moves the cross";
 
     h.session().input().touchUp(1);
     std::vector<int> states;
     for (int i = 0; i < 60; ++i) {
         h.frames(1);
-        if (states.empty() || states.back() != player(h).state) states.push_back(player(h).state);
+        const int now = code(player(h).state);
+        if (states.empty() || states.back() != now) states.push_back(now);
     }
     // The player reads the record of the frame before, so the aim may last one more frame.
     if (!states.empty() && states.front() == c.aim) states.erase(states.begin());
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), c.decision);
     EXPECT_NE(std::find(states.begin(), states.end(), c.missSwing), states.end());
-    EXPECT_EQ(states.back(), rally::jo_state::Idle);
+    EXPECT_EQ(states.back(), code(rally::JoState::Idle));
     EXPECT_FALSE(h.world().exists("VOR")) << "a swing at nothing sends no shuttle";
     EXPECT_EQ(player(h).x, 400) << "the player stands still while it aims and swings";
 }

@@ -12,6 +12,8 @@
 #include "runtime/world.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -92,13 +94,13 @@ TEST_P(MenuButtons, APressPlaysTheMenuSoundAndOpensItsScreenAtOnce) {
     StubbedGame g;
     g.world().enter(c.menu);
     g.frame();
-    const int demo = g.values().shell.DEMO;
+    const int demo = code(g.values().shell.DEMO);
     g.tapOn(c.button);
     EXPECT_EQ(g.world().screenName(), c.opens);
     EXPECT_EQ(g.sound().count("Snd_Menu_Valid"), 1);
     EXPECT_EQ(g.sound().played().size(), 1u);
     if (std::string(c.opens) != "III_MENU_PRINCIPAL") {
-        EXPECT_EQ(g.values().shell.DEMO, demo) << "a press leaves the play mode alone";
+        EXPECT_EQ(code(g.values().shell.DEMO), demo) << "a press leaves the play mode alone";
     }
 }
 
@@ -123,28 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainMenu, EnteringTheCareerMenuPutsTheGameInCareerMode) {
     Harness h("en", "III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().shell.DEMO, 0) << "before any frame, so before any button can be pressed";
-    h.values().shell.DEMO = 1;
+    EXPECT_EQ(code(h.values().shell.DEMO), 0)
+        << "before any frame, so before any button can be pressed";
+    h.values().shell.DEMO = state::PlayMode::QuickPlay;
     h.world().enter("III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().shell.DEMO, 0);
+    EXPECT_EQ(code(h.values().shell.DEMO), 0);
 }
 
 TEST(MainMenu, EnteringTheQuickPlayMenuPutsTheGameInQuickPlayMode) {
     Harness h("en", "III_MENU_PRINCIPAL_DEMO");
-    h.values().shell.DEMO = 0;
+    h.values().shell.DEMO = state::PlayMode::Career;
     h.world().enter("III_MENU_PRINCIPAL_DEMO");
-    EXPECT_EQ(h.values().shell.DEMO, 1);
+    EXPECT_EQ(code(h.values().shell.DEMO), 1);
 }
 
 TEST(MainMenu, ComingBackFromThePlayerCardLeavesCareerMode) {
     Harness h("en", "III_MENU_PRINCIPAL");
     h.tap(h.world().find("PRINCIPAL_My_Player")->x, h.world().find("PRINCIPAL_My_Player")->y);
     ASSERT_EQ(h.screen(), "IV_MY_PLAYER");
-    h.values().shell.DEMO = 1;  // as a quick-play launch would leave it
+    h.values().shell.DEMO = state::PlayMode::QuickPlay;  // as a quick-play launch would leave it
     const runtime::Object* back = h.world().find("Return_My_Player");
     h.tap(back->x, back->y);
     ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().shell.DEMO, 0);
+    EXPECT_EQ(code(h.values().shell.DEMO), 0);
 }
 
 TEST(MainMenu, ButtonsOfScreensNotBuiltYetSoundAndStay) {

@@ -13,6 +13,8 @@
 #include "shell/profile.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using shell::Cursor;
@@ -537,7 +539,7 @@ TEST(PlayerCreationFlow, FromTheStartScreenToTheMainMenu) {
     h.frames(1);
 
     EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().shell.DEMO, 0);
+    EXPECT_EQ(code(h.values().shell.DEMO), 0);
     expectNewPlayer(h.values(), "BNC", "AUT", 0);
     EXPECT_FALSE(std::filesystem::exists(shell::saveFilePath(h.world())));
 }

@@ -16,6 +16,8 @@
 #include "shell/save_keys.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -228,12 +230,12 @@ TEST(Profile, LoadFromAMissingFileGivesDefaultsAndLeavesTheRest) {
     Harness h;
     h.values() = knownCareer();
     h.values().shell.username = "GRID";
-    h.values().shell.DEMO = 1;
+    h.values().shell.DEMO = state::PlayMode::QuickPlay;
     shell::Load_Parameters(h.world());
     EXPECT_EQ(h.values().profile.Player_Name, "PLAYER");
     EXPECT_EQ(h.values().profile.XP_General, 0);
     EXPECT_EQ(h.values().shell.username, "GRID");
-    EXPECT_EQ(h.values().shell.DEMO, 1);
+    EXPECT_EQ(code(h.values().shell.DEMO), 1);
     EXPECT_FALSE(shell::saveFileExists(h.world()));
 }
 

@@ -274,4 +274,17 @@ TEST(GameValuesDump, ValuesAreOneFlatObjectOfTheGamesNames) {
     EXPECT_EQ(values["PointsMAX"], 21);
 }
 
+// The coded values dump as the game's numbers, as they did when they were plain ints.
+TEST(GameValuesDump, CodedValuesDumpAsTheGamesNumbers) {
+    testing_support::Harness h;
+    auto& v = h.values();
+    v.match.serviceover = state::ServiceOver::UserServes;
+    v.match.victory = state::Victory::OpponentWon;
+    v.shell.DEMO = state::PlayMode::Career;
+    const nlohmann::json values = h.session().dump()["values"];
+    EXPECT_EQ(values["serviceover"], 2);
+    EXPECT_EQ(values["victory"], 1);
+    EXPECT_EQ(values["DEMO"], 0);
+}
+
 }  // namespace

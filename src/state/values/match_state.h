@@ -1,15 +1,26 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "state/value_fields.h"
 
 namespace state {
+
+// serviceover: who serves next, once a point is settled.
+enum class ServiceOver : int { None = 0, OpponentServes = 1, UserServes = 2 };
+// victory: who won the game; on a drill, OpponentWon is the drill lost and UserWon won.
+enum class Victory : int { Running = 0, OpponentWon = 1, UserWon = 2 };
+
+// Both print their game number.
+std::ostream& operator<<(std::ostream& os, ServiceOver s);
+std::ostream& operator<<(std::ostream& os, Victory v);
 
 // Match_State: the score and what the last point decided.
 struct MatchState {
     int scorej = 0;
     int scoreadv = 0;
-    int serviceover = 0;
-    int victory = 0;
+    ServiceOver serviceover = ServiceOver::None;
+    Victory victory = Victory::Running;
     int faute = 0;
     int PointsMAX = 21;
     int Open_Floor = 0;

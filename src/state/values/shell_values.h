@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,13 +15,19 @@ struct TranslationTable {
     std::map<std::string, std::size_t, std::less<>> translations;
 };
 
+// Play_Mode, held in DEMO.
+enum class PlayMode : int { Career = 0, QuickPlay = 1 };
+
+// Prints its game number.
+std::ostream& operator<<(std::ostream& os, PlayMode m);
+
 // What the shell keeps across screens: who plays, in which language and mode, against
 // which opponent, and where the start screen lays its texts.
 struct ShellValues {
     std::string username;
     int locale = 0;
     TranslationTable Translation_Table;
-    int DEMO = 1;  // Play_Mode: 0 career, 1 quick play
+    PlayMode DEMO = PlayMode::QuickPlay;
     int CPU_ADV = 0;
     double L_Txt1 = 160;
     double L_Txt2 = 280;
