@@ -148,6 +148,21 @@ TEST(StaminaTest, KeeperSetsEveryPenaltyFromItsCeiling) {
     }
 }
 
+// The opponent has no serve penalty: its keeper leaves the serve members alone, whatever its
+// serve skill, and dumps leave them out.
+TEST(StaminaTest, OpponentHasNoServePenalty) {
+    ReachWorld w;
+    auto& g = w.values;
+    g.opponentSetup.Clear_ADV = 300;
+    g.opponentSetup.A_Serve = 300;
+    w.enter();
+    g.opponentFatigue.stamina = 1;
+    w.frame(2);
+    ASSERT_GT(g.opponentFatigue.clearCeiling, 0);
+    EXPECT_DOUBLE_EQ(g.opponentFatigue.serveCeiling, 0);
+    EXPECT_DOUBLE_EQ(g.opponentFatigue.servePenalty, 0);
+}
+
 TEST(StaminaTest, WholePercentagesAreExact) {
     // 66 / 120 * 100 is 55.00000000000001 in doubles; the ratio must read 55.
     EXPECT_EQ(rally::staminaRatio(66, 120), 55);
