@@ -13,7 +13,7 @@ struct MenuButtonSpec {
     const char* normal;
     const char* pressed;
     const char* opens;
-    std::optional<state::PlayMode> demoOnCreate;
+    std::optional<state::PlayMode> demoOnCreate{};
 };
 
 // A picture button that plays the menu sound and opens its screen at once. A screen that is

@@ -36,7 +36,7 @@ struct GameValues {
     // Owner: challenge (the set-up screens and their hand-off).
     OpponentSetup opponentSetup;
     // Owner: play (the match controllers and scoreboards). The rally writes what a point
-    // decided.
+    // decided; the controls help clears the serve and the result.
     MatchState match;
     // Owner: play (the match controllers' flyers).
     Flyers flyers;
@@ -46,12 +46,13 @@ struct GameValues {
     RallyFlags rally;
     // Owner: rally (the landings count the drills); play's scoreboards reset the tallies.
     PracticeCounters practice;
-    // Owner: rally (each side's stamina keeper); each player adds its efforts.
+    // Owner: rally (each side's stamina keeper); each player adds its efforts, the controls
+    // help clears the user's penalties.
     Fatigue userFatigue{.effortThreshold = 90};
     Fatigue opponentFatigue{.effortThreshold = 70};
     // Owner: rally (the opponent).
     Opponent opponent;
-    // Owner: rally (the user's player).
+    // Owner: rally (the user's player); the controls help picks the service court.
     Aim aim;
     // Owner: shell (the input record and the touch joystick).
     Controls controls;
