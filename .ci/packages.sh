@@ -8,11 +8,14 @@ BADMINTON_PACKAGES=(
     nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+# What ./check needs besides.
+BADMINTON_CHECK_PACKAGES=(clang-format)
 
 # Everything apt says goes to stderr, so stdout stays the game's or the tests' own.
+# Packages given as arguments are needed besides the build's.
 ensure_packages() {
     local missing=() package
-    for package in "${BADMINTON_PACKAGES[@]}"; do
+    for package in "${BADMINTON_PACKAGES[@]}" "$@"; do
         if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]]; then
             missing+=("$package")
         fi

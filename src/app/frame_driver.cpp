@@ -1,12 +1,27 @@
 #include "app/frame_driver.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace app {
 
+namespace {
+
+constexpr double kStepSeconds = 1.0 / runtime::kFramesPerSecond;
+constexpr int kMostStepsPerFrame = 4;
+// A pause longer than this (a dragged window, a debugger) counts as this long.
+constexpr double kLongestFrameSeconds = 0.25;
+
+}  // namespace
+
 FrameDriver::FrameDriver(game::Session& session, const Options& options, const game::Script& script,
                          platform::FontBook& fonts, std::ostream& err)
-    : session_(session), options_(options), script_(script), fonts_(fonts), err_(err) {}
+    : session_(session),
+      options_(options),
+      script_(script),
+      fonts_(fonts),
+      err_(err),
+      pending_(kStepSeconds) {}  // the first frame steps at once
 
 FrameDriver::~FrameDriver() = default;
 
@@ -34,6 +49,7 @@ platform::Offscreen* FrameDriver::offscreen() {
 
 void FrameDriver::step(runtime::Canvas& canvas) {
     ++frame_;
+    session_.world().services().frameSeconds = kStepSeconds;
     script_.apply(frame_, session_.input());
     std::vector<std::string> shots = shotsOf(frame_);
     platform::Offscreen* target = shots.empty() ? nullptr : offscreen();
@@ -48,6 +64,17 @@ void FrameDriver::step(runtime::Canvas& canvas) {
         }
     }
     for (const std::string& file : script_.dumps(frame_)) writeDump(file);
+}
+
+int FrameDriver::catchUp(double elapsed, runtime::Canvas& shown, runtime::Canvas& hidden) {
+    pending_ += std::min(elapsed, kLongestFrameSeconds);
+    const int steps = std::min(static_cast<int>(pending_ / kStepSeconds), kMostStepsPerFrame);
+    pending_ = std::min(pending_ - steps * kStepSeconds, kStepSeconds);
+    for (int i = 0; i < steps && !finished(); ++i) {
+        // Only the last step of a catch-up is seen, so only it draws on screen.
+        step(i == steps - 1 ? shown : hidden);
+    }
+    return steps;
 }
 
 bool FrameDriver::finished() const {

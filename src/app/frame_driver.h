@@ -24,7 +24,12 @@ class FrameDriver {
     ~FrameDriver();
 
     // Steps the next frame, drawn into `canvas` unless a screenshot wants it off-screen.
+    // Every step stands for one fixed step's time, however long the real frame took.
     void step(runtime::Canvas& canvas);
+    // Catches up with `elapsed` seconds of real time: as many fixed steps as are due, at
+    // most four, the last drawn into `shown` and the others into `hidden`. What a slow
+    // frame cannot catch up is dropped. Returns the steps that were due.
+    int catchUp(double elapsed, runtime::Canvas& shown, runtime::Canvas& hidden);
     // Frames stepped so far; frame 1 is the first.
     std::uint64_t frame() const { return frame_; }
     // Whether the run should stop: the game ended, or the frames asked for are done.
@@ -46,6 +51,7 @@ class FrameDriver {
     bool offscreenFailed_ = false;
     bool failed_ = false;
     std::uint64_t frame_ = 0;
+    double pending_;  // real time not yet stepped
 };
 
 }  // namespace app

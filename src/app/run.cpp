@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 
 #include "app/frame_driver.h"
@@ -14,11 +13,7 @@
 namespace app {
 namespace {
 
-constexpr double kStepSeconds = 1.0 / runtime::kFramesPerSecond;
 constexpr std::chrono::microseconds kWarmUpPerFrame{3000};
-constexpr int kMostStepsPerFrame = 4;
-// A pause longer than this (a dragged window, a debugger) counts as this long.
-constexpr double kLongestFrameSeconds = 0.25;
 
 }  // namespace
 
@@ -37,26 +32,14 @@ int runWindow(game::Session& session, const Options& options, const game::Script
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    double pending = kStepSeconds;  // the first frame steps at once
     while (!driver.finished()) {
         if (!window->pump(session.input())) break;
         Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+        const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
-        pending += std::min(elapsed, kLongestFrameSeconds);
-        int steps = std::min(static_cast<int>(pending / kStepSeconds), kMostStepsPerFrame);
-        pending -= steps * kStepSeconds;
-        // What a slow frame could not catch up is dropped, not carried on.
-        pending = std::min(pending, kStepSeconds);
-        if (steps == 0) {
+        if (driver.catchUp(elapsed, screen, quiet) == 0) {
             SDL_Delay(1);
             continue;
-        }
-        session.world().services().frameSeconds = elapsed;
-        for (int i = 0; i < steps && !driver.finished(); ++i) {
-            // Only the last step of a catch-up is seen, so only it draws.
-            driver.step(i == steps - 1 ? static_cast<runtime::Canvas&>(screen)
-                                       : static_cast<runtime::Canvas&>(quiet));
         }
         // Spare time of the frame paints pictures the game has not shown yet, so later
         // screens open without a pause.

@@ -7,8 +7,8 @@
 #include "art/opponent_poses.h"
 #include "art/outfits.h"
 #include "art/palette.h"
-#include "rally/adv_pictures.h"
-#include "rally/adv_tables.h"
+#include "rally/opponent/adv_pictures.h"
+#include "rally/opponent/adv_tables.h"
 
 namespace art {
 

@@ -14,8 +14,8 @@
 #include "art/palette.h"
 #include "art/player_poses.h"
 #include "challenge/previews.h"
-#include "rally/adv_pictures.h"
-#include "rally/jo_pictures.h"
+#include "rally/opponent/adv_pictures.h"
+#include "rally/player/jo_pictures.h"
 
 namespace art {
 

@@ -10,7 +10,7 @@
 #include "art/outfits.h"
 #include "art/palette.h"
 #include "art/player_poses.h"
-#include "rally/jo_pictures.h"
+#include "rally/player/jo_pictures.h"
 
 namespace art {
 

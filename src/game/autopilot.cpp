@@ -6,8 +6,10 @@
 
 #include "game/autopilot_aim.h"
 #include "game/autopilot_forecast.h"
-#include "rally/reach.h"
-#include "rally/stamina.h"
+#include "rally/player/reach.h"
+#include "rally/player/stamina.h"
+#include "rally/shuttle/landing_marker.h"
+#include "state/rally_host.h"
 
 namespace game {
 
@@ -100,15 +102,17 @@ double within(runtime::Rng& rng, Band b) {
 }
 
 const runtime::Object* marker(const runtime::World& world) {
-    return world.find("CO");
+    return world.find(rally::CO::kKind);
 }
 
-// The drills lay only their own stroke's key.
+// Only the strokes whose keys the screen lays: a drill offers its own.
 bool allowed(const runtime::World& world, PilotKey stroke) {
-    if (world.exists("GESTION_PRACTICE_CLEAR")) return stroke == PilotKey::Clear;
-    if (world.exists("GESTION_PRACTICE_DROP")) return stroke == PilotKey::Drop;
-    if (world.exists("GESTION_PRACTICE_DRIVE")) return stroke == PilotKey::Drive;
-    return true;
+    const state::RallyHost* host = state::rallyHost(world);
+    if (host == nullptr) return true;
+    const state::Strokes bit = stroke == PilotKey::Clear  ? state::kStrokeClear
+                               : stroke == PilotKey::Drop ? state::kStrokeDrop
+                                                          : state::kStrokeDrive;
+    return (host->strokes() & bit) != 0;
 }
 
 }  // namespace

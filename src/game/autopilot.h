@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "game/autopilot_keys.h"
-#include "rally/jo.h"
-#include "rally/shuttle.h"
+#include "rally/player/jo.h"
+#include "rally/shuttle/shuttle.h"
 #include "runtime/geometry.h"
 #include "runtime/input.h"
 #include "runtime/rng.h"

@@ -1,6 +1,6 @@
 #include "game/autopilot_aim.h"
 
-#include "rally/jo_aim.h"
+#include "rally/player/jo_aim.h"
 
 namespace game {
 

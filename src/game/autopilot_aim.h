@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/autopilot_keys.h"
-#include "rally/jo_tables.h"
+#include "rally/player/jo_tables.h"
 #include "state/game_values.h"
 
 namespace game {

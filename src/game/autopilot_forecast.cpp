@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "rally/flight_tables.h"
+#include "rally/shuttle/flight_tables.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rally/shuttle.h"
+#include "rally/shuttle/shuttle.h"
 #include "runtime/geometry.h"
 #include "runtime/object.h"
 

@@ -3,13 +3,7 @@
 #include "art/book.h"
 #include "challenge/challenge.h"
 #include "play/match_screens.h"
-#include "rally/adv.h"
-#include "rally/jo.h"
-#include "rally/line_judge.h"
-#include "rally/reach.h"
-#include "rally/shadow.h"
-#include "rally/shuttle.h"
-#include "rally/timing_feedback.h"
+#include "rally/rally.h"
 #include "shell/back_buttons.h"
 #include "shell/career_home.h"
 #include "shell/controls_help.h"
@@ -31,13 +25,7 @@ void registerEverything(runtime::Catalog& catalog, runtime::Assets& assets) {
     shell::registerPlayerCreation(catalog);
     shell::registerBackButtons(catalog);
     shell::registerControlsHelp(catalog);
-    rally::registerShuttles(catalog);
-    rally::registerPlayer(catalog);
-    rally::registerReachAndStamina(catalog);
-    rally::registerLineJudges(catalog);
-    rally::registerShadows(catalog);
-    rally::registerTimingFeedback(catalog);
-    rally::registerOpponent(catalog);
+    rally::registerRally(catalog);
     challenge::registerChallenge(catalog);
     play::registerMatch(catalog);
 }

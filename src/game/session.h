@@ -43,6 +43,7 @@ class Session {
     runtime::Rng& rng() { return rng_; }
     state::GameValues& values() { return values_; }
     const runtime::Assets& assets() const { return assets_; }
+    const runtime::Catalog& catalog() const { return catalog_; }
     runtime::RecordingSound& recorded() { return recorded_; }
     bool quitting() const { return world_->quitting(); }
     // The scripted user, when the options asked for one.

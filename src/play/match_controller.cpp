@@ -4,10 +4,7 @@
 #include "play/name_tags.h"
 #include "play/scoreboards.h"
 #include "play/venue.h"
-#include "rally/adv.h"
-#include "rally/jo.h"
-#include "rally/optional_kind.h"
-#include "rally/reach.h"
+#include "rally/rally.h"
 
 namespace play {
 
@@ -52,6 +49,9 @@ GESTION_MATCH::GESTION_MATCH() : MatchController(kTournamentMatch) {}
 
 void MatchController::create() {
     state::GameValues& v = values();
+    // First: the players made below ask the host's rules as they are made.
+    host_.emplace(v);
+    state::offerRallyHost(*this, *host_);
     world().create(TOURNOI_Background::kKind, x, y);
 
     v.rally.fanion_Hitbox_LineVORCO = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "play/match_host.h"
 #include "runtime/canvas.h"
 #include "runtime/geometry.h"
 #include "state/game_object.h"
@@ -44,6 +46,7 @@ class MatchController : public state::GameObject {
     void createResultButton();
 
     const MatchKind& kind_;
+    std::optional<MatchHost> host_;  // made with the values of the world it stands in
     state::Victory winner_ = state::Victory::Running;
 };
 

@@ -4,26 +4,15 @@
 #include <optional>
 #include <string_view>
 
+#include "rally/rally.h"
 #include "runtime/geometry.h"
 #include "runtime/world.h"
 #include "state/values/match_state.h"
 
 namespace play {
 
-// Whoever reaches this wins, lead or not.
-constexpr int kScoreCap = 30;
-
-// Who has won at these scores, or Running. The opponent is asked first, as the controller's
-// update does.
-constexpr state::Victory gameWinner(int scorej, int scoreadv, int pointsMax) {
-    if ((scoreadv >= pointsMax && scorej < scoreadv - 1) || scoreadv == kScoreCap) {
-        return state::Victory::OpponentWon;
-    }
-    if ((scorej >= pointsMax && scoreadv < scorej - 1) || scorej == kScoreCap) {
-        return state::Victory::UserWon;
-    }
-    return state::Victory::Running;
-}
+// Who has won a game, as the rally rules it.
+using rally::gameWinner;
 
 // Where both players wait for a serve. The server stands in its right court on an even
 // score and in its left on an odd one; the opponent faces down the screen, so its right

@@ -1,24 +1,16 @@
 #include "play/match_screens.h"
 
+#include <utility>
+
 #include "play/flyers.h"
 #include "play/match_controller.h"
 #include "play/name_tags.h"
 #include "play/scoreboards.h"
 #include "play/server_markers.h"
 #include "play/venue.h"
-#include "rally/adv.h"
-#include "rally/aim_cross.h"
-#include "rally/depth_gauge.h"
-#include "rally/jo_companions.h"
-#include "rally/line_judge.h"
-#include "rally/reach.h"
-#include "rally/shadow.h"
-#include "rally/stamina.h"
-#include "rally/timing_bar.h"
-#include "rally/timing_coordination.h"
-#include "rally/timing_markers.h"
-#include "shell/stroke_buttons.h"
+#include "rally/rally.h"
 #include "shell/touch_controls.h"
+#include "state/rally_host.h"
 
 namespace play {
 
@@ -26,31 +18,13 @@ namespace {
 
 constexpr const char* kMatchQuit = "Match_Quit";
 
-// The rally's standing objects of a match screen, after the controller and the touch
-// controls: the stamina keepers read the players' set-ups as they are made.
-constexpr const char* kRallyStanding[] = {
-    rally::JO_Stamina::kKind,        rally::OmbreJO::kKind,        rally::Stamina_ADV::kKind,
-    rally::Center_Court::kKind,      rally::Ombre::kKind,          rally::OmbreADV::kKind,
-    rally::Ligne_Trajectoire::kKind, rally::Viseur_Central::kKind, rally::Viseur_CO2::kKind,
-    rally::CoordinationJOVO::kKind,  rally::Timing_Bar::kKind,     rally::Timing_Bar_Leg::kKind,
-    rally::Jauge_Affichage::kKind,
-};
-
 runtime::Screen matchScreen(const char* name, const char* controller, bool quitButton) {
-    runtime::Screen screen;
-    screen.name = name;
-    // The line judge and the shot-line test stand first, so that they update before the
-    // opponent that the controller creates.
-    screen.objects = {
-        {rally::FAULT::kKind, 0, 0},
-        {rally::LineVORCO::kKind, 0, 0},
-        {controller, 0, 0},
-    };
-    if (quitButton) screen.objects.push_back({kMatchQuit, kMatchQuitAt.x, kMatchQuitAt.y});
-    // After the controller: the input record lays its keys by the controller it finds.
-    shell::addTouchControls(screen.objects, shell::kAllStrokes);
-    for (const char* kind : kRallyStanding) screen.objects.push_back({kind, 0, 0});
-    return screen;
+    rally::HostParts parts;
+    parts.name = name;
+    parts.controller = {controller, 0, 0};
+    if (quitButton) parts.buttons.push_back({kMatchQuit, kMatchQuitAt.x, kMatchQuitAt.y});
+    shell::addTouchControls(parts.touchControls, state::kAllStrokes);
+    return rally::matchScreen(std::move(parts));
 }
 
 }  // namespace

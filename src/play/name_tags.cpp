@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "rally/adv.h"
-#include "rally/jo.h"
+#include "rally/rally.h"
 #include "shell/countries.h"
 
 namespace play {

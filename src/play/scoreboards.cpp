@@ -3,8 +3,7 @@
 #include <string>
 
 #include "play/match_rules.h"
-#include "rally/adv.h"
-#include "rally/jo.h"
+#include "rally/rally.h"
 #include "shell/countries.h"
 
 namespace play {

@@ -15,7 +15,7 @@ constexpr runtime::Color kBoardEdge{64, 64, 64, 255};
 constexpr runtime::Color kBoardDivider{128, 128, 128, 255};
 
 // The match scoreboard: both sides' names, codes and flags and the score, with the server
-// boxed. Its presence tells the rally that a match is running.
+// boxed.
 class Scoreboard_M final : public state::GameObject {
   public:
     static constexpr const char* kKind = "Scoreboard_M";

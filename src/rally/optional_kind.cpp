@@ -3,7 +3,7 @@
 namespace rally {
 
 runtime::Object* createIfKnown(runtime::World& world, std::string_view kind, double x, double y) {
-    if (!world.knows(kind)) return nullptr;
+    if (kind.empty() || !world.knows(kind)) return nullptr;
     return &world.create(kind, x, y);
 }
 

@@ -30,4 +30,10 @@ const Screen* Catalog::screen(std::string_view name) const {
     return it != screens_.end() ? &it->second : nullptr;
 }
 
+std::vector<std::string> Catalog::screenNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, screen] : screens_) names.push_back(name);
+    return names;
+}
+
 }  // namespace runtime

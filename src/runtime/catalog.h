@@ -44,6 +44,8 @@ class Catalog {
     bool hasScreen(std::string_view name) const;
     std::unique_ptr<Object> make(std::string_view kind) const;
     const Screen* screen(std::string_view name) const;
+    // Every registered screen's name, in name order.
+    std::vector<std::string> screenNames() const;
 
   private:
     std::map<std::string, Factory, std::less<>> kinds_;

@@ -30,6 +30,7 @@ Object& World::install(std::unique_ptr<Object> object, std::string_view kind, do
 }
 
 Object& World::create(std::string_view kind, double x, double y) {
+    vetKind(kind);
     return install(catalog_.make(kind), kind, x, y, slots_.size());
 }
 
@@ -46,18 +47,21 @@ void World::activate(Object& object) {
 }
 
 void World::activateAll(std::string_view kind) {
+    vetKind(kind);
     for (auto& s : slots_) {
         if (!s.object->dead_ && s.object->is(kind)) s.object->active_ = true;
     }
 }
 
 void World::deactivateAll(std::string_view kind) {
+    vetKind(kind);
     for (auto& s : slots_) {
         if (!s.object->dead_ && s.object->is(kind)) s.object->active_ = false;
     }
 }
 
 Object& World::changeKind(Object& object, std::string_view kind) {
+    vetKind(kind);
     auto it = std::find_if(slots_.begin(), slots_.end(),
                            [&](const Slot& s) { return s.object.get() == &object; });
     if (it == slots_.end()) return object;
@@ -72,6 +76,7 @@ Object& World::changeKind(Object& object, std::string_view kind) {
 }
 
 Object* World::find(std::string_view kind) const {
+    vetKind(kind);
     for (const auto& s : slots_) {
         if (s.object && s.object->active() && s.object->is(kind)) return s.object.get();
     }
@@ -79,6 +84,7 @@ Object* World::find(std::string_view kind) const {
 }
 
 std::vector<Object*> World::all(std::string_view kind) const {
+    vetKind(kind);
     std::vector<Object*> found;
     for (const auto& s : slots_) {
         if (s.object && s.object->active() && s.object->is(kind)) found.push_back(s.object.get());
@@ -100,7 +106,10 @@ std::vector<Object*> World::objects() const {
 
 void World::goTo(std::string_view screen) {
     // A screen no subsystem has registered yet leaves the current one standing.
-    if (!catalog_.hasScreen(screen)) return;
+    if (!catalog_.hasScreen(screen)) {
+        if (unknownNames_) unknownNames_(screen);
+        return;
+    }
     pending_ = std::string(screen);
     restart_ = false;
 }
@@ -115,9 +124,32 @@ void World::quit() {
 }
 
 void World::clearObjects() {
+    roles_.clear();
     for (auto& s : slots_) s.object->dead_ = true;
     slots_.clear();
     graveyard_.clear();
+}
+
+void World::offerRole(const std::type_info& type, Object& owner, void* role) {
+    const std::type_index key(type);
+    std::erase_if(roles_, [&](const Role& r) { return r.type == key; });
+    roles_.push_back({key, &owner, role});
+}
+
+void* World::findRole(const std::type_info& type) const {
+    const std::type_index key(type);
+    for (const Role& r : roles_) {
+        if (r.type == key) return r.owner->active() ? r.role : nullptr;
+    }
+    return nullptr;
+}
+
+Object* World::findOfferer(const std::type_info& type) const {
+    const std::type_index key(type);
+    for (const Role& r : roles_) {
+        if (r.type == key) return r.owner->active() ? r.owner : nullptr;
+    }
+    return nullptr;
 }
 
 void World::enter(std::string_view name) {
@@ -282,6 +314,7 @@ void World::runDrawing(Canvas& canvas) {
 }
 
 void World::finishFrame() {
+    std::erase_if(roles_, [](const Role& r) { return r.owner->dead_; });
     std::erase_if(slots_, [](const Slot& s) { return s.object->dead_; });
     graveyard_.clear();
     ++frameNumber_;

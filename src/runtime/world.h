@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "runtime/assets.h"
@@ -29,7 +34,7 @@ struct Services {
     std::string language = "en";                   // the device's language code
     std::string storageFolder;                     // where the game's own files live
     std::string dataFolder;                        // the game's read-only data
-    double frameSeconds = 1.0 / kFramesPerSecond;  // real time since the previous frame
+    double frameSeconds = 1.0 / kFramesPerSecond;  // the time a frame stands for: one step
 };
 
 // The running game: the objects of the current screen and the one frame order.
@@ -58,7 +63,10 @@ class World {
     Object& create(std::string_view kind, double x, double y);
     // Whether some subsystem has registered the kind; creating an unknown kind gives an
     // inert object.
-    bool knows(std::string_view kind) const { return catalog_.hasKind(kind); }
+    bool knows(std::string_view kind) const {
+        vetKind(kind);
+        return catalog_.hasKind(kind);
+    }
     template <class T>
     T& create(double x, double y) {
         return static_cast<T&>(create(T::kKind, x, y));
@@ -84,6 +92,24 @@ class World {
     // Every object in creation order, including deactivated ones.
     std::vector<Object*> objects() const;
 
+    // Roles: a typed interface that an object of the current screen offers the others (the
+    // screen's rally host, say), so that they ask what it does instead of probing for its
+    // kind by name. A role is seen while its object is active; a later offer of the same
+    // role replaces an earlier one.
+    template <class T>
+    void offer(Object& owner, T& role) {
+        offerRole(typeid(T), owner, const_cast<std::remove_const_t<T>*>(&role));
+    }
+    template <class T>
+    T* role() const {
+        return static_cast<T*>(findRole(typeid(T)));
+    }
+    // The object that offers a role now; null where none does.
+    template <class T>
+    Object* offerer() const {
+        return findOfferer(typeid(T));
+    }
+
     // Screens. A change, restart or quit asked for during a frame takes effect at its end.
     void goTo(std::string_view screen);
     void restart();
@@ -92,6 +118,12 @@ class World {
     const std::string& screenName() const { return screen_; }
     // Enters a screen now; for start-up and tests.
     void enter(std::string_view screen);
+
+    // For checks: `watcher` hears every kind or screen name asked for that no subsystem has
+    // registered (a typo, or a part not built yet).
+    void watchUnknownNames(std::function<void(std::string_view)> watcher) {
+        unknownNames_ = std::move(watcher);
+    }
 
     // One frame in the game's fixed order.
     void frame(Canvas& canvas);
@@ -104,6 +136,17 @@ class World {
     struct Slot {
         std::unique_ptr<Object> object;
     };
+    struct Role {
+        std::type_index type;
+        Object* owner;
+        void* role;
+    };
+    void offerRole(const std::type_info& type, Object& owner, void* role);
+    void vetKind(std::string_view kind) const {
+        if (unknownNames_ && !catalog_.hasKind(kind)) unknownNames_(kind);
+    }
+    void* findRole(const std::type_info& type) const;
+    Object* findOfferer(const std::type_info& type) const;
     void runTimers();
     void runTouches();
     void runSteps();
@@ -121,6 +164,8 @@ class World {
     void* values_;
     std::vector<Slot> slots_;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<Role> roles_;
+    std::function<void(std::string_view)> unknownNames_;
     std::string screen_;
     std::string pending_;
     bool restart_ = false;

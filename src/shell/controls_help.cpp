@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "rally/rally.h"
 #include "shell/back_buttons.h"
 #include "shell/controls_help_pages.h"
 #include "shell/touch_controls.h"
@@ -25,12 +27,11 @@ constexpr double kCourtDepth = 1000;
 // Buttons sit above everything else on the court layer, as the stroke buttons do.
 constexpr double kButtonDepth = -1000;
 
-constexpr const char* kPlayerKind = "JO";
-
 }  // namespace
 
 void HelpController::create() {
     state::GameValues& g = values();
+    state::offerRallyHost(*this, host_);
     g.help.Curseur = 0;
     // No serve is pending and nothing is won, so the player only runs, aims and swings.
     g.match.serviceover = state::ServiceOver::None;
@@ -54,7 +55,7 @@ void HelpController::create() {
     }
     g.profile.JO_Color = 2;
     // The player reads its outfit and speed when it is made, so they are set first.
-    world().create(kPlayerKind, kHelpPlayerAt.x, kHelpPlayerAt.y);
+    world().create(rally::JO::kKind, kHelpPlayerAt.x, kHelpPlayerAt.y);
     fillHelpTable(g);
     depth = kControllerDepth;
 }
@@ -119,23 +120,17 @@ void HELP_Court::draw(runtime::Canvas& canvas) {
 namespace {
 
 runtime::Screen helpScreen(const char* name, const char* controller, const char* back) {
-    runtime::Screen screen;
-    screen.name = name;
-    screen.objects = {
-        {HELP_Court::kKind, 0, 0},
-        {controller, 0, 0},
+    rally::HostParts parts;
+    parts.name = name;
+    parts.backdrop = {{HELP_Court::kKind, 0, 0}};
+    parts.controller = {controller, 0, 0};
+    parts.buttons = {
         {H_Arrow_Left::kKind, kHelpArrowLeftAt.x, kHelpArrowLeftAt.y},
         {H_Arrow_Right::kKind, kHelpArrowRightAt.x, kHelpArrowRightAt.y},
         {back, kHelpBackAt.x, kHelpBackAt.y},
     };
-    // After the controller: the input record lays its keys by the controller it finds.
-    addTouchControls(screen.objects, kAllStrokes);
-    // The stamina keeper reads the skills as it is made, so after the controller has
-    // cleared them on the quick-play help.
-    screen.objects.push_back({"JO_Stamina", 0, 0});
-    screen.objects.push_back({"OmbreJO", 0, 0});
-    screen.objects.push_back({"CF", kHelpCrossAt.x, kHelpCrossAt.y});
-    return screen;
+    addTouchControls(parts.touchControls, state::kAllStrokes);
+    return rally::helpScreen(std::move(parts), kHelpCrossAt);
 }
 
 }  // namespace

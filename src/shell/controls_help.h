@@ -4,8 +4,19 @@
 #include "runtime/catalog.h"
 #include "shell/picture_button.h"
 #include "state/game_object.h"
+#include "state/rally_host.h"
 
 namespace shell {
+
+// How the help screens host their live player: all three strokes to try, no serve, no
+// score, and the player over the page's panel.
+class HelpHost final : public state::RallyHost {
+  public:
+    state::Strokes strokes() const override { return state::kAllStrokes; }
+    state::ServeCourt serveCourt() const override { return state::ServeCourt::AsSet; }
+    state::Landing landing() const override { return state::Landing::Nothing; }
+    state::PlayerStand playerStand() const override { return state::PlayerStand::OverHelpPage; }
+};
 
 // A help screen's controller: it readies the rally values the live player reads, creates
 // the player and draws the page that Curseur shows.
@@ -18,6 +29,7 @@ class HelpController : public state::GameObject {
 
   private:
     bool quickPlay_;
+    HelpHost host_;
 };
 
 // The career help: the saved player's skills stay as they are.

@@ -2,6 +2,7 @@
 
 #include "runtime/input.h"
 #include "shell/joystick.h"
+#include "state/rally_host.h"
 
 namespace shell {
 
@@ -29,20 +30,19 @@ void input::create() {
     layKeys();
 }
 
+// Keys only for the strokes the host offers: a clear drill that shows all three buttons
+// still plays only CLEAR. Without a host no key is laid.
 void input::layKeys() {
     runtime::World& w = world();
-    for (const KeyLaying& row : kKeyLayings) {
-        bool found = false;
-        for (std::string_view c : row.controllers) found = found || (!c.empty() && w.exists(c));
-        if (!found) continue;
-        for (const StrokeSpec& b : kStrokeButtons) {
-            if ((row.strokes & b.stroke) == 0) continue;
-            const runtime::Object* button = w.find(b.kind);
-            if (button == nullptr) continue;  // a screen that lacks its button gets no key
-            const double half = kStrokeKeySide / 2;
-            w.input().addVirtualKey(
-                {{button->x - half, button->y - half, button->x + half, button->y + half}, b.key});
-        }
+    const state::RallyHost* host = state::rallyHost(w);
+    if (host == nullptr) return;
+    for (const StrokeSpec& b : kStrokeButtons) {
+        if ((host->strokes() & b.stroke) == 0) continue;
+        const runtime::Object* button = w.find(b.kind);
+        if (button == nullptr) continue;  // a screen that lacks its button gets no key
+        const double half = kStrokeKeySide / 2;
+        w.input().addVirtualKey(
+            {{button->x - half, button->y - half, button->x + half, button->y + half}, b.key});
     }
 }
 

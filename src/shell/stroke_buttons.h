@@ -6,16 +6,11 @@
 #include "runtime/geometry.h"
 #include "runtime/input.h"
 #include "state/game_object.h"
+#include "state/rally_host.h"
 
 namespace shell {
 
-// Which stroke buttons a screen shows, as a set.
-enum Strokes : unsigned {
-    kStrokeClear = 1,
-    kStrokeDrop = 2,
-    kStrokeDrive = 4,
-    kAllStrokes = kStrokeClear | kStrokeDrop | kStrokeDrive,
-};
+using state::Strokes;
 
 // The side of a stroke key's square, centred on its button.
 constexpr double kStrokeKeySide = 128;
@@ -32,14 +27,19 @@ struct StrokeSpec {
 // Bottom right, in a row below the court: clear of the joystick (x < 256), which shares
 // their height, and far from the restart square at the top right.
 constexpr std::array<StrokeSpec, 3> kStrokeButtons{{
-    {kStrokeClear,
+    {state::kStrokeClear,
      "Button_Clear",
      runtime::keys::W,
      "B_Clear_150",
      "B_Clear_Press_150",
      {388, 1335}},
-    {kStrokeDrop, "Button_Drop", runtime::keys::X, "B_Drop_150", "B_Drop_Press_150", {572, 1335}},
-    {kStrokeDrive,
+    {state::kStrokeDrop,
+     "Button_Drop",
+     runtime::keys::X,
+     "B_Drop_150",
+     "B_Drop_Press_150",
+     {572, 1335}},
+    {state::kStrokeDrive,
      "Button_Drive",
      runtime::keys::C,
      "B_Drive_150",

@@ -42,9 +42,11 @@ struct GameValues {
     Flyers flyers;
     // Owner: rally (the line judge).
     CourtLines court;
-    // Owner: rally (reach, strokes, landings).
+    // Owner: rally (reach, strokes, landings). The drills count the landing marker's frames
+    // on a target (fanion) and close a counted shuttle.
     RallyFlags rally;
-    // Owner: rally (the landings count the drills); play's scoreboards reset the tallies.
+    // Owner: drills (a drill landing counts the shuttle); play's scoreboards reset the
+    // tallies.
     PracticeCounters practice;
     // Owner: rally (each side's stamina keeper); each player adds its efforts, the controls
     // help clears the user's penalties.

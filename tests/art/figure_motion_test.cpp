@@ -8,8 +8,8 @@
 
 #include "art/opponent_poses.h"
 #include "art/player_poses.h"
-#include "rally/adv_pictures.h"
-#include "rally/jo_pictures.h"
+#include "rally/opponent/adv_pictures.h"
+#include "rally/player/jo_pictures.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -39,6 +40,11 @@ struct AreaCase {
     double expected;
     double tolerance;  // in pixels
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const AreaCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArtPaintArea : public testing::TestWithParam<AreaCase> {};
 
@@ -197,6 +203,10 @@ struct NothingCase {
     const char* name;
     std::function<Shape()> shape;
 };
+
+void PrintTo(const NothingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArtPaintNothing : public testing::TestWithParam<NothingCase> {};
 

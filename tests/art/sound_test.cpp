@@ -128,4 +128,20 @@ TEST(ArtSound, UnusableTonesGiveSilenceNotFailure) {
     EXPECT_LE(peakOf(art::synthesize({&ok, 1}, 7)), 32767);
 }
 
+// A peak past full scale plays at full scale: no sample wraps round to the other sign.
+TEST(ArtSound, PeaksPastFullScaleStopAtFullScale) {
+    const art::Tone tone{.length = 0.1, .from = 1000, .to = 1000, .attack = 0.01, .decay = 100};
+    const auto full = art::synthesize({&tone, 1}, 1);
+    ASSERT_EQ(peakOf(full), 32767);
+    for (double peak : {1.0001, 1.5, 7.0, 1e9}) {
+        SCOPED_TRACE(peak);
+        const auto loud = art::synthesize({&tone, 1}, peak);
+        ASSERT_EQ(loud.size(), full.size());
+        int flips = 0;
+        for (std::size_t i = 0; i < loud.size(); ++i) flips += (loud[i] < 0) != (full[i] < 0);
+        EXPECT_EQ(flips, 0);
+        EXPECT_EQ(loud, full);
+    }
+}
+
 }  // namespace

@@ -115,9 +115,12 @@ TEST(ChallengeRewards, EachOpponentsRewardFollowsItsFlag) {
     row[2] = 7;  // only a hand-edited file holds this: it never pays
     g.challenge.B_M[3] = {1, 1, 1, 1, 1, 1, 1};
     challenge::fixRewards(g);
+    // The experience of each opponent's first win.
+    constexpr int kFirstWinXP[16] = {30,  35,  40,  45,  60,  70,  80,  90,
+                                     120, 140, 160, 180, 240, 280, 320, 360};
     for (std::size_t c = 0; c < 16; ++c) {
         SCOPED_TRACE(c);
-        const state::Bonus_Entry full{8, 8, 8, 8, 8, 8, challenge::CPU_Bonus_XP[c]};
+        const state::Bonus_Entry full{8, 8, 8, 8, 8, 8, kFirstWinXP[c]};
         EXPECT_EQ(g.challenge.B_M[c], (c == 1 || c == 2) ? state::Bonus_Entry{} : full);
     }
     EXPECT_EQ(g.challenge.B_M[0].XP, 30);

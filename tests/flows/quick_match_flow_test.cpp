@@ -8,7 +8,7 @@
 
 #include "game/autopilot_keys.h"
 #include "game/session.h"
-#include "rally/shuttle.h"
+#include "rally/shuttle/shuttle.h"
 #include "support/harness.h"
 
 using state::code;

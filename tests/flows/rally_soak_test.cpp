@@ -12,9 +12,9 @@
 
 #include "game/session.h"
 #include "play/match_rules.h"
-#include "rally/landing_marker.h"
-#include "rally/line_judge.h"
-#include "rally/shuttle.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/line_judge.h"
+#include "rally/shuttle/shuttle.h"
 #include "runtime/null_canvas.h"
 #include "support/harness.h"
 

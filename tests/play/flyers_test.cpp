@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "match_world.h"
-#include "rally/landing.h"
-#include "rally/shuttle.h"
+#include "rally/shuttle/landing.h"
+#include "rally/shuttle/shuttle.h"
+#include "support/game_rules_tables.h"
 
 using state::code;
 
@@ -202,9 +203,10 @@ TEST(Flyers, TheSecondMatchOfARunShowsItsFlyersInFull) {
 }
 
 TEST(Flyers, TheVenueChoosesTheColour) {
-    for (int floor = 0; floor < 7; ++floor) {
+    for (const testing_support::VenueFloor& venue : testing_support::kVenueFloors) {
+        const int floor = venue.floor;
         SCOPED_TRACE(floor);
-        const bool pink = floor == 2 || floor == 3 || floor == 5;
+        const bool pink = venue.pink;
         MatchWorld m;
         m.values.match.Open_Floor = floor;
         m.start("MATCH_CHALLENGE");

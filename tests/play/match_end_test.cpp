@@ -4,6 +4,7 @@
 
 #include "match_world.h"
 #include "play/match_rules.h"
+#include "support/game_rules_tables.h"
 
 using state::code;
 
@@ -238,9 +239,10 @@ TEST(MatchEnd, ARestartOpensANewGame) {
 }
 
 TEST(MatchEnd, TheWinnerRuleAsksTheOpponentFirst) {
-    // Both at the cap can't come from play; the opponent's test runs first.
-    EXPECT_EQ(play::gameWinner(30, 30, 21), state::Victory::OpponentWon);
-    EXPECT_EQ(play::gameWinner(0, 0, 0), state::Victory::Running);
+    for (const testing_support::GameEndCase& e : testing_support::kGameEnds) {
+        EXPECT_EQ(code(play::gameWinner(e.scorej, e.scoreadv, e.pointsMax)), e.winner)
+            << e.scorej << "-" << e.scoreadv << " to " << e.pointsMax;
+    }
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "match_world.h"
 #include "play/match_rules.h"
-#include "rally/landing_marker.h"
-#include "rally/reach.h"
-#include "rally/shuttle.h"
+#include "rally/player/reach.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/shuttle.h"
 
 namespace {
 

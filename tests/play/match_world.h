@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/catalog.h"
-#include "rally/adv.h"
-#include "rally/jo.h"
+#include "rally/opponent/adv.h"
+#include "rally/player/jo.h"
 #include "runtime/assets.h"
 #include "runtime/catalog.h"
 #include "runtime/input.h"

@@ -5,6 +5,7 @@
 
 #include "match_world.h"
 #include "shell/countries.h"
+#include "support/game_rules_tables.h"
 
 namespace {
 
@@ -12,25 +13,8 @@ using play_testing::FullCanvas;
 using play_testing::MatchWorld;
 using Shape = FullCanvas::Shape;
 
-constexpr runtime::Color kUntinted{255, 255, 255, 255};
-
 TEST(Venue, EachFloorDrawsItsPicturesAndTintsBeneathEverything) {
-    struct Case {
-        int floor;
-        const char* picture;
-        runtime::Color floorTint;
-        runtime::Color courtTint;
-    };
-    const Case cases[] = {
-        {0, "Floor_A", kUntinted, kUntinted},
-        {1, "Floor_B", {128, 128, 128, 255}, {255, 255, 0, 255}},
-        {2, "Floor_B", {208, 174, 4, 255}, kUntinted},
-        {3, "Floor_B", kUntinted, kUntinted},
-        {4, "Floor_C", kUntinted, kUntinted},
-        {5, "Floor_D", kUntinted, kUntinted},
-        {6, "Floor_A", kUntinted, {0, 0, 0, 255}},
-    };
-    for (const Case& c : cases) {
+    for (const testing_support::VenueFloor& c : testing_support::kVenueFloors) {
         SCOPED_TRACE(c.floor);
         MatchWorld m;
         m.values.match.Open_Floor = c.floor;

@@ -1,4 +1,4 @@
-#include "rally/adv_choice.h"
+#include "rally/opponent/adv_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rally/adv_tables.h"
+#include "rally/opponent/adv_tables.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "adv_court.h"
-#include "rally/adv.h"
+#include "rally/opponent/adv.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rally/adv_serve.h"
+#include "rally/opponent/adv_serve.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "adv_court.h"
-#include "rally/adv.h"
-#include "rally/line_judge.h"
-#include "rally/shuttle.h"
+#include "rally/opponent/adv.h"
+#include "rally/shuttle/line_judge.h"
+#include "rally/shuttle/shuttle.h"
 
 using state::code;
 

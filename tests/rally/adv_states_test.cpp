@@ -4,10 +4,10 @@
 #include <string>
 
 #include "adv_court.h"
-#include "rally/adv.h"
-#include "rally/adv_pictures.h"
-#include "rally/adv_tables.h"
-#include "rally/shuttle.h"
+#include "rally/opponent/adv.h"
+#include "rally/opponent/adv_pictures.h"
+#include "rally/opponent/adv_tables.h"
+#include "rally/shuttle/shuttle.h"
 
 using state::code;
 

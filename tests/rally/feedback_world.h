@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "rally/landing_marker.h"
-#include "rally/shadow.h"
-#include "rally/shuttle.h"
-#include "rally/timing_feedback.h"
+#include "rally/feedback/timing_feedback.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/shadow.h"
+#include "rally/shuttle/shuttle.h"
 #include "state/game_object.h"
 #include "support/rally_world.h"
 #include "support/shape_canvas.h"

@@ -1,4 +1,4 @@
-#include "rally/flight_tables.h"
+#include "rally/shuttle/flight_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rally/jo_aim.h"
+#include "rally/player/jo_aim.h"
 
 #include <gtest/gtest.h>
 

@@ -4,21 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "rally/aim_cross.h"
-#include "rally/jo.h"
-#include "rally/landing_marker.h"
-#include "rally/reach.h"
-#include "rally/shuttle.h"
+#include "rally/feedback/aim_cross.h"
+#include "rally/player/jo.h"
+#include "rally/player/reach.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/shuttle.h"
 #include "runtime/catalog.h"
 #include "runtime/geometry.h"
 #include "state/game_values.h"
+#include "support/host_stand_in.h"
 #include "support/rally_world.h"
 
 namespace jo_testing {
 
 // A small court of its own for the user's player: the screen controllers named by the
-// test (as bare stand-ins), the player, its aim cross, the reach test and a shadow. The
-// game-wide input record is set by the test, as the record object would set it; with
+// test (as stand-ins that offer their host rules), the player, its aim cross, the reach test and a
+// shadow. The game-wide input record is set by the test, as the record object would set it; with
 // `stillShuttles` an incoming shuttle stays where the test puts it, in the class the test
 // gives it.
 class Court : public testing_support::RallyWorld {
@@ -34,7 +35,7 @@ class Court : public testing_support::RallyWorld {
                             [] { return std::make_unique<testing_support::StillShuttle>(false); });
         }
         for (const std::string& c : controllers) {
-            catalog.addKind(c, [] { return std::make_unique<runtime::Object>(); });
+            catalog.addKind(c, [c] { return std::make_unique<testing_support::HostStandIn>(c); });
         }
         runtime::Screen screen{"JO_COURT", {}, nullptr};
         for (const std::string& c : controllers) screen.objects.push_back({c, 0, 0});

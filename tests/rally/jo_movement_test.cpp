@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "jo_court.h"
-#include "rally/jo_pictures.h"
+#include "play/server_markers.h"
+#include "rally/player/jo_pictures.h"
 
 using state::code;
 
@@ -188,7 +189,9 @@ TEST(JoIdle, Priorities) {
         {1, 0, false, false, false, {}, 0, 0},
     };
     for (const IdleCase& k : cases) {
-        Court c;
+        // A match host shows its server marker.
+        Court c({"GESTION_MATCH"});
+        c.catalog.addKind<play::Message_Service_Bas>();
         c.values.match.serviceover = state::ServiceOver{k.serviceover};
         c.values.match.victory = state::Victory{k.victory};
         c.in().W_Size = k.w;

@@ -1,4 +1,4 @@
-#include "rally/jo_pictures.h"
+#include "rally/player/jo_pictures.h"
 
 #include <gtest/gtest.h>
 

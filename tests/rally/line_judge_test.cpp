@@ -1,4 +1,4 @@
-#include "rally/line_judge.h"
+#include "rally/shuttle/line_judge.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "landing_world.h"
-#include "rally/landing_marker.h"
-#include "rally/shuttle.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/shuttle.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rally/reach.h"
+#include "rally/player/reach.h"
 
 #include <gtest/gtest.h>
 

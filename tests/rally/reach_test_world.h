@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "rally/reach.h"
-#include "rally/shuttle.h"
-#include "rally/stamina.h"
+#include "rally/player/reach.h"
+#include "rally/player/stamina.h"
+#include "rally/shuttle/shuttle.h"
 #include "state/game_object.h"
 #include "support/rally_world.h"
 

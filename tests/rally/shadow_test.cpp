@@ -1,10 +1,12 @@
-#include "rally/shadow.h"
+#include "rally/shuttle/shadow.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "feedback_world.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -17,6 +19,11 @@ struct ShadowCase {
     double y;  // the shuttle's y; the flight's geometry is in the test
     ShadowOffsets expected;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const ShadowCase& c, std::ostream* os) {
+    *os << c.kind << " " << c.profile << " at y " << c.y;
+}
 
 // An incoming shuttle launched at y 100 toward a marker at y 1000: row t is passed once
 // y > 1000 t, so each pair sits on a threshold and one pixel past it.
@@ -86,8 +93,14 @@ TEST_P(ShadowTable, OffsetsFollowTheFlightsProgress) {
         << c.kind << " " << c.profile << " at y " << c.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Incoming, ShadowTable, ::testing::ValuesIn(kIncoming));
-INSTANTIATE_TEST_SUITE_P(Returned, ShadowTable, ::testing::ValuesIn(kReturned));
+// The kind is the table's name, so a case is named by its flight and where the shuttle is.
+std::string flightAndY(const testing::TestParamInfo<ShadowCase>& p) {
+    return testing_support::testName(std::string(p.param.profile) + " y " +
+                                     std::to_string(int(p.param.y)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Incoming, ShadowTable, ::testing::ValuesIn(kIncoming), flightAndY);
+INSTANTIATE_TEST_SUITE_P(Returned, ShadowTable, ::testing::ValuesIn(kReturned), flightAndY);
 
 TEST(Shadow, AClearLaunchedDownTheCourtStartsPastTheEarlyRows) {
     FeedbackWorld w;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "art/pictures_shuttle.h"
-#include "rally/shuttle.h"
+#include "rally/shuttle/shuttle.h"
 #include "support/rally_world.h"
 
 namespace rally_test {

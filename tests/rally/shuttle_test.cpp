@@ -1,4 +1,4 @@
-#include "rally/shuttle.h"
+#include "rally/shuttle/shuttle.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rally/flight_tables.h"
+#include "rally/shuttle/flight_tables.h"
 #include "shuttle_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "rally/stamina.h"
+#include "rally/player/stamina.h"
 
 #include <gtest/gtest.h>
 
@@ -350,9 +350,8 @@ TEST(StaminaTest, QuickHelpKeeperReadsTheClearedSkills) {
     g.profile.XP.Stamina = 300;
     h.world().goTo("VIII_HELP_DEMO");
     h.frames(2);
-    if (h.screen() != "VIII_HELP_DEMO" || !h.world().exists("JO_Stamina")) {
-        GTEST_SKIP() << "the quick help screen is not assembled yet";
-    }
+    ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
+    ASSERT_TRUE(h.world().exists("JO_Stamina")) << "the quick help has no stamina keeper";
     EXPECT_DOUBLE_EQ(g.userFatigue.start, 120);
     EXPECT_DOUBLE_EQ(g.userFatigue.clearCeiling, 0);
     EXPECT_DOUBLE_EQ(g.userFatigue.speedCeiling, 0);

@@ -1,20 +1,22 @@
-#include "rally/timing.h"
+#include "rally/feedback/timing.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "feedback_world.h"
 #include "game/catalog.h"
-#include "rally/depth_gauge.h"
-#include "rally/landing_marker.h"
-#include "rally/timing_bar.h"
-#include "rally/timing_markers.h"
-#include "rally/timing_popup.h"
+#include "rally/feedback/depth_gauge.h"
+#include "rally/feedback/timing_bar.h"
+#include "rally/feedback/timing_markers.h"
+#include "rally/feedback/timing_popup.h"
+#include "rally/shuttle/landing_marker.h"
 #include "runtime/input.h"
+#include "support/param_names.h"
 #include "support/rally_world.h"
 
 namespace {
@@ -26,6 +28,13 @@ constexpr runtime::Color kRed{255, 0, 0, 255};
 constexpr runtime::Color kBlue{0, 0, 255, 255};
 constexpr runtime::Color kGreen{0, 255, 0, 255};
 
+// A case named by the flight and the measure, "NoFlight" where none is struck.
+template <class Case>
+std::string flightAndMeasure(const testing::TestParamInfo<Case>& p) {
+    const std::string flight = *p.param.profile ? p.param.profile : "NoFlight";
+    return testing_support::testName(flight + " " + std::to_string(p.param.measure));
+}
+
 // --- the grader's windows ------------------------------------------------------------------
 
 struct GradeCase {
@@ -33,6 +42,11 @@ struct GradeCase {
     int measure;
     std::optional<TimingWord> word;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const GradeCase& c, std::ostream* os) {
+    *os << (*c.profile ? c.profile : "no flight") << " at " << c.measure;
+}
 
 const GradeCase kGrades[] = {
     {"CLEAR", 0, TimingWord::Soon},          {"CLEAR", 90, TimingWord::Soon},
@@ -60,13 +74,18 @@ TEST_P(GradeTable, WordsTheMeasureByTheStruckFlight) {
     EXPECT_EQ(rally::gradeTiming(c.profile, c.measure), c.word) << c.profile << " at " << c.measure;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, GradeTable, ::testing::ValuesIn(kGrades));
+INSTANTIATE_TEST_SUITE_P(Windows, GradeTable, ::testing::ValuesIn(kGrades),
+                         flightAndMeasure<GradeCase>);
 
 struct DiscCase {
     const char* profile;
     int measure;
     std::optional<runtime::Color> colour;
 };
+
+void PrintTo(const DiscCase& c, std::ostream* os) {
+    *os << c.profile << " at " << c.measure;
+}
 
 const DiscCase kDiscs[] = {
     {"CLEAR", 86, std::nullopt},  {"CLEAR", 87, kRed},
@@ -89,7 +108,8 @@ TEST_P(DiscTable, ColoursTheDiscByFlightAndMeasure) {
         << c.profile << " at " << c.measure;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, DiscTable, ::testing::ValuesIn(kDiscs));
+INSTANTIATE_TEST_SUITE_P(Ranges, DiscTable, ::testing::ValuesIn(kDiscs),
+                         flightAndMeasure<DiscCase>);
 
 TEST(TimingMeasure, RoundsToWholePercentsOfTheMarkersY) {
     EXPECT_EQ(rally::timingMeasure(930, 1000), 93);
@@ -132,6 +152,10 @@ struct StrokeCase {
     const char* word;
 };
 
+void PrintTo(const StrokeCase& c, std::ostream* os) {
+    *os << c.profile << " at " << c.measure;
+}
+
 class GraderWords : public Grader, public ::testing::WithParamInterface<StrokeCase> {};
 
 TEST_P(GraderWords, TheWordComesInTheFrameOfTheStroke) {
@@ -156,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Strokes, GraderWords,
                                            StrokeCase{"DROP", 89, "Timing_Good"},
                                            StrokeCase{"SMASH", 86, "Timing_Soon"},
                                            StrokeCase{"MID_SERVE", 93, "Timing_Perfect"},
-                                           StrokeCase{"DROP_SERVE", 97, "Timing_Perfect"}));
+                                           StrokeCase{"DROP_SERVE", 97, "Timing_Perfect"}),
+                         flightAndMeasure<StrokeCase>);
 
 TEST_F(Grader, TheFirstStrokeIsGradedAgainstItsOwnShuttleNotTheNextOne) {
     w.values.rally.derniercoup = 0;  // the player was just created

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ struct CsvCase {
     std::string text;
     Grid expected;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const CsvCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CsvTableParse : public testing::TestWithParam<CsvCase> {};
 

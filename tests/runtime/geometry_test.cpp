@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 namespace runtime {
@@ -26,6 +27,11 @@ struct BoxPair {
     Box b;
     bool hit;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const BoxPair& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoxBoxTest : public ::testing::TestWithParam<BoxPair> {};
 
@@ -77,6 +83,10 @@ struct PlacedCase {
     bool hit;
 };
 
+void PrintTo(const PlacedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PlacedBoxTest : public ::testing::TestWithParam<PlacedCase> {};
 
 TEST_P(PlacedBoxTest, Overlap) {
@@ -111,6 +121,10 @@ struct CornersCase {
     double x, y, xscale, yscale, angle;
     std::array<Vec2, 4> corners;  // any order
 };
+
+void PrintTo(const CornersCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlaceBoxTest : public ::testing::TestWithParam<CornersCase> {};
 
@@ -245,6 +259,10 @@ struct CircleCase {
     bool hit;
 };
 
+void PrintTo(const CircleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CircleBoxTest : public ::testing::TestWithParam<CircleCase> {};
 
 TEST_P(CircleBoxTest, Overlap) {
@@ -279,6 +297,10 @@ struct SegmentCase {
     Box box;
     bool hit;
 };
+
+void PrintTo(const SegmentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SegmentBoxTest : public ::testing::TestWithParam<SegmentCase> {};
 
@@ -327,6 +349,10 @@ struct PointCase {
     bool inRect;  // against kRect
     bool inBox;   // against kDiamond
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr Rect kRect{10, 20, 30, 60};
 

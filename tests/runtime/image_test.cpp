@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -40,6 +41,11 @@ struct BlendCase {
     double coverage;
     Color expected;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImageBlend : public testing::TestWithParam<BlendCase> {};
 

@@ -1,16 +1,24 @@
 #include "runtime/ini_store.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "support/param_names.h"
 
 namespace {
 
@@ -174,40 +182,111 @@ TEST_F(IniStoreFiles, UnwritablePlacesReturnFalse) {
     EXPECT_FALSE(unbound.close());
 }
 
-TEST_F(IniStoreFiles, ReadOnlyFolderReturnsFalseAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    spit(save_, "[player]\nWins = 3\n");
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    runtime::IniStore store(save_.string());
-    store.writeNumber("player", "Wins", 4);
-    EXPECT_FALSE(store.close());
-    EXPECT_EQ(runtime::IniStore(save_.string()).readNumber("player", "Wins", 0), 3);
+// Root writes into read-only folders, and ./check runs as root: the save runs in a child
+// that has given up its power to override permissions.
+bool readOnlyFolder(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, caps) != 0) return false;
+    for (auto& c : caps) c.effective = 0;
+    return ::syscall(SYS_capset, &header, caps) == 0;
 }
 
-class IniStoreHostileText : public testing::TestWithParam<std::string> {};
+// A full disk, as far as the save can tell: writes past four bytes fail.
+bool fullDisk(const fs::path&) {
+    const rlimit limit{4, 4};
+    return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+struct Unwritable {
+    const char* name;
+    bool (*makeUnwritable)(const fs::path& folder);
+};
+
+// How the list of tests and the failures show a case.
+void PrintTo(const Unwritable& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniStoreUnwritable : public IniStoreFiles, public testing::WithParamInterface<Unwritable> {};
+
+TEST_P(IniStoreUnwritable, ReturnsFalseAndKeepsTheOldFile) {
+    spit(save_, "[player]\nWins = 3\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!GetParam().makeUnwritable(folder_)) ::_exit(2);
+        runtime::IniStore store(save_.string());
+        store.writeNumber("player", "Wins", 4);
+        ::_exit(store.close() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "the folder could not be made unwritable";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save claimed to succeed";
+    EXPECT_EQ(runtime::IniStore(save_.string()).readNumber("player", "Wins", 0), 3);
+    EXPECT_EQ(filesInFolder().size(), 1u) << "no temporary left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(IniStore, IniStoreUnwritable,
+                         testing::Values(Unwritable{"ReadOnlyFolder", readOnlyFolder},
+                                         Unwritable{"FullDisk", fullDisk}),
+                         [](const testing::TestParamInfo<Unwritable>& p) { return p.param.name; });
+
+struct HostileText {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const HostileText& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IniStoreHostileText : public testing::TestWithParam<HostileText> {};
 
 TEST_P(IniStoreHostileText, RoundTripsWithoutTouchingOtherKeys) {
+    const std::string& text = GetParam().text;
     runtime::IniStore writer = runtime::IniStore::parse("");
-    writer.writeText("player", "Name", GetParam());
+    writer.writeText("player", "Name", text);
     writer.writeNumber("player", "Drapeau", 7);
     writer.writeText("player", "Abv", "FRA");
 
     const auto reader = runtime::IniStore::parse(writer.render());
-    EXPECT_EQ(reader.readText("player", "Name", "PLAYER"), GetParam());
+    EXPECT_EQ(reader.readText("player", "Name", "PLAYER"), text);
     EXPECT_EQ(reader.readNumber("player", "Drapeau", 0), 7);
     EXPECT_EQ(reader.readText("player", "Abv", "???"), "FRA");
     EXPECT_EQ(reader.readNumber("locked", "TAB_LOCK[0,0]", -1), -1);
     EXPECT_EQ(reader.render(), writer.render());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(IniStore, IniStoreHostileText,
-                         testing::Values("", "PLAYER", "line\nbreak", "\r\n", "x=y", "Drapeau = 99",
-                                         "\"quoted\"", "\"", "semi;colon ; comment", "#hash",
-                                         "[locked]", "\nTAB_LOCK[0,0] = 5", "back\\slash\\", "\\n",
-                                         "ends with \\", "  blanks around  ", "\ttab\t",
-                                         "Zo\xC3\xAB \xE6\x97\xA5", "\xFF\xFE junk",
-                                         std::string("nul\0inside", 10),
-                                         std::string(600, 'w') + "Drapeau=1"));
+                         testing::Values(
+                             HostileText{"Empty", ""},
+                             HostileText{"TheDefaultName", "PLAYER"},
+                             HostileText{"LineBreak", "line\nbreak"},
+                             HostileText{"OnlyCrLf", "\r\n"},
+                             HostileText{"Equals", "x=y"},
+                             HostileText{"AnotherKeysLine", "Drapeau = 99"},
+                             HostileText{"Quoted", "\"quoted\""},
+                             HostileText{"OneQuote", "\""},
+                             HostileText{"Semicolons", "semi;colon ; comment"},
+                             HostileText{"Hash", "#hash"},
+                             HostileText{"ASectionHeader", "[locked]"},
+                             HostileText{"ALockedKeyOnItsOwnLine", "\nTAB_LOCK[0,0] = 5"},
+                             HostileText{"Backslashes", "back\\slash\\"},
+                             HostileText{"BackslashN", "\\n"},
+                             HostileText{"EndsWithBackslash", "ends with \\"},
+                             HostileText{"BlanksAround", "  blanks around  "},
+                             HostileText{"Tabs", "\ttab\t"},
+                             HostileText{"Utf8", "Zo\xC3\xAB \xE6\x97\xA5"},
+                             HostileText{"NotUtf8", "\xFF\xFE junk"},
+                             HostileText{"NulInside", std::string("nul\0inside", 10)},
+                             HostileText{"VeryLongThenAKey", std::string(600, 'w') + "Drapeau=1"}),
+                         testing_support::ByName{});
+// clang-format on
 
 TEST(IniStore, NumbersAreWrittenPlainlyAndReadBackExactly) {
     struct Case {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -89,6 +90,11 @@ struct RangeCase {
     int lo;
     int hi;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RngRangeTest : public ::testing::TestWithParam<RangeCase> {};
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "runtime/null_canvas.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -239,12 +241,66 @@ TEST_F(Fixture, DestroyedObjectVanishesFromQueriesAtOnce) {
     EXPECT_EQ(world->count("b"), 1);
 }
 
+// A role is an interface: the asker sees the interface, not the kind behind it.
+struct Answer {
+    int value = 0;
+};
+struct OtherAnswer {
+    int value = 0;
+};
+
+TEST_F(Fixture, ARoleIsSeenWhileItsObjectIsActive) {
+    world->enter("ONE");
+    Answer first{1};
+    Answer second{2};
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+
+    runtime::Object& a = *world->find("a");
+    world->offer(a, first);
+    EXPECT_EQ(world->role<Answer>(), &first);
+    EXPECT_EQ(world->role<OtherAnswer>(), nullptr);  // roles are told apart by type
+    // A later offer replaces the earlier one, whoever makes it.
+    world->offer(*world->find("b"), second);
+    EXPECT_EQ(world->role<Answer>(), &second);
+    world->offer(a, first);
+
+    world->deactivate(a);
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+    world->activate(a);
+    EXPECT_EQ(world->role<Answer>(), &first);
+
+    world->destroy(a);
+    EXPECT_EQ(world->role<Answer>(), nullptr);  // at once, as for every query
+    frame();
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+}
+
+TEST_F(Fixture, ARoleEndsWithItsScreen) {
+    world->enter("ONE");
+    Answer answer{1};
+    world->offer(*world->find("a"), answer);
+    world->goTo("TWO");
+    EXPECT_EQ(world->role<Answer>(), &answer);  // until the frame's end
+    frame();
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+    world->offer(*world->find("c"), answer);
+    world->restart();
+    frame();
+    EXPECT_EQ(world->role<Answer>(), nullptr);
+}
+
 struct CounterCase {
+    const char* name;
     double start;
     double speed;
     int frames;
     double expected;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FrameCounter : public Fixture, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -260,11 +316,13 @@ TEST_P(FrameCounter, AdvancesAndWrapsAtThePictureFrameCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameCounter,
-                         ::testing::Values(CounterCase{0, 0.25, 3, 0.75},
-                                           CounterCase{3.5, 0.5, 1, 0}, CounterCase{3.5, 1, 1, 0.5},
-                                           CounterCase{0, 1.5, 3, 0.5},
-                                           CounterCase{9.25, 0, 1, 1.25},  // above the count
-                                           CounterCase{0.5, -1, 1, 3.5}));
+                         ::testing::Values(CounterCase{"QuarterSpeed", 0, 0.25, 3, 0.75},
+                                           CounterCase{"HalfSpeedWraps", 3.5, 0.5, 1, 0},
+                                           CounterCase{"WholeSpeedWraps", 3.5, 1, 1, 0.5},
+                                           CounterCase{"FasterThanOneWraps", 0, 1.5, 3, 0.5},
+                                           CounterCase{"StillAboveTheCountWraps", 9.25, 0, 1, 1.25},
+                                           CounterCase{"BackwardsWraps", 0.5, -1, 1, 3.5}),
+                         testing_support::ByName{});
 
 TEST_F(Fixture, HoldFrameSetsTheCounterOnlyAboveNMinusOne) {
     world->enter("EMPTY");

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "rally/jo.h"
-#include "rally/jo_pictures.h"
+#include "rally/player/jo.h"
+#include "rally/player/jo_pictures.h"
 #include "runtime/geometry.h"
 #include "shell/back_buttons.h"
 #include "shell/controls_help_pages.h"
@@ -126,6 +127,11 @@ struct StrokeCase {
     int decision;
     int missSwing;
 };
+
+// How the list of tests and the failures show a case.
+void PrintTo(const StrokeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControlsHelpStroke : public ::testing::TestWithParam<StrokeCase> {};
 

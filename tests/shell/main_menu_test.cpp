@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "runtime/null_canvas.h"
 #include "runtime/world.h"
 #include "support/harness.h"
+#include "support/param_names.h"
 
 using state::code;
 
@@ -87,6 +89,15 @@ struct ButtonCase {
     const char* opens;
 };
 
+// How the list of tests and the failures show a case.
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.button;
+}
+
+std::string buttonName(const testing::TestParamInfo<ButtonCase>& p) {
+    return testing_support::testName(p.param.button);
+}
+
 class MenuButtons : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(MenuButtons, APressPlaysTheMenuSoundAndOpensItsScreenAtOnce) {
@@ -111,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"III_MENU_PRINCIPAL", "MENU_Princip_Tour", "VII_MENU_TOURNOI"},
                       ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_My_Player", "IV_MY_PLAYER"},
                       ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_HELP", "VIII_HELP"},
-                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_Back_Save", "I_ACCUEIL"}));
+                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_Back_Save", "I_ACCUEIL"}),
+    buttonName);
 
 INSTANTIATE_TEST_SUITE_P(
     QuickPlay, MenuButtons,
@@ -121,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Not the tournament screen of the start screen.
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo", "VII_MENU_TOURNOI_DEMO"},
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_My_Player_Demo", "IV_MY_PLAYER_DEMO"},
-        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_HELP_DEMO", "VIII_HELP_DEMO"}));
+        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_HELP_DEMO", "VIII_HELP_DEMO"}),
+    buttonName);
 
 TEST(MainMenu, EnteringTheCareerMenuPutsTheGameInCareerMode) {
     Harness h("en", "III_MENU_PRINCIPAL");
@@ -151,19 +164,50 @@ TEST(MainMenu, ComingBackFromThePlayerCardLeavesCareerMode) {
 }
 
 TEST(MainMenu, ButtonsOfScreensNotBuiltYetSoundAndStay) {
-    Harness h("en", "III_MENU_PRINCIPAL");
-    h.frames(1);
-    int pressed = 0;
-    for (const char* kind :
-         {"MENU_Princip_Train", "MENU_Princip_Match", "MENU_Princip_Tour", "PRINCIPAL_HELP"}) {
-        const runtime::Object* b = h.world().find(kind);
-        ASSERT_NE(b, nullptr) << kind;
-        const double x = b->x;
-        const double y = b->y;
-        h.tap(x, y);
-        ++pressed;
-        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), pressed) << kind;
-        if (h.screen() != "III_MENU_PRINCIPAL") h.world().enter("III_MENU_PRINCIPAL");
+    struct Press {
+        const char* menu;
+        const char* button;
+    };
+    // Training and the tournaments are not built yet, on either menu.
+    const Press presses[] = {
+        {"III_MENU_PRINCIPAL", "MENU_Princip_Train"},
+        {"III_MENU_PRINCIPAL", "MENU_Princip_Tour"},
+        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo"},
+        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo"},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button);
+        Harness h("en", p.menu);
+        h.frames(1);
+        const runtime::Object* b = h.world().find(p.button);
+        ASSERT_NE(b, nullptr);
+        h.tap(b->x, b->y);
+        h.frames(30);
+        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+        EXPECT_EQ(h.screen(), p.menu);
+        EXPECT_NE(h.world().find(p.button), nullptr);
+    }
+}
+
+// The built ones sound as they leave.
+TEST(MainMenu, ButtonsOfBuiltScreensSoundAndOpenThem) {
+    struct Press {
+        const char* button;
+        const char* opens;
+    };
+    const Press presses[] = {
+        {"MENU_Princip_Match", "VI_MENU_MATCH"},
+        {"PRINCIPAL_HELP", "VIII_HELP"},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button);
+        Harness h("en", "III_MENU_PRINCIPAL");
+        h.frames(1);
+        const runtime::Object* b = h.world().find(p.button);
+        ASSERT_NE(b, nullptr);
+        h.tap(b->x, b->y);
+        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
+        EXPECT_EQ(h.screen(), p.opens);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "shell/player_card_figures.h"
 #include "shell/skill_bars.h"
 #include "support/harness.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -482,6 +484,11 @@ struct BackCase {
     const char* opens;
 };
 
+// How the list of tests and the failures show a case.
+void PrintTo(const BackCase& c, std::ostream* os) {
+    *os << c.back;
+}
+
 class CardBack : public ::testing::TestWithParam<BackCase> {};
 
 TEST_P(CardBack, ReturnsToItsMainMenuWithTheMenuSoundAndSavesNothing) {
@@ -501,7 +508,10 @@ INSTANTIATE_TEST_SUITE_P(Both, CardBack,
                          ::testing::Values(BackCase{"IV_MY_PLAYER", "Return_My_Player",
                                                     "III_MENU_PRINCIPAL"},
                                            BackCase{"IV_MY_PLAYER_DEMO", "Return_My_Player_Demo",
-                                                    "III_MENU_PRINCIPAL_DEMO"}));
+                                                    "III_MENU_PRINCIPAL_DEMO"}),
+                         [](const testing::TestParamInfo<BackCase>& p) {
+                             return testing_support::testName(p.param.card);
+                         });
 
 TEST(PlayerCard, OnlyTheBackButtonTakesATouch) {
     Harness h = freshCard();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "shell/countries.h"
 #include "shell/save_keys.h"
 #include "support/harness.h"
+#include "support/param_names.h"
 
 using state::code;
 
@@ -298,6 +300,11 @@ struct Damaged {
     int expected;
 };
 
+// How the list of tests and the failures show a case.
+void PrintTo(const Damaged& c, std::ostream* os) {
+    *os << c.line;
+}
+
 class DamagedNumber : public ::testing::TestWithParam<Damaged> {};
 
 TEST_P(DamagedNumber, LoadsASaneValue) {
@@ -324,7 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"Drapeau = 61", kFlag, shell::kDefaultFlag},
         Damaged{"Drapeau = 4.5", kFlag, shell::kDefaultFlag},
         Damaged{"Drapeau = 1e300", kFlag, shell::kDefaultFlag},
-        Damaged{"Drapeau = FRA", kFlag, shell::kDefaultFlag}));
+        Damaged{"Drapeau = FRA", kFlag, shell::kDefaultFlag}),
+    [](const testing::TestParamInfo<Damaged>& p) {
+        return testing_support::testName(p.param.line);
+    });
 
 TEST(Profile, DamagedCellsAndTalliesLoadSaneValues) {
     const GameValues g = loadText(

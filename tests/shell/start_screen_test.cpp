@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "shell/translations.h"
 #include "support/harness.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -49,6 +52,11 @@ struct MenuTouch {
     bool quits;
 };
 
+// How the list of tests and the failures show a case.
+void PrintTo(const MenuTouch& c, std::ostream* os) {
+    *os << c.language << " at y " << c.y;
+}
+
 class StartMenuTouch : public ::testing::TestWithParam<MenuTouch> {};
 
 TEST_P(StartMenuTouch, ATouchOnQuitEndsTheRunAndOthersDoNot) {
@@ -63,7 +71,12 @@ TEST_P(StartMenuTouch, ATouchOnQuitEndsTheRunAndOthersDoNot) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartMenuTouch,
                          ::testing::Values(MenuTouch{"en", 1170, true}, MenuTouch{"fr", 1170, true},
                                            MenuTouch{"en", 370, false},
-                                           MenuTouch{"de", 850, false}));
+                                           MenuTouch{"de", 850, false}),
+                         [](const testing::TestParamInfo<MenuTouch>& p) {
+                             return testing_support::testName(std::string(p.param.language) +
+                                                              " y " +
+                                                              std::to_string(int(p.param.y)));
+                         });
 
 TEST(StartScreen, ATouchOutsideEveryLabelDoesNothing) {
     Harness h("fr");

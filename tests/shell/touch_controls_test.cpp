@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "art/pictures_controls.h"
+#include "drills/drill_host.h"
+#include "play/match_host.h"
 #include "runtime/recording_canvas.h"
 #include "runtime/world.h"
+#include "shell/controls_help.h"
 #include "shell/input_record.h"
 #include "shell/joystick.h"
 #include "shell/touch_manager.h"
@@ -77,13 +80,37 @@ TEST(JoystickSectors, KnobIsShortenedToItsRangeKeepingItsDirection) {
 
 // --- the objects on test screens -------------------------------------------------------
 
-// Stands for a screen controller of another subsystem: the record only asks that it exists.
-class Stand_In : public state::GameObject {};
+// Stands for a screen's controller: it offers the host rules that the real one offers.
+class Stand_In : public state::GameObject {
+  public:
+    explicit Stand_In(const state::RallyHost& rules) : rules_(rules) {}
+    void create() override { state::offerRallyHost(*this, rules_); }
 
-constexpr const char* kControllers[] = {
-    "GESTION_MATCH",         "GESTION_MATCH_CHALLENGE", "GESTION_PRACTICE_CLEAR",
-    "GESTION_PRACTICE_DROP", "GESTION_PRACTICE_DRIVE",  "GESTION_PRACTICE_SERVE",
-    "GESTION_HELP",          "GESTION_HELP_DEMO",
+  private:
+    const state::RallyHost& rules_;
+};
+
+const state::GameValues kNoValues{};
+const play::MatchHost kMatchRules{kNoValues};
+const shell::HelpHost kHelpRules;
+constexpr drills::DrillHost kClearDrill{state::kStrokeClear, state::ServeCourt::AsSet};
+constexpr drills::DrillHost kDropDrill{state::kStrokeDrop, state::ServeCourt::AsSet};
+constexpr drills::DrillHost kDriveDrill{state::kStrokeDrive, state::ServeCourt::AsSet};
+constexpr drills::DrillHost kServeDrill{state::kAllStrokes, state::ServeCourt::ByDrillSide};
+
+struct Controller {
+    const char* kind;
+    const state::RallyHost& rules;
+};
+const Controller kControllers[] = {
+    {"GESTION_MATCH", kMatchRules},
+    {"GESTION_MATCH_CHALLENGE", kMatchRules},
+    {"GESTION_PRACTICE_CLEAR", kClearDrill},
+    {"GESTION_PRACTICE_DROP", kDropDrill},
+    {"GESTION_PRACTICE_DRIVE", kDriveDrill},
+    {"GESTION_PRACTICE_SERVE", kServeDrill},
+    {"GESTION_HELP", kHelpRules},
+    {"GESTION_HELP_DEMO", kHelpRules},
 };
 
 constexpr Vec2 kClearAt = shell::kStrokeButtons[0].at;
@@ -95,22 +122,23 @@ class TouchControls : public ::testing::Test {
   protected:
     TouchControls() {
         shell::registerTouchControls(catalog);
-        for (const char* c : kControllers) {
-            catalog.addKind(c, [] { return std::make_unique<Stand_In>(); });
+        for (const Controller& c : kControllers) {
+            const state::RallyHost* rules = &c.rules;
+            catalog.addKind(c.kind, [rules] { return std::make_unique<Stand_In>(*rules); });
         }
         // One screen per controller, laid out as the play screens lay theirs.
-        addScreen("MATCH", "GESTION_MATCH", shell::kAllStrokes);
-        addScreen("MATCH_CHALLENGE", "GESTION_MATCH_CHALLENGE", shell::kAllStrokes);
-        addScreen("PRACTICE_CLEAR", "GESTION_PRACTICE_CLEAR", shell::kStrokeClear);
-        addScreen("PRACTICE_DROP", "GESTION_PRACTICE_DROP", shell::kStrokeDrop);
-        addScreen("PRACTICE_DRIVE", "GESTION_PRACTICE_DRIVE", shell::kStrokeDrive);
-        addScreen("PRACTICE_SERVE", "GESTION_PRACTICE_SERVE", shell::kAllStrokes);
-        addScreen("VIII_HELP", "GESTION_HELP", shell::kAllStrokes);
-        addScreen("VIII_HELP_DEMO", "GESTION_HELP_DEMO", shell::kAllStrokes);
+        addScreen("MATCH", "GESTION_MATCH", state::kAllStrokes);
+        addScreen("MATCH_CHALLENGE", "GESTION_MATCH_CHALLENGE", state::kAllStrokes);
+        addScreen("PRACTICE_CLEAR", "GESTION_PRACTICE_CLEAR", state::kStrokeClear);
+        addScreen("PRACTICE_DROP", "GESTION_PRACTICE_DROP", state::kStrokeDrop);
+        addScreen("PRACTICE_DRIVE", "GESTION_PRACTICE_DRIVE", state::kStrokeDrive);
+        addScreen("PRACTICE_SERVE", "GESTION_PRACTICE_SERVE", state::kAllStrokes);
+        addScreen("VIII_HELP", "GESTION_HELP", state::kAllStrokes);
+        addScreen("VIII_HELP_DEMO", "GESTION_HELP_DEMO", state::kAllStrokes);
         // A clear drill that shows all three buttons: only CLEAR has a key.
-        addScreen("CLEAR_ALL_BUTTONS", "GESTION_PRACTICE_CLEAR", shell::kAllStrokes);
+        addScreen("CLEAR_ALL_BUTTONS", "GESTION_PRACTICE_CLEAR", state::kAllStrokes);
         // The controls without any controller, and a screen without controls.
-        addScreen("NO_CONTROLLER", "", shell::kAllStrokes);
+        addScreen("NO_CONTROLLER", "", state::kAllStrokes);
         catalog.addScreen({"BARE", {}, nullptr});
 
         art::addControlsPictures(assets);

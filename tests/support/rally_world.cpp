@@ -6,6 +6,12 @@
 
 namespace testing_support {
 
+namespace {
+
+constexpr const char* kHostKind = "Host_Stand_In";
+
+}  // namespace
+
 void addStands(runtime::Catalog& catalog, std::initializer_list<std::string_view> kinds) {
     for (std::string_view kind : kinds) {
         catalog.addKind(std::string(kind), [] { return std::make_unique<Stand>(); });
@@ -42,6 +48,15 @@ RallyWorld::RallyWorld(std::string home, const runtime::Assets* pictures, std::u
     s.input = &input;
     s.assets = &assets;
     world = std::make_unique<runtime::World>(catalog, s, &values);
+}
+
+runtime::Object& RallyWorld::host(const state::RallyHost& rules) {
+    if (!catalog.hasKind(kHostKind)) {
+        catalog.addKind(kHostKind, [] { return std::make_unique<Stand>(); });
+    }
+    runtime::Object& stand = world->create(kHostKind, 0, 0);
+    state::offerRallyHost(stand, rules);
+    return stand;
 }
 
 void RallyWorld::frame(int n) {

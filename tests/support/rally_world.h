@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "rally/landing_marker.h"
-#include "rally/shuttle.h"
+#include "rally/shuttle/landing_marker.h"
+#include "rally/shuttle/shuttle.h"
 #include "runtime/assets.h"
 #include "runtime/catalog.h"
 #include "runtime/geometry.h"
@@ -17,6 +17,7 @@
 #include "runtime/world.h"
 #include "state/game_object.h"
 #include "state/game_values.h"
+#include "state/rally_host.h"
 #include "support/shape_canvas.h"
 
 namespace testing_support {
@@ -71,6 +72,10 @@ class RallyWorld {
     // A held stroke key let go: its released flag stands for the next frame.
     void release(bool state::InputRecord::*key, bool state::InputRecord::*released);
     void joystick(bool up, bool down, bool left, bool right);
+
+    // Stands a host on the court that offers `rules` until the screen is left; the rules
+    // must outlive it.
+    runtime::Object& host(const state::RallyHost& rules);
 
     rally::CO& marker() { return rally::landingMarker(*world); }
     rally::CO& marker(double x, double y) { return rally::moveLandingMarker(*world, x, y); }
