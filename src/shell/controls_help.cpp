@@ -34,15 +34,9 @@ void HelpController::create() {
     state::offerRallyHost(*this, host_);
     g.help.Curseur = 0;
     // No serve is pending and nothing is won, so the player only runs, aims and swings.
-    g.match.serviceover = state::ServiceOver::None;
-    g.match.victory = state::Victory::Running;
+    g.match.clearResult();
     g.aim.i_Pair = 0;
-    g.userFatigue.clearPenalty = 0;
-    g.userFatigue.dropPenalty = 0;
-    g.userFatigue.drivePenalty = 0;
-    g.userFatigue.speedPenalty = 0;
-    g.userFatigue.servePenalty = 0;
-    g.userFatigue.effort = 0;
+    g.userFatigue.restWithServe();
     if (quickPlay_) {
         // In memory only: quick play never saves.
         g.profile.XP.Clear = 0;

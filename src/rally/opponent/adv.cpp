@@ -213,8 +213,7 @@ void ADV::stepVictory() {
     speed = 0;
     show(kAdvVictorySlot, 0.6, 0);
     if (flags_[kVictoryTimer]) {
-        v.match.victory = state::Victory::Running;
-        v.match.serviceover = state::ServiceOver::None;
+        v.match.clearResult();
         state_ = AdvState::IDLE_ADV;
         return;
     }

@@ -173,8 +173,7 @@ void JO::stepVictory() {
     show(kVictorySlot, 0.6, 0);
     if (timer[kVictoryTimer] < 0 && var_flash == 0) timer[kVictoryTimer] = kVictoryFrames;
     if (var_flash == 1) {
-        g.match.victory = state::Victory::Running;
-        g.match.serviceover = state::ServiceOver::None;
+        g.match.clearResult();
         state = JoState::Idle;
     }
 }

@@ -125,18 +125,13 @@ void JO_Stamina::create() {
     g.userFatigue.start = kBasePool + skillValue(g.profile.XP.Stamina);
     g.userFatigue.stamina = g.userFatigue.start;
     g.userFatigue.ratio = 100;
-    g.userFatigue.effort = 0;
+    g.userFatigue.restWithServe();
     g.userFatigue.effortThreshold = kUserFatigueThreshold;
     g.userFatigue.clearCeiling = penaltyCeiling(g.profile.XP.Clear);
     g.userFatigue.dropCeiling = penaltyCeiling(g.profile.XP.Drop);
     g.userFatigue.driveCeiling = penaltyCeiling(g.profile.XP.Drive);
     g.userFatigue.serveCeiling = penaltyCeiling(g.profile.XP.Serve);
     g.userFatigue.speedCeiling = penaltyCeiling(g.profile.XP.Speed);
-    g.userFatigue.clearPenalty = 0;
-    g.userFatigue.dropPenalty = 0;
-    g.userFatigue.drivePenalty = 0;
-    g.userFatigue.servePenalty = 0;
-    g.userFatigue.speedPenalty = 0;
 }
 
 void JO_Stamina::step() {
@@ -164,16 +159,12 @@ void Stamina_ADV::create() {
     g.opponentFatigue.start = kBasePool + skillValue(g.opponentSetup.A_Stamina);
     g.opponentFatigue.stamina = g.opponentFatigue.start;
     g.opponentFatigue.ratio = 100;
-    g.opponentFatigue.effort = 0;
+    g.opponentFatigue.rest();
     g.opponentFatigue.effortThreshold = kOpponentFatigueThreshold;
     g.opponentFatigue.clearCeiling = penaltyCeiling(g.opponentSetup.Clear_ADV);
     g.opponentFatigue.dropCeiling = penaltyCeiling(g.opponentSetup.A_Drop);
     g.opponentFatigue.driveCeiling = penaltyCeiling(g.opponentSetup.A_Drive);
     g.opponentFatigue.speedCeiling = penaltyCeiling(g.opponentSetup.vitesse_ADV);
-    g.opponentFatigue.clearPenalty = 0;
-    g.opponentFatigue.dropPenalty = 0;
-    g.opponentFatigue.drivePenalty = 0;
-    g.opponentFatigue.speedPenalty = 0;
 }
 
 void Stamina_ADV::step() {

@@ -35,6 +35,20 @@ struct Fatigue {
         &Fatigue::speedCeiling, &Fatigue::clearPenalty,    &Fatigue::dropPenalty,
         &Fatigue::drivePenalty, &Fatigue::servePenalty,    &Fatigue::speedPenalty,
     };
+
+    // Rested: no effort counted and no skill penalty. Only the user's serve is penalised; the
+    // opponent's serve members stay as they are (nothing writes them).
+    constexpr void rest() {
+        effort = 0;
+        clearPenalty = 0;
+        dropPenalty = 0;
+        drivePenalty = 0;
+        speedPenalty = 0;
+    }
+    constexpr void restWithServe() {
+        rest();
+        servePenalty = 0;
+    }
 };
 
 // The dump names of each member of kMembers, on each side. The opponent has no serve

@@ -28,6 +28,12 @@ struct MatchState {
     int Cligno = 0;
     int i_Coup = 0;
 
+    // Nothing won and no serve pending.
+    constexpr void clearResult() {
+        victory = Victory::Running;
+        serviceover = ServiceOver::None;
+    }
+
     template <class F>
     static constexpr void fields(F&& f) {
         f("scorej", &MatchState::scorej);
