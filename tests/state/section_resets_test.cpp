@@ -48,27 +48,27 @@ TEST(SectionResets, FatigueRestClearsTheEffortAndItsPenaltiesOnly) {
 }
 
 TEST(SectionResets, ClearingTheResultLeavesTheScore) {
-    state::MatchState m{.scorej = 7,
-                        .scoreadv = 9,
-                        .serviceover = state::ServiceOver::UserServes,
-                        .victory = state::Victory::OpponentWon,
-                        .faute = 1,
-                        .PointsMAX = 11,
-                        .Open_Floor = 3,
-                        .Old_Cligno = 2,
-                        .Cligno = 1,
-                        .i_Coup = 425};
-    m.clearResult();
-    EXPECT_EQ(m.serviceover, state::ServiceOver::None);
-    EXPECT_EQ(m.victory, state::Victory::Running);
-    EXPECT_EQ(m.scorej, 7);
-    EXPECT_EQ(m.scoreadv, 9);
-    EXPECT_EQ(m.faute, 1);
-    EXPECT_EQ(m.PointsMAX, 11);
-    EXPECT_EQ(m.Open_Floor, 3);
-    EXPECT_EQ(m.Old_Cligno, 2);
-    EXPECT_EQ(m.Cligno, 1);
-    EXPECT_EQ(m.i_Coup, 425);
+    state::MatchState match{.scorej = 7,
+                            .scoreadv = 9,
+                            .serviceover = state::ServiceOver::UserServes,
+                            .victory = state::Victory::OpponentWon,
+                            .faute = 1,
+                            .PointsMAX = 11,
+                            .Open_Floor = 3,
+                            .Old_Cligno = 2,
+                            .Cligno = 1,
+                            .i_Coup = 425};
+    match.clearResult();
+    EXPECT_EQ(match.serviceover, state::ServiceOver::None);
+    EXPECT_EQ(match.victory, state::Victory::Running);
+    EXPECT_EQ(match.scorej, 7);
+    EXPECT_EQ(match.scoreadv, 9);
+    EXPECT_EQ(match.faute, 1);
+    EXPECT_EQ(match.PointsMAX, 11);
+    EXPECT_EQ(match.Open_Floor, 3);
+    EXPECT_EQ(match.Old_Cligno, 2);
+    EXPECT_EQ(match.Cligno, 1);
+    EXPECT_EQ(match.i_Coup, 425);
 }
 
 }  // namespace
