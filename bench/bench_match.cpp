@@ -23,12 +23,14 @@ std::unique_ptr<game::Session> matchSession(std::uint64_t seed) {
     o.autopilot = true;
     auto session = std::make_unique<game::Session>(o);
     state::GameValues& v = session->values();
-    v.DEMO = 1;
-    v.PointsMAX = 21;
-    v.niveau_ADV = kLevel;
-    v.Clear_ADV = v.A_Drop = v.A_Drive = v.vitesse_ADV = v.A_Stamina = kSkill;
-    v.XP_Clear = v.XP_Drop = v.XP_Drive = v.XP_Serve = v.XP_Speed = v.XP_Stamina = kSkill;
-    v.JO_Color = 1;
+    v.shell.DEMO = state::PlayMode::QuickPlay;
+    v.match.PointsMAX = 21;
+    v.opponentSetup.niveau_ADV = kLevel;
+    v.opponentSetup.Clear_ADV = v.opponentSetup.A_Drop = v.opponentSetup.A_Drive =
+        v.opponentSetup.vitesse_ADV = v.opponentSetup.A_Stamina = kSkill;
+    v.profile.XP.Clear = v.profile.XP.Drop = v.profile.XP.Drive = v.profile.XP.Serve =
+        v.profile.XP.Speed = v.profile.XP.Stamina = kSkill;
+    v.profile.JO_Color = 1;
     session->world().enter("MATCH_CHALLENGE");
     return session;
 }
@@ -40,7 +42,7 @@ void MatchFrameWithAutopilot(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) session->step(canvas);
     for (auto _ : state) {
         session->step(canvas);
-        if (session->values().victory != 0) {
+        if (session->values().match.victory != state::Victory::Running) {
             state.PauseTiming();
             session->world().enter("MATCH_CHALLENGE");
             state.ResumeTiming();
@@ -60,16 +62,16 @@ void WholeMatchTo21(benchmark::State& state) {
         int points = 0;
         int last = 0;
         int f = 0;
-        while (v.victory == 0 && f < kFrameCap) {
+        while (v.match.victory == state::Victory::Running && f < kFrameCap) {
             session->step(canvas);
             ++f;
-            const int now = v.scorej + v.scoreadv;
+            const int now = v.match.scorej + v.match.scoreadv;
             if (now > last) points += now - last;
             last = now;
         }
         frames += f;
         rallies += points + 1;  // the winning point clears the scores in its own frame
-        benchmark::DoNotOptimize(v.victory);
+        benchmark::DoNotOptimize(v.match.victory);
     }
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);

@@ -60,7 +60,7 @@ void MatchFrameDrawnOffscreen(benchmark::State& state) {
     game::SessionOptions o = options();
     o.autopilot = true;
     game::Session session(o);
-    session.values().DEMO = 1;
+    session.values().shell.DEMO = state::PlayMode::QuickPlay;
     session.world().enter("MATCH_CHALLENGE");
     platform::FontBook fonts(session.assets());
     auto offscreen = offscreenFor(session, fonts, state);
@@ -68,7 +68,7 @@ void MatchFrameDrawnOffscreen(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) session.step(offscreen->canvas());
     for (auto _ : state) {
         session.step(offscreen->canvas());
-        if (session.values().victory != 0) {
+        if (session.values().match.victory != state::Victory::Running) {
             state.PauseTiming();
             session.world().enter("MATCH_CHALLENGE");
             state.ResumeTiming();

@@ -14,44 +14,46 @@ constexpr bool inRange(int i, int size) {
 }  // namespace
 
 void handOffOpponent(state::GameValues& g, const state::CPU_Entry& row) {
-    g.Pays_ADV = row.name;
-    g.Pays_ADV_Abv = row.code;
-    g.Pays_ADV_Flag = row.flag;
-    g.ADV_Color = row.outfit;
-    g.niveau_ADV = row.level;
-    spreadSkills(g, row.skills, kOpponentSkillFields);
+    g.opponentSetup.Pays_ADV = row.name;
+    g.opponentSetup.Pays_ADV_Abv = row.code;
+    g.opponentSetup.Pays_ADV_Flag = row.flag;
+    g.opponentSetup.ADV_Color = row.outfit;
+    g.opponentSetup.niveau_ADV = row.level;
+    spreadOpponentSkills(g.opponentSetup, row.skills);
 }
 
 void handOffPreset(state::GameValues& g, const state::CPU_Entry& row) {
-    g.username = row.name;
-    g.Pays_Abv = row.code;
-    g.Pays_Player = row.flag;
-    g.JO_Color = row.outfit;
-    spreadSkills(g, row.skills, kUserSkillFields);
+    g.shell.username = row.name;
+    g.profile.Pays_Abv = row.code;
+    g.profile.Pays_Player = row.flag;
+    g.profile.JO_Color = row.outfit;
+    g.profile.XP.assign(row.skills);
 }
 
 void Confirm_Menu_Match::act() {
     auto& g = values();
-    g.Open_Floor = 0;
+    g.match.Open_Floor = 0;
     // The thresholds decide, not the row's lock lines.
-    const int c = g.CPU_ADV;
-    if (!isOpen(c, g.XP_General)) return;
-    handOffOpponent(g, g.TAB_CPU[static_cast<std::size_t>(c)]);
-    g.username = g.Player_Name;
-    g.JO_Color = 2;
+    const int c = g.shell.CPU_ADV;
+    if (!isOpen(c, g.profile.XP_General)) return;
+    handOffOpponent(g, g.challenge.TAB_CPU[static_cast<std::size_t>(c)]);
+    g.shell.username = g.profile.Player_Name;
+    g.profile.JO_Color = 2;
     world().goTo(kMatchScreen);
 }
 
 void Confirm_Menu_Match_Demo::act() {
     auto& g = values();
-    g.Open_Floor = 0;
-    if (inRange(g.POINTS_FLAG, kGameLengths)) {
-        g.PointsMAX = g.TAB_POINTS[static_cast<std::size_t>(g.POINTS_FLAG)];
+    g.match.Open_Floor = 0;
+    if (inRange(g.challenge.POINTS_FLAG, kGameLengths)) {
+        g.match.PointsMAX =
+            g.challenge.TAB_POINTS[static_cast<std::size_t>(g.challenge.POINTS_FLAG)];
     }
-    if (!inRange(g.CPU_ADV, kQuickOpponents) || !inRange(g.PLAYER_FLAG, kPresets)) return;
-    handOffOpponent(g, g.TAB_CPU[static_cast<std::size_t>(g.CPU_ADV)]);
-    handOffPreset(g, g.TAB_PLAYER[static_cast<std::size_t>(g.PLAYER_FLAG)]);
-    g.DEMO = 1;
+    if (!inRange(g.shell.CPU_ADV, kQuickOpponents) || !inRange(g.challenge.PLAYER_FLAG, kPresets))
+        return;
+    handOffOpponent(g, g.challenge.TAB_CPU[static_cast<std::size_t>(g.shell.CPU_ADV)]);
+    handOffPreset(g, g.challenge.TAB_PLAYER[static_cast<std::size_t>(g.challenge.PLAYER_FLAG)]);
+    g.shell.DEMO = state::PlayMode::QuickPlay;
     world().goTo(kMatchScreen);
 }
 

@@ -89,17 +89,17 @@ state::CPU_Entry lockedRow(int c) {
 
 void buildCareerTable(state::GameValues& g) {
     for (int c = 0; c < kCareerOpponents; ++c) {
-        g.TAB_CPU[static_cast<std::size_t>(c)] =
-            isOpen(c, g.XP_General) ? openRow(c) : lockedRow(c);
+        g.challenge.TAB_CPU[static_cast<std::size_t>(c)] =
+            isOpen(c, g.profile.XP_General) ? openRow(c) : lockedRow(c);
     }
 }
 
 void loadQuickPlayPresets(state::GameValues& g) {
     for (std::size_t i = 0; i < kPresetRows.size(); ++i) {
         const Preset& p = kPresetRows[i];
-        g.TAB_PLAYER[i] = shownRow(p, presetPreview(p.outfit));
+        g.challenge.TAB_PLAYER[i] = shownRow(p, presetPreview(p.outfit));
     }
-    g.TAB_POINTS = kGameLengthRow;
+    g.challenge.TAB_POINTS = kGameLengthRow;
 }
 
 void loadQuickPlayOpponents(state::GameValues& g) {
@@ -108,7 +108,7 @@ void loadQuickPlayOpponents(state::GameValues& g) {
         state::CPU_Entry e = openRow(q.career);
         e.level = q.level;
         e.skills[4] = q.speed;
-        g.TAB_CPU[i] = e;
+        g.challenge.TAB_CPU[i] = e;
     }
 }
 

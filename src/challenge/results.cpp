@@ -95,8 +95,8 @@ void drawLines(runtime::Canvas& canvas, Result result, const state::Bonus_Entry&
 
 // Row 4, column c of TAB_LOCK, if c names an opponent.
 const int* challengeFlag(const state::GameValues& g, int c) {
-    const auto& row = g.TAB_LOCK[static_cast<std::size_t>(state::Lock_Row_Challenge)];
-    if (c < 0 || c >= static_cast<int>(g.B_M.size())) return nullptr;
+    const auto& row = g.profile.TAB_LOCK[static_cast<std::size_t>(state::Lock_Row_Challenge)];
+    if (c < 0 || c >= static_cast<int>(g.challenge.B_M.size())) return nullptr;
     return &row[static_cast<std::size_t>(c)];
 }
 int* challengeFlag(state::GameValues& g, int c) {
@@ -122,8 +122,8 @@ bool anySettled(const runtime::World& world) {
 // A settled result ends the game and goes back to the setup screen it came from; only a
 // career game counts it.
 void backToSetup(runtime::World& world, state::GameValues& g, int& count) {
-    g.victory = 0;
-    if (g.DEMO == 0) {
+    g.match.victory = state::Victory::Running;
+    if (g.shell.DEMO == state::PlayMode::Career) {
         add(count, 1);
         world.goTo("VI_MENU_MATCH");
     } else {
@@ -134,23 +134,23 @@ void backToSetup(runtime::World& world, state::GameValues& g, int& count) {
 }  // namespace
 
 void fixRewards(state::GameValues& g) {
-    for (std::size_t c = 0; c < g.B_M.size(); ++c) {
+    for (std::size_t c = 0; c < g.challenge.B_M.size(); ++c) {
         const int flag = *challengeFlag(g, static_cast<int>(c));
-        g.B_M[c] = flag == 0
-                       ? state::Bonus_Entry{kBonusSkill, kBonusSkill, kBonusSkill,    kBonusSkill,
-                                            kBonusSkill, kBonusSkill, CPU_Bonus_XP[c]}
-                       : state::Bonus_Entry{};
+        g.challenge.B_M[c] =
+            flag == 0 ? state::Bonus_Entry{kBonusSkill, kBonusSkill, kBonusSkill,    kBonusSkill,
+                                           kBonusSkill, kBonusSkill, CPU_Bonus_XP[c]}
+                      : state::Bonus_Entry{};
     }
 }
 
 void payReward(state::GameValues& g, const state::Bonus_Entry& reward) {
-    add(g.XP_Clear, reward.Clear);
-    add(g.XP_Drop, reward.Drop);
-    add(g.XP_Drive, reward.Drive);
-    add(g.XP_Serve, reward.Serve);
-    add(g.XP_Speed, reward.Speed);
-    add(g.XP_Stamina, reward.Stamina);
-    add(g.XP_General, reward.XP);
+    add(g.profile.XP.Clear, reward.Clear);
+    add(g.profile.XP.Drop, reward.Drop);
+    add(g.profile.XP.Drive, reward.Drive);
+    add(g.profile.XP.Serve, reward.Serve);
+    add(g.profile.XP.Speed, reward.Speed);
+    add(g.profile.XP.Stamina, reward.Stamina);
+    add(g.profile.XP_General, reward.XP);
 }
 
 void GEST_BONUS_MATCH_CHALLENGE::create() {
@@ -165,9 +165,10 @@ void GEST_BONUS_MATCH_CHALLENGE::draw(runtime::Canvas& canvas) const {
         return;
     }
     if (!world().exists(MATCH_Return_MenuMatch_Vict::kKind)) return;
-    const int* flag = challengeFlag(g, g.CPU_ADV);
+    const int* flag = challengeFlag(g, g.shell.CPU_ADV);
     if (flag != nullptr && *flag == 0) {
-        drawLines(canvas, Result::FirstWin, g.B_M[static_cast<std::size_t>(g.CPU_ADV)]);
+        drawLines(canvas, Result::FirstWin,
+                  g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)]);
     } else {
         drawLines(canvas, Result::RepeatWin, {});
     }
@@ -203,18 +204,18 @@ void ResultButton::onTimer(int t) {
 
 void MATCH_Return_MenuMatch_Lost::settle() {
     auto& g = values();
-    backToSetup(world(), g, g.Player_Lost);
+    backToSetup(world(), g, g.profile.Player_Lost);
 }
 
 void MATCH_Return_MenuMatch_Vict::settle() {
     auto& g = values();
-    backToSetup(world(), g, g.Player_Wins);
+    backToSetup(world(), g, g.profile.Player_Wins);
     // Only the career overlay fixed a reward to pay.
     if (!world().exists(GEST_BONUS_MATCH_CHALLENGE::kKind)) return;
-    int* flag = challengeFlag(g, g.CPU_ADV);
+    int* flag = challengeFlag(g, g.shell.CPU_ADV);
     if (flag == nullptr) return;
     *flag = 1;
-    payReward(g, g.B_M[static_cast<std::size_t>(g.CPU_ADV)]);
+    payReward(g, g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)]);
 }
 
 void Match_Quit::create() {
@@ -228,8 +229,8 @@ void Match_Quit::act() {
     if (left_ || anySettled(world())) return;
     left_ = true;
     auto& g = values();
-    if (g.DEMO == 0) {
-        add(g.Player_Lost, 1);
+    if (g.shell.DEMO == state::PlayMode::Career) {
+        add(g.profile.Player_Lost, 1);
         world().goTo("III_MENU_PRINCIPAL");
     } else {
         world().goTo("H_START");

@@ -20,7 +20,7 @@ struct SelectorSpec {
     const char* kind;
     const char* normal;
     const char* pressed;
-    int state::GameValues::*value;
+    int& (*value)(state::GameValues&);
     int choices;
     Step step;
 };
@@ -33,24 +33,33 @@ class Selector final : public shell::PictureButton {
 
   protected:
     void act() override {
-        int& v = values().*S.value;
+        int& v = S.value(values());
         v = stepped(v, S.choices, S.step);
     }
 };
 
+// The choices the selectors step.
+inline constexpr auto kCpuAdv = [](state::GameValues& g) -> int& { return g.shell.CPU_ADV; };
+inline constexpr auto kPlayerFlag = [](state::GameValues& g) -> int& {
+    return g.challenge.PLAYER_FLAG;
+};
+inline constexpr auto kPointsFlag = [](state::GameValues& g) -> int& {
+    return g.challenge.POINTS_FLAG;
+};
+
 // clang-format off
 inline constexpr SelectorSpec kArrowLeftAdv{"MATCH_BArrow_Left_Adv", "MATCH_Arrow_Left",
-    "MATCH_Arrow_Left_Press", &state::GameValues::CPU_ADV, 16, Step::Back};
+    "MATCH_Arrow_Left_Press", kCpuAdv, 16, Step::Back};
 // The career screen's forward selector, stepping like the tournament's Open selector.
 inline constexpr SelectorSpec kArrowRightAdv{"MATCH_BArrow_Right_Adv", "MATCH_Arrow_Right",
-    "MATCH_Arrow_Right_Press", &state::GameValues::CPU_ADV, 16, Step::Cycle};
+    "MATCH_Arrow_Right_Press", kCpuAdv, 16, Step::Cycle};
 inline constexpr SelectorSpec kSelectCpuDemo{"MATCH_Select_CPU_Demo", "CHANGE_Orange",
-    "CHANGE_Orange_Press", &state::GameValues::CPU_ADV, 3, Step::Cycle};
+    "CHANGE_Orange_Press", kCpuAdv, 3, Step::Cycle};
 // These two stand on the quick-play tournament screen as well.
 inline constexpr SelectorSpec kSelectPlayer{"MATCH_Select_Player", "CHANGE_Lime",
-    "CHANGE_Lime_Press", &state::GameValues::PLAYER_FLAG, 3, Step::Cycle};
+    "CHANGE_Lime_Press", kPlayerFlag, 3, Step::Cycle};
 inline constexpr SelectorSpec kSelectPoints{"MATCH_Select_Points", "CHANGE_Points",
-    "CHANGE_Points_Press", &state::GameValues::POINTS_FLAG, 3, Step::Cycle};
+    "CHANGE_Points_Press", kPointsFlag, 3, Step::Cycle};
 // clang-format on
 
 using MATCH_BArrow_Left_Adv = Selector<kArrowLeftAdv>;

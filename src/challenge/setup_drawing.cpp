@@ -45,7 +45,7 @@ void text(runtime::Canvas& canvas, double x, double y, std::string_view words,
 void drawSetup(runtime::Canvas& canvas, const state::GameValues& g, const SetupLayout& layout,
                const UserSide& user, const state::CPU_Entry& opponent,
                std::optional<runtime::Vec2> presetTown, double clock) {
-    const double d = g.i_D;
+    const double d = g.challenge.i_D;
 
     picture(canvas, "MapWorld3", kStill, 417, 330);
     for (const Opponent& o : kOpponents) picture(canvas, "Point_Town", clock, o.townX, o.townY);
@@ -90,8 +90,8 @@ void drawSetup(runtime::Canvas& canvas, const state::GameValues& g, const SetupL
     if (layout.quickPlay) {
         runtime::TextStyle length = lock;
         length.align = runtime::Align::Center;
-        const std::size_t pick = static_cast<std::size_t>(g.POINTS_FLAG);
-        const int points = pick < g.TAB_POINTS.size() ? g.TAB_POINTS[pick] : 0;
+        const std::size_t pick = static_cast<std::size_t>(g.challenge.POINTS_FLAG);
+        const int points = pick < g.challenge.TAB_POINTS.size() ? g.challenge.TAB_POINTS[pick] : 0;
         text(canvas, kLengthX, 1171, "MATCH", length);
         text(canvas, kLengthX, 1201, "POINTS", length);
         text(canvas, kLengthX, 1231, std::to_string(points), length, 2);

@@ -6,7 +6,6 @@
 #include "challenge/opponents.h"
 #include "challenge/selectors.h"
 #include "challenge/setup_drawing.h"
-#include "challenge/skill_fields.h"
 #include "shell/back_buttons.h"
 #include "shell/experience_level.h"
 #include "shell/profile.h"
@@ -28,23 +27,23 @@ double tick(double clock) {
 
 const state::CPU_Entry& rowOf(const state::GameValues& g) {
     static const state::CPU_Entry kNone{};
-    const std::size_t c = static_cast<std::size_t>(g.CPU_ADV);
-    return c < g.TAB_CPU.size() ? g.TAB_CPU[c] : kNone;
+    const std::size_t c = static_cast<std::size_t>(g.shell.CPU_ADV);
+    return c < g.challenge.TAB_CPU.size() ? g.challenge.TAB_CPU[c] : kNone;
 }
 
 }  // namespace
 
 void resetChoice(state::GameValues& g) {
-    g.i_D = kPanelOffset;
-    g.CPU_ADV = 0;
-    g.JO_Color = 0;
-    g.ADV_Color = 0;
-    g.niveau_ADV = 0;
-    g.Clear_ADV = 0;
-    g.A_Drop = 0;
-    g.A_Drive = 0;
-    g.A_Stamina = 0;
-    g.A_Serve = 0;
+    g.challenge.i_D = kPanelOffset;
+    g.shell.CPU_ADV = 0;
+    g.profile.JO_Color = 0;
+    g.opponentSetup.ADV_Color = 0;
+    g.opponentSetup.niveau_ADV = 0;
+    g.opponentSetup.Clear_ADV = 0;
+    g.opponentSetup.A_Drop = 0;
+    g.opponentSetup.A_Drive = 0;
+    g.opponentSetup.A_Stamina = 0;
+    g.opponentSetup.A_Serve = 0;
 }
 
 void SetupController::create() {
@@ -57,7 +56,7 @@ void SetupController::step() {
 }
 
 void SetupController::lateStep() {
-    spreadSkills(values(), shell::skillPercents(user().skills), kPercentFields);
+    values().card.P.assign(shell::skillPercents(user().skills));
 }
 
 void GESTION_MENU_MATCH::create() {
@@ -67,13 +66,13 @@ void GESTION_MENU_MATCH::create() {
 
 UserSide GESTION_MENU_MATCH::user() const {
     const auto& g = values();
-    const shell::ExperienceLevel level = shell::experienceLevel(g.XP_General);
+    const shell::ExperienceLevel level = shell::experienceLevel(g.profile.XP_General);
     UserSide user;
-    user.flag = g.Pays_Player;
-    user.name = g.Player_Name;
+    user.flag = g.profile.Pays_Player;
+    user.name = g.profile.Player_Name;
     user.label = level.name;
     user.star = level.star;
-    user.code = g.Pays_Abv;
+    user.code = g.profile.Pays_Abv;
     user.preview = "JO_FWI_Bas_Noir";
     user.skills = shell::userSkills(g);
     return user;
@@ -87,16 +86,16 @@ void GESTION_MENU_MATCH::draw(runtime::Canvas& canvas) const {
 void GESTION_MENU_MATCH_DEMO::create() {
     SetupController::create();
     auto& g = values();
-    g.PLAYER_FLAG = 0;
-    g.POINTS_FLAG = 0;
+    g.challenge.PLAYER_FLAG = 0;
+    g.challenge.POINTS_FLAG = 0;
     loadQuickPlayPresets(g);
     loadQuickPlayOpponents(g);
 }
 
 const state::CPU_Entry& GESTION_MENU_MATCH_DEMO::preset() const {
     const auto& g = values();
-    const std::size_t pick = static_cast<std::size_t>(g.PLAYER_FLAG);
-    return g.TAB_PLAYER[pick < g.TAB_PLAYER.size() ? pick : 0];
+    const std::size_t pick = static_cast<std::size_t>(g.challenge.PLAYER_FLAG);
+    return g.challenge.TAB_PLAYER[pick < g.challenge.TAB_PLAYER.size() ? pick : 0];
 }
 
 UserSide GESTION_MENU_MATCH_DEMO::user() const {

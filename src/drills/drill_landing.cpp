@@ -15,16 +15,16 @@ constexpr std::string_view kStartSpot = "SL";
 
 void countShuttle(state::GameValues& v, bool onTarget) {
     if (onTarget) {
-        v.Cligno = 2;
-        ++v.scoreIN;
+        v.match.Cligno = 2;
+        ++v.practice.scoreIN;
     } else {
-        v.Cligno = 1;
-        ++v.scoreOUT;
+        v.match.Cligno = 1;
+        ++v.practice.scoreOUT;
     }
 }
 
 bool returnOnTarget(const state::GameValues& v) {
-    return v.fanion > 1 && v.derniercoup == 1;
+    return v.rally.fanion > 1 && v.rally.derniercoup == 1;
 }
 
 // The common tail of every counted drill shuttle. fanion starts again from nothing, so the
@@ -32,18 +32,18 @@ bool returnOnTarget(const state::GameValues& v) {
 void closeShuttle(runtime::World& world, state::GameValues& v, const TargetFamily& family) {
     for (std::string_view kind : family.targets) world.deactivateAll(kind);
     world.deactivateAll(rally::VO::kKind);
-    if (v.NB_LEVEL >= 0 && v.NB_LEVEL < kDrillLevels) {
+    if (v.practice.NB_LEVEL >= 0 && v.practice.NB_LEVEL < kDrillLevels) {
         rally::createIfKnown(world, kStartSpot, kStartSpotX,
-                             family.startSpotY[static_cast<std::size_t>(v.NB_LEVEL)]);
+                             family.startSpotY[static_cast<std::size_t>(v.practice.NB_LEVEL)]);
     }
-    v.st1 = 0;
-    v.fanion = 0;
+    v.rally.st1 = 0;
+    v.rally.fanion = 0;
 }
 
 // A fed shuttle that was not returned is off target.
 void countIncoming(runtime::World& world, state::GameValues& v) {
     for (const TargetFamily* family : {&kDriveFamily, &kDropFamily, &kClearFamily}) {
-        if (v.st1 != 1 || !familyPresent(world, *family)) continue;
+        if (v.rally.st1 != 1 || !familyPresent(world, *family)) continue;
         countShuttle(v, false);
         closeShuttle(world, v, *family);
     }
@@ -52,16 +52,16 @@ void countIncoming(runtime::World& world, state::GameValues& v) {
 void countReturned(runtime::World& world, state::GameValues& v) {
     if (familyPresent(world, kServeFamily)) {
         // A serve called out is off target whatever the marker counted.
-        if (v.faute == 1) {
+        if (v.match.faute == 1) {
             countShuttle(v, false);
             closeShuttle(world, v, kServeFamily);
-        } else if (v.faute == 0 && v.st1 == 1) {
+        } else if (v.match.faute == 0 && v.rally.st1 == 1) {
             countShuttle(v, returnOnTarget(v));
             closeShuttle(world, v, kServeFamily);
         }
     }
     for (const TargetFamily* family : {&kDriveFamily, &kClearFamily, &kDropFamily}) {
-        if (v.st1 != 1 || !familyPresent(world, *family)) continue;
+        if (v.rally.st1 != 1 || !familyPresent(world, *family)) continue;
         countShuttle(v, returnOnTarget(v));
         closeShuttle(world, v, *family);
     }

@@ -22,7 +22,7 @@ void countMarkerOnTargets(runtime::World& world, const runtime::Object& marker) 
         return boxed ? runtime::overlaps(mine, target.box())
                      : runtime::pointInBox({marker.x, marker.y}, target.box());
     };
-    int& fanion = world.values<state::GameValues>().fanion;
+    int& fanion = world.values<state::GameValues>().rally.fanion;
     for (const TargetFamily* family : kTargetFamilies) {
         for (std::string_view kind : family->targets) {
             for (const runtime::Object* target : world.all(kind)) {

@@ -60,8 +60,8 @@ constexpr std::array<Band, 3> kServeDepths{{{70, 165}, {205, 285}, {315, 405}}};
 // Stop the serve's aim before the cross leaves its box, whatever the sideways aim.
 constexpr Band kServeBoxDepth{45, 428};
 
-bool isFree(int state) {
-    if (state == rally::jo_state::Idle) return true;
+bool isFree(rally::JoState state) {
+    if (state == rally::JoState::Idle) return true;
     const auto run = rally::findRunState(state);
     return run && !run->court;
 }
@@ -138,18 +138,24 @@ void Autopilot::play(runtime::World& world, runtime::Input& input) {
 
 KeySet Autopilot::decide(runtime::World& world, const rally::JO& jo) {
     const auto& v = world.values<state::GameValues>();
-    if (v.victory != 0) return {};
-    const int state = jo.state;
-    if (state == rally::jo_state::WaitServe || state == 23 || state == 24) return serve(world, jo);
-    if (state == 29 || state == 31) return serveAim(world, jo);
+    using rally::JoState;
+    if (v.match.victory != state::Victory::Running) return {};
+    const JoState state = jo.state;
+    if (state == JoState::WaitServe || state == JoState::ToShortServeStance ||
+        state == JoState::ToLongServeStance) {
+        return serve(world, jo);
+    }
+    if (state == JoState::ShortServeAim || state == JoState::LongServeAim) {
+        return serveAim(world, jo);
+    }
     serve_ = {};
-    if (state == 30 || state == 32) return {};
+    if (state == JoState::ShortServeRelease || state == JoState::LongServeRelease) return {};
     const auto* incoming = dynamic_cast<const rally::Shuttle*>(world.find(rally::VO::kKind));
     if (incoming != nullptr && incoming->heightClass() != "Vsol") {
         return chase(world, jo, *incoming);
     }
     KeySet keys;
-    if (v.serviceover == 0 && isFree(state)) steer(keys, jo, kHome);
+    if (v.match.serviceover == state::ServiceOver::None && isFree(state)) steer(keys, jo, kHome);
     return keys;
 }
 
@@ -158,14 +164,14 @@ void Autopilot::planServe(const state::GameValues& v, double playerX) {
     serve_.wait = rng_.range(12, 40);
     serve_.changeStance = rng_.real(0, 1) < style_.stanceChance;
     // Into the box across the centre line from where the player stands.
-    const Band across = playerX > v.XM ? kServeRightBox : kServeLeftBox;
+    const Band across = playerX > v.court.XM ? kServeRightBox : kServeLeftBox;
     serve_.aim.x = within(rng_, across);
     serve_.aim.y = within(rng_, kServeDepths[static_cast<std::size_t>(rng_.range(0, 2))]);
 }
 
 KeySet Autopilot::serve(runtime::World& world, const rally::JO& jo) {
     const auto& v = world.values<state::GameValues>();
-    if (jo.state != rally::jo_state::WaitServe) return {};  // changing stance
+    if (jo.state != rally::JoState::WaitServe) return {};  // changing stance
     if (!serve_.planned) planServe(v, jo.x);
     if (serve_.wait > 0) {
         --serve_.wait;
@@ -180,14 +186,14 @@ KeySet Autopilot::serve(runtime::World& world, const rally::JO& jo) {
         return keys;
     }
     // The long-serve stance serves with CLEAR, the short-serve stance with DRIVE.
-    keys.hold(v.i_Serv == 0 ? PilotKey::Clear : PilotKey::Drive);
+    keys.hold(v.user.i_Serv == 0 ? PilotKey::Clear : PilotKey::Drive);
     return keys;
 }
 
 KeySet Autopilot::serveAim(runtime::World& world, const rally::JO& jo) {
     const auto& v = world.values<state::GameValues>();
     if (serve_.released) return {};
-    const bool longServe = jo.state == 31;
+    const bool longServe = jo.state == rally::JoState::LongServeAim;
     const rally::AimKind kind = longServe ? rally::AimKind::LongServe : rally::AimKind::ShortServe;
     KeySet keys;
     keys.hold(longServe ? PilotKey::Clear : PilotKey::Drive);
@@ -235,10 +241,10 @@ void Autopilot::planReturn(runtime::World& world, const rally::JO& jo,
 
     // Under a red shuttle, with stamina to spare: stand forward and smash it.
     const bool smashing = high && co != nullptr && allowed(world, PilotKey::Drive) &&
-                          v.JO_stamina_ratio >= kSmashStamina &&
+                          v.userFatigue.ratio >= kSmashStamina &&
                           rng_.real(0, 1) < style_.smashChance;
     if (smashing) {
-        const auto red = forecast(incoming, *co, v.CTE,
+        const auto red = forecast(incoming, *co, v.shuttle.CTE,
                                   [](const FlightPoint& f) { return f.heightClass == "V18"; });
         if (red && red->at.y + kSmashStandBehind >= kTopmost) {
             p.smash = true;
@@ -268,8 +274,8 @@ int Autopilot::framesToReach(runtime::World& world, const rally::Shuttle& incomi
     if (co == nullptr) return -1;
     const Vec2 reach{standing.x, standing.y - rally::kReachOffset};
     const bool smash = return_.smash;
-    const auto met =
-        forecast(incoming, *co, world.values<state::GameValues>().CTE, [&](const FlightPoint& f) {
+    const auto met = forecast(
+        incoming, *co, world.values<state::GameValues>().shuttle.CTE, [&](const FlightPoint& f) {
             return suitsClass(incoming.state, f.heightClass, smash) &&
                    runtime::circleOverlaps(reach, rally::kReachRadius, f.box());
         });
@@ -290,7 +296,7 @@ KeySet Autopilot::chase(runtime::World& world, const rally::JO& jo,
         ++p.retries;
     }
     if (!p.aiming) {
-        const bool standing = jo.state == rally::jo_state::Idle && jo.hsp == 0 && jo.vsp == 0;
+        const bool standing = jo.state == rally::JoState::Idle && jo.hsp == 0 && jo.vsp == 0;
         const bool there =
             std::abs(jo.x - p.spot.x) <= kThere && std::abs(jo.y - p.spot.y) <= kThere;
         // On the spot, the aim may take its time; still on the way, it waits for the last
@@ -325,10 +331,10 @@ KeySet Autopilot::aimStroke(runtime::World& world, const rally::JO& jo,
     steerAim(keys, aimXNow(jo.x, v), p.aim.x, aimSideStep(kind, v));
     const std::string_view c = incoming.heightClass();
     // Too tired now, or the red moment gone by: the same key drives it instead.
-    if (p.smash && (v.JO_stamina_ratio < kSmashStamina || c == "V28" || c == "V38")) {
+    if (p.smash && (v.userFatigue.ratio < kSmashStamina || c == "V28" || c == "V38")) {
         p.smash = false;
     }
-    const bool now = v.fanion_Hitbox_Circle == 1 && suitsClass(incoming.state, c, p.smash);
+    const bool now = v.rally.fanion_Hitbox_Circle == 1 && suitsClass(incoming.state, c, p.smash);
     if (p.mistake == Mistake::Early || now) {
         if (p.mistake == Mistake::None) ++tally_.swings;
         p.released = true;

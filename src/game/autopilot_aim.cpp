@@ -31,11 +31,11 @@ rally::AimKind strokeAim(PilotKey stroke) {
     }
 }
 
-int strokeAimState(PilotKey stroke) {
+std::optional<rally::JoState> strokeAimState(PilotKey stroke) {
     for (const rally::AimState& a : rally::kAims) {
         if (a.kind == strokeAim(stroke)) return a.state;
     }
-    return -1;
+    return std::nullopt;
 }
 
 int aimFramesTo(rally::AimKind kind, double targetY, const state::GameValues& v) {
@@ -49,13 +49,13 @@ int aimFramesTo(rally::AimKind kind, double targetY, const state::GameValues& v)
 }
 
 double aimYAfter(rally::AimKind kind, int updates, const state::GameValues& v) {
-    double depth = v.profondeur;
+    double depth = v.aim.profondeur;
     for (int i = 0; i < updates; ++i) depth += rally::aimDepthStep(kind, depth, v);
     return crossY(kind, depth, v);
 }
 
 double aimXNow(double playerX, const state::GameValues& v) {
-    return rally::clampAimX(playerX + v.variation * rally::kLateralPixels);
+    return rally::clampAimX(playerX + v.aim.variation * rally::kLateralPixels);
 }
 
 double aimSideStep(rally::AimKind kind, const state::GameValues& v) {

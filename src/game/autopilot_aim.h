@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/autopilot_keys.h"
 #include "rally/player/jo_tables.h"
 #include "state/game_values.h"
@@ -11,7 +13,7 @@ namespace game {
 
 // The aim a stroke key starts from idle, and the state it puts the player in.
 rally::AimKind strokeAim(PilotKey stroke);
-int strokeAimState(PilotKey stroke);
+std::optional<rally::JoState> strokeAimState(PilotKey stroke);
 
 // Frames of aim, from its start, until the cross's depth reaches `targetY`; 0 when it
 // starts there or beyond.

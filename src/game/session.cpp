@@ -37,7 +37,7 @@ Session::Session(SessionOptions options) : rng_(options.seed) {
     world_ = std::make_unique<runtime::World>(catalog_, services, &values_);
 
     // Start-up: the language table is loaded before the first screen.
-    values_.locale = 0;
+    values_.shell.locale = 0;
     shell::InitTranslations(values_, options.dataFolder + "/Traductions0.csv");
     if (options.autopilot) autopilot_ = std::make_unique<Autopilot>(options.seed);
     world_->enter(options.firstScreen);

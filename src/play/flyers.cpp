@@ -7,11 +7,11 @@ constexpr int kSoundPriority = 10;
 }  // namespace
 
 void Countdown::create() {
-    values().*call_.countdown = kCountdownStart;
+    values().flyers.*call_.countdown = kCountdownStart;
 }
 
 void Countdown::step() {
-    values().*call_.countdown -= world().services().frameSeconds;
+    values().flyers.*call_.countdown -= world().services().frameSeconds;
 }
 
 void AnnouncementFlyer::create() {
@@ -32,13 +32,13 @@ void AnnouncementFlyer::create() {
 void AnnouncementFlyer::onTimer(int index) {
     if (index != kHoldTimer) return;
     world().create(call_.countdownKind, x, y);
-    values().*call_.hold = 1;
+    values().flyers.*call_.hold = 1;
 }
 
 double AnnouncementFlyer::scale() const {
     const state::GameValues& v = values();
     // The shrink follows real time, so a long frame ends it at once.
-    return v.*call_.hold != 0 ? v.*call_.countdown - kShrinkOver : 1;
+    return v.flyers.*call_.hold != 0 ? v.flyers.*call_.countdown - kShrinkOver : 1;
 }
 
 void AnnouncementFlyer::lateStep() {
@@ -58,7 +58,7 @@ void AnnouncementFlyer::vanish() {
     for (runtime::Object* countdown : world().all(call_.countdownKind)) {
         world().destroy(*countdown);
     }
-    values().*call_.hold = 0;
+    values().flyers.*call_.hold = 0;
 }
 
 void EndFlyer::create() {

@@ -19,8 +19,8 @@ constexpr double kShrinkOver = 19;
 // What the flyers of one announcement share, whichever their colour: the hold flag (0 at
 // full size, 1 shrinking), the countdown in real seconds and the kind that counts it down.
 struct Announcement {
-    int state::GameValues::*hold;
-    double state::GameValues::*countdown;
+    int state::Flyers::*hold;
+    double state::Flyers::*countdown;
     std::string_view countdownKind;
     // Service over comes back within a match: once its flyers are gone, the next one starts
     // at full size again.
@@ -29,12 +29,12 @@ struct Announcement {
     double drawOffsetX;
 };
 
-inline constexpr Announcement kServiceOverCall{&state::GameValues::i_SO, &state::GameValues::myTime,
+inline constexpr Announcement kServiceOverCall{&state::Flyers::i_SO, &state::Flyers::myTime,
                                                "o_timer", true, 87};
-inline constexpr Announcement kLoveAllCall{&state::GameValues::i_SO1, &state::GameValues::myTime1,
+inline constexpr Announcement kLoveAllCall{&state::Flyers::i_SO1, &state::Flyers::myTime1,
                                            "o_timer1", false, 0};
-inline constexpr Announcement kPlayCall{&state::GameValues::i_SO2, &state::GameValues::myTime2,
-                                        "o_timer2", false, 87};
+inline constexpr Announcement kPlayCall{&state::Flyers::i_SO2, &state::Flyers::myTime2, "o_timer2",
+                                        false, 87};
 
 // Counts an announcement's countdown down by the real time of every frame.
 class Countdown : public state::GameObject {

@@ -28,8 +28,6 @@ constexpr MatchKind kTournamentMatch{
     .resultDelay = 0,
 };
 
-constexpr int kCareer = 0;
-constexpr int kQuickPlay = 1;
 constexpr int kCareerPoints = 21;
 
 // The flyers, overlays and result buttons belong to other parts of the game, which may not
@@ -56,23 +54,23 @@ void MatchController::create() {
     state::offerRallyHost(*this, *host_);
     world().create(TOURNOI_Background::kKind, x, y);
 
-    v.fanion_Hitbox_LineVORCO = 0;
-    v.fanion_Hitbox_Circle_ADV = 0;
-    v.i_SO = 0;
-    v.i_SO1 = 0;
-    v.i_SO2 = 0;
-    v.myTime = 0;
-    v.i_Coup = kFirstCoup;
+    v.rally.fanion_Hitbox_LineVORCO = 0;
+    v.rally.fanion_Hitbox_Circle_ADV = 0;
+    v.flyers.i_SO = 0;
+    v.flyers.i_SO1 = 0;
+    v.flyers.i_SO2 = 0;
+    v.flyers.myTime = 0;
+    v.match.i_Coup = kFirstCoup;
 
     // Quick play keeps the length chosen before the match.
-    if (v.DEMO == kCareer) v.PointsMAX = kCareerPoints;
-    const std::string_view overlay = v.DEMO == kCareer      ? kind_.careerOverlay
-                                     : v.DEMO == kQuickPlay ? kind_.quickOverlay
-                                                            : std::string_view{};
+    if (v.shell.DEMO == state::PlayMode::Career) v.match.PointsMAX = kCareerPoints;
+    std::string_view overlay;
+    if (v.shell.DEMO == state::PlayMode::Career) overlay = kind_.careerOverlay;
+    if (v.shell.DEMO == state::PlayMode::QuickPlay) overlay = kind_.quickOverlay;
     if (!overlay.empty()) rally::createIfKnown(world(), overlay, x, y);
 
-    v.Old_Cligno = 0;
-    v.victory = kGameOn;
+    v.match.Old_Cligno = 0;
+    v.match.victory = state::Victory::Running;
     timer[kIntroTimer] = kIntroFrames;
 
     // The opponent first: its creation makes the landing marker and the aim cross. The
@@ -84,7 +82,7 @@ void MatchController::create() {
     world().create(rally::Hitbox_Circle_ADV::kKind, x, y);
     world().create(Find_Players::kKind, x, y);
 
-    createFlyer(world(), kLoveAllFlyer, v.Open_Floor, kLoveAllAt);
+    createFlyer(world(), kLoveAllFlyer, v.match.Open_Floor, kLoveAllAt);
 }
 
 void MatchController::onTimer(int index) {
@@ -96,9 +94,11 @@ void MatchController::endIntro() {
     state::GameValues& v = values();
     // So that successive matches of one run differ, while a seeded run still repeats.
     world().rng().reseed();
-    v.serviceover = world().rng().range(kOpponentServes, kUserServes);
+    v.match.serviceover =
+        state::ServiceOver{world().rng().range(state::code(state::ServiceOver::OpponentServes),
+                                               state::code(state::ServiceOver::UserServes))};
     world().deactivateAll(Find_Players::kKind);
-    createFlyer(world(), kPlayFlyer, v.Open_Floor, kPlayAt);
+    createFlyer(world(), kPlayFlyer, v.match.Open_Floor, kPlayAt);
 }
 
 void MatchController::step() {
@@ -106,20 +106,22 @@ void MatchController::step() {
     // A game ends once: a second end would bring a second result button, and with it a
     // result counted twice.
     if (!ended()) {
-        const int winner = gameWinner(v.scorej, v.scoreadv, v.PointsMAX);
-        if (winner != kGameOn) endGame(winner);
+        const state::Victory winner =
+            gameWinner(v.match.scorej, v.match.scoreadv, v.match.PointsMAX);
+        if (winner != state::Victory::Running) endGame(winner);
     }
     placeForServe();
 }
 
-void MatchController::endGame(int winner) {
+void MatchController::endGame(state::Victory winner) {
     state::GameValues& v = values();
     winner_ = winner;
-    v.serviceover = kNoServe;
-    v.victory = winner;
-    v.scorej = 0;
-    v.scoreadv = 0;
-    createFlyer(world(), winner == kUserWon ? kWinFlyer : kLoseFlyer, v.Open_Floor, kEndFlyerAt);
+    v.match.serviceover = state::ServiceOver::None;
+    v.match.victory = winner;
+    v.match.scorej = 0;
+    v.match.scoreadv = 0;
+    createFlyer(world(), winner == state::Victory::UserWon ? kWinFlyer : kLoseFlyer,
+                v.match.Open_Floor, kEndFlyerAt);
     if (kind_.resultDelay > 0) {
         timer[kResultTimer] = kind_.resultDelay;
     } else {
@@ -129,7 +131,8 @@ void MatchController::endGame(int winner) {
 
 void MatchController::createResultButton() {
     if (!ended()) return;
-    const std::string_view button = winner_ == kUserWon ? kind_.wonButton : kind_.lostButton;
+    const std::string_view button =
+        winner_ == state::Victory::UserWon ? kind_.wonButton : kind_.lostButton;
     rally::createIfKnown(world(), button, kind_.resultAt.x, kind_.resultAt.y);
 }
 
@@ -139,12 +142,14 @@ void MatchController::placeForServe() {
     state::GameValues& v = values();
     runtime::Object* adv = world().find(rally::ADV::kKind);
     runtime::Object* jo = world().find(rally::JO::kKind);
-    if (v.serviceover == kOpponentServes && v.victory != kOpponentWon) {
-        const ServePlaces& at = servePlaces(kOpponentServes, v.scoreadv);
+    if (v.match.serviceover == state::ServiceOver::OpponentServes &&
+        v.match.victory != state::Victory::OpponentWon) {
+        const ServePlaces& at = servePlaces(state::ServiceOver::OpponentServes, v.match.scoreadv);
         if (adv != nullptr) put(*adv, at.adv);
         if (jo != nullptr) put(*jo, at.jo);
-    } else if (v.serviceover == kUserServes && v.victory != kUserWon) {
-        const ServePlaces& at = servePlaces(kUserServes, v.scorej);
+    } else if (v.match.serviceover == state::ServiceOver::UserServes &&
+               v.match.victory != state::Victory::UserWon) {
+        const ServePlaces& at = servePlaces(state::ServiceOver::UserServes, v.match.scorej);
         if (adv != nullptr) put(*adv, at.adv);
         if (jo != nullptr) put(*jo, at.jo);
         if (auto* opponent = dynamic_cast<rally::ADV*>(adv)) {

@@ -37,17 +37,17 @@ class MatchController : public state::GameObject {
     void draw(runtime::Canvas&) const override {}
 
     // Whether this game has ended.
-    bool ended() const { return winner_ != 0; }
+    bool ended() const { return winner_ != state::Victory::Running; }
 
   private:
     void endIntro();
-    void endGame(int winner);
+    void endGame(state::Victory winner);
     void placeForServe();
     void createResultButton();
 
     const MatchKind& kind_;
     std::optional<MatchHost> host_;  // made with the values of the world it stands in
-    int winner_ = 0;
+    state::Victory winner_ = state::Victory::Running;
 };
 
 // The single match of MATCH_CHALLENGE.

@@ -6,7 +6,7 @@
 namespace play {
 
 std::string_view MatchHost::serviceOverFlyer() const {
-    return flyerFor(kServiceOverFlyer, values_->Open_Floor).value_or(std::string_view{});
+    return flyerFor(kServiceOverFlyer, values_->match.Open_Floor).value_or(std::string_view{});
 }
 
 std::string_view MatchHost::serverMarker(state::Side side) const {

@@ -7,17 +7,12 @@
 #include "rally/rally.h"
 #include "runtime/geometry.h"
 #include "runtime/world.h"
+#include "state/values/match_state.h"
 
 namespace play {
 
-// serviceover and victory.
-constexpr int kNoServe = 0;
-constexpr int kOpponentServes = 1;
-constexpr int kUserServes = 2;
+// Who has won a game, as the rally rules it.
 using rally::gameWinner;
-using rally::kGameOn;
-using rally::kOpponentWon;
-using rally::kUserWon;
 
 // Where both players wait for a serve. The server stands in its right court on an even
 // score and in its left on an odd one; the opponent faces down the screen, so its right
@@ -32,9 +27,9 @@ constexpr std::array<std::array<ServePlaces, 2>, 2> kServePlaces{{
     {{{{401, 288}, {561, 864}}, {{561, 288}, {401, 864}}}},
 }};
 
-constexpr const ServePlaces& servePlaces(int server, int serverScore) {
+constexpr const ServePlaces& servePlaces(state::ServiceOver server, int serverScore) {
     const bool odd = serverScore % 2 != 0;
-    return kServePlaces[server == kUserServes ? 1 : 0][odd ? 1 : 0];
+    return kServePlaces[server == state::ServiceOver::UserServes ? 1 : 0][odd ? 1 : 0];
 }
 
 // Where a match opens.

@@ -35,10 +35,11 @@ void Find_Players::create() {
 void Find_Players::draw(runtime::Canvas& canvas) const {
     const state::GameValues& v = values();
     if (const runtime::Object* jo = world().find(rally::JO::kKind)) {
-        drawTag(canvas, *jo, v.Pays_Player, v.username, kUserNameColour);
+        drawTag(canvas, *jo, v.profile.Pays_Player, v.shell.username, kUserNameColour);
     }
     if (const runtime::Object* adv = world().find(rally::ADV::kKind)) {
-        drawTag(canvas, *adv, v.Pays_ADV_Flag, v.Pays_ADV, kOpponentNameColour);
+        drawTag(canvas, *adv, v.opponentSetup.Pays_ADV_Flag, v.opponentSetup.Pays_ADV,
+                kOpponentNameColour);
     }
 }
 

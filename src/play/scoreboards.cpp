@@ -58,10 +58,10 @@ runtime::Color between(runtime::Color a, runtime::Color b, double t) {
 
 void Scoreboard_M::create() {
     state::GameValues& v = values();
-    v.Cligno = 0;
-    v.scoreadv = 0;
-    v.scorej = 0;
-    v.serviceover = kNoServe;
+    v.match.Cligno = 0;
+    v.match.scoreadv = 0;
+    v.match.scorej = 0;
+    v.match.serviceover = state::ServiceOver::None;
     depth = kScoreboardDepth;
 }
 
@@ -69,9 +69,9 @@ void Scoreboard_M::create() {
 void Scoreboard_M::step() {
     state::GameValues& v = values();
     const auto* jo = dynamic_cast<const rally::JO*>(world().find(rally::JO::kKind));
-    if (jo != nullptr && jo->state == rally::jo_state::WaitServe) v.Cligno = kUserSide;
+    if (jo != nullptr && jo->state == rally::JoState::WaitServe) v.match.Cligno = kUserSide;
     const auto* adv = dynamic_cast<const rally::ADV*>(world().find(rally::ADV::kKind));
-    if (adv != nullptr && adv->is(rally::AdvState::ADV_BEGIN_SERV)) v.Cligno = kOpponentSide;
+    if (adv != nullptr && adv->is(rally::AdvState::ADV_BEGIN_SERV)) v.match.Cligno = kOpponentSide;
 }
 
 void Scoreboard_M::draw(runtime::Canvas& canvas) const {
@@ -79,21 +79,21 @@ void Scoreboard_M::draw(runtime::Canvas& canvas) const {
     canvas.roundRect(x - 105, y - 130, x + 70, y + 130, kFrameRadius, kBoardBack, false);
     canvas.roundRect(x - 105, y - 130, x + 70, y + 130, kFrameRadius, kBoardEdge, true);
     canvas.line(x - 105, y, x + 125, y, kDividerWidth, kBoardDivider);
-    flag(canvas, v.Pays_ADV_Flag, x - 65, y - 75);
-    flag(canvas, v.Pays_Player, x - 65, y + 74);
-    canvas.text(x - 90, y - 55, v.Pays_ADV_Abv, labelStyle(runtime::kWhite));
-    canvas.text(x - 90, y + 30, v.Pays_Abv, labelStyle(runtime::kWhite));
-    canvas.text(x - 99, y - 124, v.Pays_ADV, labelStyle(kScoreRed));
-    canvas.text(x - 99, y + 95, v.username, labelStyle(kScoreGreen));
+    flag(canvas, v.opponentSetup.Pays_ADV_Flag, x - 65, y - 75);
+    flag(canvas, v.profile.Pays_Player, x - 65, y + 74);
+    canvas.text(x - 90, y - 55, v.opponentSetup.Pays_ADV_Abv, labelStyle(runtime::kWhite));
+    canvas.text(x - 90, y + 30, v.profile.Pays_Abv, labelStyle(runtime::kWhite));
+    canvas.text(x - 99, y - 124, v.opponentSetup.Pays_ADV, labelStyle(kScoreRed));
+    canvas.text(x - 99, y + 95, v.shell.username, labelStyle(kScoreGreen));
 
     const double scoreX = x + 20;
-    const std::string opponent = std::to_string(v.scoreadv);
-    const std::string user = std::to_string(v.scorej);
-    if (v.Cligno == kOpponentSide) {
+    const std::string opponent = std::to_string(v.match.scoreadv);
+    const std::string user = std::to_string(v.match.scorej);
+    if (v.match.Cligno == kOpponentSide) {
         canvas.roundRect(x - 25, y - 92, x + 63, y - 5, kBoxRadius, kScoreRed, false);
         canvas.text(scoreX, y - 88, opponent, centred("Font15", kScoreInk));
         canvas.text(scoreX, y + 13, user, centred("Font15", kScoreGreen));
-    } else if (v.Cligno == kUserSide) {
+    } else if (v.match.Cligno == kUserSide) {
         canvas.text(scoreX, y - 88, opponent, centred("Font15", kScoreRed));
         canvas.roundRect(x - 25, y + 4, x + 63, y + 90, kBoxRadius, kScoreGreen, false);
         canvas.text(scoreX, y + 13, user, centred("Font15", kScoreInk));
@@ -102,9 +102,9 @@ void Scoreboard_M::draw(runtime::Canvas& canvas) const {
 
 void Scoreboard_Practice::create() {
     state::GameValues& v = values();
-    v.Cligno = 0;
-    v.scoreIN = 0;
-    v.scoreOUT = 0;
+    v.match.Cligno = 0;
+    v.practice.scoreIN = 0;
+    v.practice.scoreOUT = 0;
     depth = kScoreboardDepth;
 }
 
@@ -123,13 +123,13 @@ void Scoreboard_Practice::draw(runtime::Canvas& canvas) const {
     canvas.text(x - 40, y + 2, "WON", centred("font8", kScoreGreen));
 
     const double countX = x + 50;
-    const std::string out = std::to_string(v.scoreOUT);
-    const std::string in = std::to_string(v.scoreIN);
-    if (v.Cligno == kOffTarget) {
+    const std::string out = std::to_string(v.practice.scoreOUT);
+    const std::string in = std::to_string(v.practice.scoreIN);
+    if (v.match.Cligno == kOffTarget) {
         canvas.rect(x + 20, y - 49, x + 80, y - 2, kScoreRed, false);
         canvas.text(countX, y - 53, out, centred("font5", kScoreInk));
         canvas.text(countX, y - 3, in, centred("font5", kScoreGreen));
-    } else if (v.Cligno == kOnTarget) {
+    } else if (v.match.Cligno == kOnTarget) {
         canvas.text(countX, y - 53, out, centred("font5", kScoreRed));
         canvas.rect(x + 20, y + 2, x + 80, y + 49, kScoreGreen, false);
         canvas.text(countX, y - 3, in, centred("font5", kScoreInk));

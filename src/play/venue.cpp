@@ -11,7 +11,7 @@ void TOURNOI_Background::create() {
 }
 
 void TOURNOI_Background::draw(runtime::Canvas& canvas) const {
-    const int floor = values().Open_Floor;
+    const int floor = values().match.Open_Floor;
     if (!validFloor(floor)) return;
     const FloorLook& look = kFloorLooks[static_cast<std::size_t>(floor)];
     runtime::PictureDraw ground{std::string(look.floor), 0, kFloorAt.x, kFloorAt.y};

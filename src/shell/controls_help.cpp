@@ -32,28 +32,22 @@ constexpr double kButtonDepth = -1000;
 void HelpController::create() {
     state::GameValues& g = values();
     state::offerRallyHost(*this, host_);
-    g.Curseur = 0;
+    g.help.Curseur = 0;
     // No serve is pending and nothing is won, so the player only runs, aims and swings.
-    g.serviceover = 0;
-    g.victory = 0;
-    g.i_Pair = 0;
-    g.XP_Clear_Virtuel = 0;
-    g.XP_Drop_Virtuel = 0;
-    g.XP_Drive_Virtuel = 0;
-    g.XP_Speed_Virtuel = 0;
-    g.XP_Serve_Virtuel = 0;
-    g.c_stamina_JO = 0;
+    g.match.clearResult();
+    g.aim.i_Pair = 0;
+    g.userFatigue.restWithServe();
     if (quickPlay_) {
         // In memory only: quick play never saves.
-        g.XP_Clear = 0;
-        g.XP_Drop = 0;
-        g.XP_Drive = 0;
-        g.XP_Serve = 0;
-        g.XP_Speed = 0;
-        g.XP_Stamina = 0;
-        g.XP_General = 0;
+        g.profile.XP.Clear = 0;
+        g.profile.XP.Drop = 0;
+        g.profile.XP.Drive = 0;
+        g.profile.XP.Serve = 0;
+        g.profile.XP.Speed = 0;
+        g.profile.XP.Stamina = 0;
+        g.profile.XP_General = 0;
     }
-    g.JO_Color = 2;
+    g.profile.JO_Color = 2;
     // The player reads its outfit and speed when it is made, so they are set first.
     world().create(rally::JO::kKind, kHelpPlayerAt.x, kHelpPlayerAt.y);
     fillHelpTable(g);
@@ -62,10 +56,10 @@ void HelpController::create() {
 
 void HelpController::draw(runtime::Canvas& canvas) const {
     const state::GameValues& g = values();
-    const auto page = static_cast<std::size_t>(std::clamp(g.Curseur, 0, kHelpPages - 1));
+    const auto page = static_cast<std::size_t>(std::clamp(g.help.Curseur, 0, kHelpPages - 1));
 
     runtime::PictureDraw art;
-    art.name = g.Tab_HELP[0][page];
+    art.name = g.help.Tab_HELP[0][page];
     art.x = kHelpPicturePlace.x;
     art.y = kHelpPicturePlace.y;
     art.xscale = kHelpPictureScale;
@@ -77,7 +71,7 @@ void HelpController::draw(runtime::Canvas& canvas) const {
     style.color = kHelpGreen;
     style.align = runtime::Align::Left;
     for (std::size_t row = 1; row < kHelpRows; ++row) {
-        const std::string& line = g.Tab_HELP[row][page];
+        const std::string& line = g.help.Tab_HELP[row][page];
         const HelpLinePlace at = kHelpLinePlaces[row];
         // The first line stands in the page's panel, which is dark already.
         if (row > 1 && !line.empty()) {
@@ -96,7 +90,7 @@ void H_Arrow_Left::create() {
 
 void H_Arrow_Left::act() {
     state::GameValues& g = values();
-    if (g.Curseur > 0) --g.Curseur;
+    if (g.help.Curseur > 0) --g.help.Curseur;
 }
 
 void H_Arrow_Right::create() {
@@ -106,7 +100,7 @@ void H_Arrow_Right::create() {
 
 void H_Arrow_Right::act() {
     state::GameValues& g = values();
-    if (g.Curseur < kHelpPages - 1) ++g.Curseur;
+    if (g.help.Curseur < kHelpPages - 1) ++g.help.Curseur;
 }
 
 void HELP_Court::create() {

@@ -4,13 +4,13 @@
 
 namespace shell {
 
-static_assert(std::tuple_size_v<decltype(state::GameValues::Tab_HELP)> == kHelpRows);
-static_assert(std::tuple_size_v<decltype(state::GameValues::Tab_HELP)::value_type> == kHelpPages);
+static_assert(std::tuple_size_v<decltype(state::ControlsHelp::Tab_HELP)> == kHelpRows);
+static_assert(std::tuple_size_v<decltype(state::ControlsHelp::Tab_HELP)::value_type> == kHelpPages);
 
 void fillHelpTable(state::GameValues& g) {
     for (std::size_t page = 0; page < kHelpPageTexts.size(); ++page) {
         for (std::size_t row = 0; row < kHelpRows; ++row) {
-            g.Tab_HELP[row][page] = std::string(kHelpPageTexts[page][row]);
+            g.help.Tab_HELP[row][page] = std::string(kHelpPageTexts[page][row]);
         }
     }
 }

@@ -7,8 +7,8 @@
 namespace shell {
 
 void input::create() {
-    values().Joystick_Val = state::JoyDirection::None;
-    values().input = {};
+    values().controls.Joystick_Val = state::JoyDirection::None;
+    values().controls.input = {};
     layKeys();
 }
 
@@ -30,8 +30,8 @@ void input::layKeys() {
 
 void input::step() {
     const runtime::Input& in = world().input();
-    const state::JoyArrows joy = state::arrowsOf(values().Joystick_Val);
-    state::InputRecord& r = values().input;
+    const state::JoyArrows joy = state::arrowsOf(values().controls.Joystick_Val);
+    state::InputRecord& r = values().controls.input;
     r.up = in.keyHeld(runtime::keys::Up) || joy.up;
     r.down = in.keyHeld(runtime::keys::Down) || joy.down;
     r.left = in.keyHeld(runtime::keys::Left) || joy.left;

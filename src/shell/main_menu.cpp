@@ -9,12 +9,15 @@ namespace shell {
 
 namespace {
 
+constexpr state::PlayMode kCareer = state::PlayMode::Career;
+constexpr state::PlayMode kQuickPlay = state::PlayMode::QuickPlay;
+
 // The career and quick-play buttons of the same role share their pictures. Training and
 // Match put the game in its play mode as the menu comes up.
 constexpr MenuButtonSpec kTrain{"MENU_Princip_Train", "Court_Wood_Dark", "Court_Wood_Dark_Press",
-                                "V_MENU_TRAINING", 0};
+                                "V_MENU_TRAINING", kCareer};
 constexpr MenuButtonSpec kMatch{"MENU_Princip_Match", "Court_Green_Dark", "Court_Green_Dark_Press",
-                                "VI_MENU_MATCH", 0};
+                                "VI_MENU_MATCH", kCareer};
 constexpr MenuButtonSpec kTour{"MENU_Princip_Tour", "Court_Blue_Dark", "Court_Blue_Dark_Press",
                                "VII_MENU_TOURNOI"};
 constexpr MenuButtonSpec kMyPlayer{"PRINCIPAL_My_Player", "MY_PLAYER", "MY_PLAYER_Press",
@@ -22,9 +25,9 @@ constexpr MenuButtonSpec kMyPlayer{"PRINCIPAL_My_Player", "MY_PLAYER", "MY_PLAYE
 constexpr MenuButtonSpec kHelp{"PRINCIPAL_HELP", "HELP", "HELP_Press", "VIII_HELP"};
 
 constexpr MenuButtonSpec kTrainDemo{"MENU_Princip_Train_Demo", "Court_Wood_Dark",
-                                    "Court_Wood_Dark_Press", "V_MENU_TRAINING_DEMO", 1};
+                                    "Court_Wood_Dark_Press", "V_MENU_TRAINING_DEMO", kQuickPlay};
 constexpr MenuButtonSpec kMatchDemo{"MENU_Princip_Match_Demo", "Court_Green_Dark",
-                                    "Court_Green_Dark_Press", "VI_MENU_MATCH_DEMO", 1};
+                                    "Court_Green_Dark_Press", "VI_MENU_MATCH_DEMO", kQuickPlay};
 // Not the tournament screen the start screen opens: this one has no preset players.
 constexpr MenuButtonSpec kTourDemo{"MENU_Princip_Tour_Demo", "Court_Blue_Dark",
                                    "Court_Blue_Dark_Press", "VII_MENU_TOURNOI_DEMO"};

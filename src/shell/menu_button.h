@@ -1,17 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/picture_button.h"
 
 namespace shell {
 
 // One menu button: its pictures, the screen a press opens, and the play mode it sets when
-// it comes into being (-1: it leaves DEMO alone).
+// it comes into being (none: it leaves DEMO alone).
 struct MenuButtonSpec {
     const char* kind;
     const char* normal;
     const char* pressed;
     const char* opens;
-    int demoOnCreate = -1;
+    std::optional<state::PlayMode> demoOnCreate{};
 };
 
 // A picture button that plays the menu sound and opens its screen at once. A screen that is
@@ -25,7 +27,7 @@ class MenuButton : public PictureButton {
 
     void create() override {
         PictureButton::create();
-        if (S.demoOnCreate >= 0) values().DEMO = S.demoOnCreate;
+        if (S.demoOnCreate) values().shell.DEMO = *S.demoOnCreate;
     }
 
   protected:

@@ -86,29 +86,29 @@ void panels(runtime::Canvas& canvas) {
 }
 
 void identity(runtime::Canvas& canvas, const state::GameValues& g) {
-    picture(canvas, flagPicture(g.Pays_Player), kFlagX, kIdentityY, 0, kFlagScale);
+    picture(canvas, flagPicture(g.profile.Pays_Player), kFlagX, kIdentityY, 0, kFlagScale);
     runtime::TextStyle abv = font3();
     abv.font = "font0";
     abv.scale = kAbvScale;
     abv.valign = runtime::VAlign::Middle;
-    canvas.text(kAbvX, kIdentityY, g.Pays_Abv, abv);
+    canvas.text(kAbvX, kIdentityY, g.profile.Pays_Abv, abv);
     runtime::TextStyle name = font3();
     name.valign = runtime::VAlign::Middle;
-    canvas.text(kNameX, kIdentityY, g.Player_Name, name);
+    canvas.text(kNameX, kIdentityY, g.profile.Player_Name, name);
 }
 
 void skillsAndLevel(runtime::Canvas& canvas, const state::GameValues& g, double animation) {
     canvas.text(kLeft, kSkillsY, "SKILLS :", font3(kSection));
     const runtime::Vec2 line = canvas.measure("SKILLS :", font3());
     picture(canvas, "Titre_XP", kXpBadgeX, kSkillsY + line.y / 2);
-    canvas.text(kXpX, kSkillsY, std::to_string(g.XP_General), font3());
+    canvas.text(kXpX, kSkillsY, std::to_string(g.profile.XP_General), font3());
 
     Skill_Bars(canvas, kBarsX, kBarsY, userSkills(g));
 
     const runtime::TextStyle label = font3(kSection);
     canvas.text(kRightX, kLevelY, "LEVEL :", label);
     const double levelX = kRightX + canvas.measure("LEVEL : ", label).x;
-    Experience_Level(canvas, levelX, kLevelY, g.XP_General, animation, font3());
+    Experience_Level(canvas, levelX, kLevelY, g.profile.XP_General, animation, font3());
     picture(canvas, "grillage", kFigureX, kFigureY);
     // The card shows the one figure, whatever outfit is chosen.
     picture(canvas, "JO_FWI_Bas_Noir", kFigureX, kFigureY, animation);
@@ -119,17 +119,21 @@ void tallies(runtime::Canvas& canvas, const state::GameValues& g) {
     const double column = kLeft + std::max(canvas.measure("TRAINING : ", label).x,
                                            canvas.measure("CHALLENGES : ", label).x);
     canvas.text(kLeft, kTrainingY, "TRAINING : ", label);
-    canvas.text(column, kTrainingY, std::to_string(g.Ttotal) + " / 16 Exercices Won ", font3());
+    canvas.text(column, kTrainingY, std::to_string(g.card.Ttotal) + " / 16 Exercices Won ",
+                font3());
     canvas.text(kLeft, kChallengesY, "CHALLENGES : ", label);
-    canvas.text(column, kChallengesY, std::to_string(g.TMtotal) + " / 16 Matchs Won ", font3());
+    canvas.text(column, kChallengesY, std::to_string(g.card.TMtotal) + " / 16 Matchs Won ",
+                font3());
 }
 
 void matches(runtime::Canvas& canvas, const state::GameValues& g) {
     canvas.text(kLeft, kMatchesY, "MATCHES : ", font3(kSection));
-    canvas.text(kLeft, kRecordY1, "Wins : " + std::to_string(g.Player_Wins), font3());
-    canvas.text(kLeft, kRecordY2, "Lost : " + std::to_string(g.Player_Lost), font3());
-    canvas.text(kRecordRightX, kRecordY1, "WINS RATE  : " + std::to_string(g.Rate) + "%", font3());
-    canvas.text(kRecordRightX, kRecordY2, "Nb Matches : " + std::to_string(g.NbMatchs), font3());
+    canvas.text(kLeft, kRecordY1, "Wins : " + std::to_string(g.profile.Player_Wins), font3());
+    canvas.text(kLeft, kRecordY2, "Lost : " + std::to_string(g.profile.Player_Lost), font3());
+    canvas.text(kRecordRightX, kRecordY1, "WINS RATE  : " + std::to_string(g.card.Rate) + "%",
+                font3());
+    canvas.text(kRecordRightX, kRecordY2, "Nb Matches : " + std::to_string(g.card.NbMatchs),
+                font3());
 }
 
 void palmares(runtime::Canvas& canvas, const state::GameValues& g, double animation) {

@@ -26,7 +26,7 @@ int won(int cell) {
 
 std::string_view trophyFlag(const state::GameValues& g, int tournament) {
     if (tournament < 0 || tournament >= state::kTournaments) return {};
-    if (g.Player_T_Wins[static_cast<std::size_t>(tournament)] == 0) return {};
+    if (g.profile.Player_T_Wins[static_cast<std::size_t>(tournament)] == 0) return {};
     const auto& tier = kTrophyTiers[static_cast<std::size_t>(tournament / 4)];
     return tier.hostFlags[static_cast<std::size_t>(tournament % 4)];
 }
@@ -40,39 +40,41 @@ int winRate(int wins, int lost) {
 }
 
 void clearCardFigures(state::GameValues& g) {
-    g.P_Clear = g.P_Drop = g.P_Drive = g.P_Serve = g.P_Speed = g.P_Stamina = 0;
-    g.NbMatchs = 0;
-    g.Rate = 0;
-    g.Ttotal = 0;
-    g.TMtotal = 0;
-    g.TC.fill(0);
-    g.TD.fill(0);
-    g.TH.fill(0);
-    g.TS.fill(0);
-    g.TM.fill(0);
+    g.card.P.Clear = g.card.P.Drop = g.card.P.Drive = g.card.P.Serve = g.card.P.Speed =
+        g.card.P.Stamina = 0;
+    g.card.NbMatchs = 0;
+    g.card.Rate = 0;
+    g.card.Ttotal = 0;
+    g.card.TMtotal = 0;
+    g.card.TC.fill(0);
+    g.card.TD.fill(0);
+    g.card.TH.fill(0);
+    g.card.TS.fill(0);
+    g.card.TM.fill(0);
 }
 
 void computeCardFigures(state::GameValues& g) {
     // Rows 0 to 3 of TAB_LOCK are the clear, drop, drive and serve drills.
-    const std::array<std::array<int, 4>*, kDrillRows> drills{&g.TC, &g.TD, &g.TH, &g.TS};
-    g.Ttotal = 0;
+    const std::array<std::array<int, 4>*, kDrillRows> drills{&g.card.TC, &g.card.TD, &g.card.TH,
+                                                             &g.card.TS};
+    g.card.Ttotal = 0;
     for (int row = 0; row < kDrillRows; ++row) {
         for (int level = 0; level < kDrillLevels; ++level) {
-            const int flag =
-                won(g.TAB_LOCK[static_cast<std::size_t>(row)][static_cast<std::size_t>(level)]);
+            const int flag = won(
+                g.profile.TAB_LOCK[static_cast<std::size_t>(row)][static_cast<std::size_t>(level)]);
             (*drills[static_cast<std::size_t>(row)])[static_cast<std::size_t>(level)] = flag;
-            g.Ttotal += flag;
+            g.card.Ttotal += flag;
         }
     }
-    g.TMtotal = 0;
+    g.card.TMtotal = 0;
     for (int opponent = 0; opponent < kOpponents; ++opponent) {
         const int flag =
-            won(g.TAB_LOCK[state::Lock_Row_Challenge][static_cast<std::size_t>(opponent)]);
-        g.TM[static_cast<std::size_t>(opponent)] = flag;
-        g.TMtotal += flag;
+            won(g.profile.TAB_LOCK[state::Lock_Row_Challenge][static_cast<std::size_t>(opponent)]);
+        g.card.TM[static_cast<std::size_t>(opponent)] = flag;
+        g.card.TMtotal += flag;
     }
-    g.NbMatchs = saturated(std::int64_t{g.Player_Wins} + g.Player_Lost);
-    g.Rate = winRate(g.Player_Wins, g.Player_Lost);
+    g.card.NbMatchs = saturated(std::int64_t{g.profile.Player_Wins} + g.profile.Player_Lost);
+    g.card.Rate = winRate(g.profile.Player_Wins, g.profile.Player_Lost);
 }
 
 }  // namespace shell

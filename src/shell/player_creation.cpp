@@ -49,7 +49,7 @@ runtime::Screen creationScreen(const char* name, const char* controller, const c
 }  // namespace
 
 void GESTION_EDIT_PLAYER::create() {
-    values().NB_FLAG = 0;
+    values().creation.NB_FLAG = 0;
 }
 
 void GESTION_EDIT_PLAYER::draw(runtime::Canvas& canvas) const {
@@ -61,7 +61,7 @@ void GESTION_EDIT_PLAYER::draw(runtime::Canvas& canvas) const {
     if (quickPlay()) canvas.picture(runtime::PictureDraw{"T_Demo", 0, 150, 50});
 
     const CountryRow& country =
-        Country_Table[static_cast<std::size_t>(std::clamp(g.NB_FLAG, 0, kCountries - 1))];
+        Country_Table[static_cast<std::size_t>(std::clamp(g.creation.NB_FLAG, 0, kCountries - 1))];
     canvas.picture(runtime::PictureDraw{"Titre_Edit_Player", 0, 420, 80});
     canvas.picture(runtime::PictureDraw{"Titre_Country_vert", 0, 100, 200});
     runtime::TextStyle name;

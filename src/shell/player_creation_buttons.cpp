@@ -11,12 +11,12 @@ void CursorArrow::act() {
 
 void EDIT_Valid::act() {
     auto& g = values();
-    selectAt(g.username, cursorOf(g), SelectForm::Touch);
+    selectAt(g.shell.username, cursorOf(g), SelectForm::Touch);
 }
 
 void CountryArrow::act() {
     auto& g = values();
-    g.NB_FLAG = steppedCountry(g.NB_FLAG, delta_);
+    g.creation.NB_FLAG = steppedCountry(g.creation.NB_FLAG, delta_);
 }
 
 void EDIT_Confirm_obj::act() {

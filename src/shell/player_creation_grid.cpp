@@ -49,7 +49,7 @@ void Name_Input::lateStepOverlay() {
     }
     settleCursor(c);
     setCursor(g, c);
-    if (input.keyPressed(runtime::keys::S)) selectAt(g.username, c, SelectForm::Keyboard);
+    if (input.keyPressed(runtime::keys::S)) selectAt(g.shell.username, c, SelectForm::Keyboard);
 }
 
 void Name_Input::drawOverlay(runtime::Canvas& canvas) const {
@@ -76,7 +76,7 @@ void Name_Input::drawOverlay(runtime::Canvas& canvas) const {
 
     runtime::TextStyle name = style;
     name.align = runtime::Align::Center;
-    canvas.text(w / 2, 580, values().username, name);
+    canvas.text(w / 2, 580, values().shell.username, name);
 }
 
 }  // namespace shell

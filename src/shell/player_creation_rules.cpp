@@ -24,13 +24,13 @@ void cutTo(std::string& name, std::size_t limit) {
 }  // namespace
 
 Cursor cursorOf(const state::GameValues& g) {
-    return Cursor{g.menu, g.horz, g.vert};
+    return Cursor{g.creation.menu, g.creation.horz, g.creation.vert};
 }
 
 void setCursor(state::GameValues& g, Cursor c) {
-    g.menu = c.menu;
-    g.horz = c.horz;
-    g.vert = c.vert;
+    g.creation.menu = c.menu;
+    g.creation.horz = c.horz;
+    g.creation.vert = c.vert;
 }
 
 void nudgeCursor(Cursor& c, CursorMove move) {
@@ -99,24 +99,24 @@ int steppedCountry(int row, int delta) {
 }
 
 void commitNewPlayer(state::GameValues& g, int xpSpeed) {
-    cutTo(g.username, kNameLimit);
-    g.Player_Name = g.username;
+    cutTo(g.shell.username, kNameLimit);
+    g.profile.Player_Name = g.shell.username;
     const CountryRow& country =
-        Country_Table[static_cast<std::size_t>(std::clamp(g.NB_FLAG, 0, kCountries - 1))];
-    g.Pays_Player = country.TAB_PAYS;
-    g.Pays_Abv = std::string(country.TAB_ABV);
-    g.XP_Clear = 0;
-    g.XP_Drop = 0;
-    g.XP_Drive = 0;
-    g.XP_Serve = 0;
-    g.XP_Speed = xpSpeed;
-    g.XP_Stamina = 0;
-    g.XP_General = 0;
-    for (auto& row : g.TAB_LOCK) row.fill(0);
-    g.Player_Wins = 0;
-    g.Player_Lost = 0;
-    g.Player_T_Wins.fill(0);
-    g.JO_Color = 2;
+        Country_Table[static_cast<std::size_t>(std::clamp(g.creation.NB_FLAG, 0, kCountries - 1))];
+    g.profile.Pays_Player = country.TAB_PAYS;
+    g.profile.Pays_Abv = std::string(country.TAB_ABV);
+    g.profile.XP.Clear = 0;
+    g.profile.XP.Drop = 0;
+    g.profile.XP.Drive = 0;
+    g.profile.XP.Serve = 0;
+    g.profile.XP.Speed = xpSpeed;
+    g.profile.XP.Stamina = 0;
+    g.profile.XP_General = 0;
+    for (auto& row : g.profile.TAB_LOCK) row.fill(0);
+    g.profile.Player_Wins = 0;
+    g.profile.Player_Lost = 0;
+    g.profile.Player_T_Wins.fill(0);
+    g.profile.JO_Color = 2;
 }
 
 }  // namespace shell

@@ -34,13 +34,13 @@ int acceptLoaded(const SaveKey& k, double value) {
     return k.defaultNumber;
 }
 
-runtime::IniStore filledStore(const state::GameValues& g) {
+runtime::IniStore filledStore(const state::Profile& profile) {
     runtime::IniStore store = runtime::IniStore::parse({});
     for (const SaveKey& k : kSaveKeys) {
         if (k.slot == SaveSlot::Text) {
-            store.writeText(k.section, k.key.view(), g.*k.text);
+            store.writeText(k.section, k.key.view(), profile.*k.text);
         } else {
-            store.writeNumber(k.section, k.key.view(), numberOf(g, k));
+            store.writeNumber(k.section, k.key.view(), numberOf(profile, k));
         }
     }
     return store;
@@ -59,7 +59,7 @@ bool saveFileExists(const runtime::World& world) {
 }
 
 std::string renderProfile(const state::GameValues& g) {
-    return filledStore(g).render();
+    return filledStore(g.profile).render();
 }
 
 // Starts from an empty store rather than the old file, so junk in a damaged file does not
@@ -71,13 +71,14 @@ bool saveProfile(const state::GameValues& g, const std::string& path,
     return false;
 }
 
-void loadProfile(state::GameValues& g, const runtime::IniStore& store) {
+void loadProfile(state::GameValues& values, const runtime::IniStore& store) {
+    state::Profile& profile = values.profile;
     for (const SaveKey& k : kSaveKeys) {
         if (k.slot == SaveSlot::Text) {
-            g.*k.text = store.readText(k.section, k.key.view(), k.defaultText);
+            profile.*k.text = store.readText(k.section, k.key.view(), k.defaultText);
         } else {
             const double value = store.readNumber(k.section, k.key.view(), k.defaultNumber);
-            numberOf(g, k) = acceptLoaded(k, value);
+            numberOf(profile, k) = acceptLoaded(k, value);
         }
     }
 }

@@ -32,7 +32,7 @@ struct KeyText {
 };
 
 // Where a key's value lives and which values a load accepts.
-enum class SaveSlot { Text, Number, Lock, Tournament };
+enum class SaveSlot { Text, Number, Skill, Lock, Tournament };
 enum class LoadCheck {
     Clamp,  // cut to whole numbers in [low, high]
     OneOf,  // a whole number in [low, high], else the default
@@ -43,9 +43,10 @@ struct SaveKey {
     std::string_view section;
     KeyText key;
     SaveSlot slot = SaveSlot::Number;
-    std::string state::GameValues::*text = nullptr;  // SaveSlot::Text
-    int state::GameValues::*number = nullptr;        // SaveSlot::Number
-    int row = 0;                                     // SaveSlot::Lock
+    std::string state::Profile::*text = nullptr;  // SaveSlot::Text
+    int state::Profile::*number = nullptr;        // SaveSlot::Number
+    int state::Skills::*skill = nullptr;          // SaveSlot::Skill, one of the XP skills
+    int row = 0;                                  // SaveSlot::Lock
     int column = 0;  // SaveSlot::Lock; the tournament index for SaveSlot::Tournament
     std::string_view defaultText;
     int defaultNumber = 0;
@@ -91,7 +92,7 @@ constexpr KeyText tournamentKey(int index) {
     return k;
 }
 
-constexpr SaveKey textKey(std::string_view key, std::string state::GameValues::*member,
+constexpr SaveKey textKey(std::string_view key, std::string state::Profile::*member,
                           std::string_view fallback) {
     SaveKey k;
     k.section = "player";
@@ -102,7 +103,7 @@ constexpr SaveKey textKey(std::string_view key, std::string state::GameValues::*
     return k;
 }
 
-constexpr SaveKey numberKey(std::string_view key, int state::GameValues::*member, int fallback = 0,
+constexpr SaveKey numberKey(std::string_view key, int state::Profile::*member, int fallback = 0,
                             LoadCheck check = LoadCheck::Clamp, int low = 0,
                             int high = kMaxLoadedNumber) {
     SaveKey k;
@@ -117,6 +118,16 @@ constexpr SaveKey numberKey(std::string_view key, int state::GameValues::*member
     return k;
 }
 
+constexpr SaveKey skillKey(std::string_view key, int state::Skills::*skill) {
+    SaveKey k;
+    k.section = "player";
+    k.key = keyText(key);
+    k.slot = SaveSlot::Skill;
+    k.skill = skill;
+    k.high = kMaxLoadedNumber;
+    return k;
+}
+
 }  // namespace detail
 
 // The save file's keys in the order every save writes them: the player, the first-win
@@ -125,20 +136,21 @@ constexpr int kSaveKeyCount = 77;
 
 constexpr std::array<SaveKey, kSaveKeyCount> makeSaveKeys() {
     using detail::numberKey;
-    using state::GameValues;
+    using detail::skillKey;
     std::array<SaveKey, kSaveKeyCount> keys{};
     std::size_t n = 0;
-    keys[n++] = detail::textKey("Name", &GameValues::Player_Name, "PLAYER");
-    keys[n++] = numberKey("Drapeau", &GameValues::Pays_Player, kDefaultFlag, LoadCheck::Flag);
-    keys[n++] = detail::textKey("Abv", &GameValues::Pays_Abv, "???");
-    keys[n++] = numberKey("XP_Clear", &GameValues::XP_Clear);
-    keys[n++] = numberKey("XP_Drop", &GameValues::XP_Drop);
-    keys[n++] = numberKey("XP_Drive", &GameValues::XP_Drive);
-    keys[n++] = numberKey("XP_Serve", &GameValues::XP_Serve);
-    keys[n++] = numberKey("XP_Speed", &GameValues::XP_Speed);
-    keys[n++] = numberKey("XP_Stamina", &GameValues::XP_Stamina);
-    keys[n++] = numberKey("XP_General", &GameValues::XP_General);
-    keys[n++] = numberKey("Couleur", &GameValues::JO_Color, kDefaultOutfit, LoadCheck::OneOf, 0, 2);
+    keys[n++] = detail::textKey("Name", &state::Profile::Player_Name, "PLAYER");
+    keys[n++] = numberKey("Drapeau", &state::Profile::Pays_Player, kDefaultFlag, LoadCheck::Flag);
+    keys[n++] = detail::textKey("Abv", &state::Profile::Pays_Abv, "???");
+    keys[n++] = skillKey("XP_Clear", &state::Skills::Clear);
+    keys[n++] = skillKey("XP_Drop", &state::Skills::Drop);
+    keys[n++] = skillKey("XP_Drive", &state::Skills::Drive);
+    keys[n++] = skillKey("XP_Serve", &state::Skills::Serve);
+    keys[n++] = skillKey("XP_Speed", &state::Skills::Speed);
+    keys[n++] = skillKey("XP_Stamina", &state::Skills::Stamina);
+    keys[n++] = numberKey("XP_General", &state::Profile::XP_General);
+    keys[n++] =
+        numberKey("Couleur", &state::Profile::JO_Color, kDefaultOutfit, LoadCheck::OneOf, 0, 2);
     for (int row = 0; row < state::kLockRows; ++row) {
         for (int column = 0; column < state::kLockRowWidths[static_cast<std::size_t>(row)];
              ++column) {
@@ -153,8 +165,8 @@ constexpr std::array<SaveKey, kSaveKeyCount> makeSaveKeys() {
             keys[n++] = k;
         }
     }
-    keys[n++] = numberKey("Wins", &GameValues::Player_Wins);
-    keys[n++] = numberKey("Lost", &GameValues::Player_Lost);
+    keys[n++] = numberKey("Wins", &state::Profile::Player_Wins);
+    keys[n++] = numberKey("Lost", &state::Profile::Player_Lost);
     for (int index = 0; index < state::kTournaments; ++index) {
         SaveKey k;
         k.section = "player";
@@ -170,16 +182,19 @@ constexpr std::array<SaveKey, kSaveKeyCount> makeSaveKeys() {
 
 inline constexpr std::array<SaveKey, kSaveKeyCount> kSaveKeys = makeSaveKeys();
 
-// The member a number key stands for; const in, const out.
+// The member of the profile a number key stands for; const in, const out.
 template <class Values>
-auto& numberOf(Values& g, const SaveKey& k) {
+auto& numberOf(Values& profile, const SaveKey& k) {
     switch (k.slot) {
+        case SaveSlot::Skill:
+            return profile.XP.*k.skill;
         case SaveSlot::Lock:
-            return g.TAB_LOCK[static_cast<std::size_t>(k.row)][static_cast<std::size_t>(k.column)];
+            return profile
+                .TAB_LOCK[static_cast<std::size_t>(k.row)][static_cast<std::size_t>(k.column)];
         case SaveSlot::Tournament:
-            return g.Player_T_Wins[static_cast<std::size_t>(k.column)];
+            return profile.Player_T_Wins[static_cast<std::size_t>(k.column)];
         default:
-            return g.*k.number;
+            return profile.*k.number;
     }
 }
 

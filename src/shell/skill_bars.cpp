@@ -63,17 +63,12 @@ SkillValues Skill_Bars(runtime::Canvas& canvas, double x0, double y0, const Skil
 }
 
 SkillValues userSkills(const state::GameValues& g) {
-    return {g.XP_Clear, g.XP_Drop, g.XP_Drive, g.XP_Serve, g.XP_Speed, g.XP_Stamina};
+    return {g.profile.XP.Clear, g.profile.XP.Drop,  g.profile.XP.Drive,
+            g.profile.XP.Serve, g.profile.XP.Speed, g.profile.XP.Stamina};
 }
 
 void keepUserPercents(state::GameValues& g) {
-    const SkillValues p = skillPercents(userSkills(g));
-    g.P_Clear = p[0];
-    g.P_Drop = p[1];
-    g.P_Drive = p[2];
-    g.P_Serve = p[3];
-    g.P_Speed = p[4];
-    g.P_Stamina = p[5];
+    g.card.P.assign(skillPercents(userSkills(g)));
 }
 
 }  // namespace shell

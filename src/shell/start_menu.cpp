@@ -28,15 +28,15 @@ constexpr std::array<Item, 6> kItems{{
 
 void START_GESTION_MENU::create() {
     auto& g = values();
-    g.L_Txt1 = 160;
-    g.L_Txt2 = 280;
-    g.H_Txt1 = 180;
-    g.H_Txt2 = 360;
-    g.H_Txt3 = 520;
-    g.H_Txt4 = 680;
-    g.H_Txt5 = 840;
-    g.H_Txt6 = 1000;
-    g.H_Txt7 = 1160;
+    g.shell.L_Txt1 = 160;
+    g.shell.L_Txt2 = 280;
+    g.shell.H_Txt1 = 180;
+    g.shell.H_Txt2 = 360;
+    g.shell.H_Txt3 = 520;
+    g.shell.H_Txt4 = 680;
+    g.shell.H_Txt5 = 840;
+    g.shell.H_Txt6 = 1000;
+    g.shell.H_Txt7 = 1160;
 }
 
 void START_GESTION_MENU::draw(runtime::Canvas& canvas) const {
@@ -61,7 +61,7 @@ void START_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) const {
         if (!item.subtitle.empty()) drawMenuSubtitle(world(), canvas, item.subtitle, item.y);
     }
     const Pointer pointer = firstTouch(world());
-    canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, 420, values().H_Txt1});
+    canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, 420, values().shell.H_Txt1});
     for (const Item& item : kItems) drawMenuLabel(world(), canvas, pointer, item.label, item.y);
 }
 
@@ -71,7 +71,7 @@ void registerStartScreen(runtime::Catalog& catalog) {
     screen.name = "H_START";
     screen.objects = {{START_GESTION_MENU::kKind, 0, 0}};
     screen.onEnter = [](runtime::World& world) {
-        world.values<state::GameValues>().username.clear();
+        world.values<state::GameValues>().shell.username.clear();
     };
     catalog.addScreen(std::move(screen));
 }

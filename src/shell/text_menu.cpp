@@ -18,7 +18,7 @@ runtime::TextStyle labelStyle(runtime::Color colour) {
 }
 
 bool over(const runtime::World& world, const Pointer& pointer, std::string_view label, double y) {
-    const double x = world.values<state::GameValues>().L_Txt1;
+    const double x = world.values<state::GameValues>().shell.L_Txt1;
     const runtime::Vec2 size = world.measureText(label, labelStyle(kOrange));
     return pointer.valid && runtime::pointInRect(pointer.at, {x, y, x + size.x, y + size.y});
 }
@@ -31,7 +31,7 @@ Pointer firstTouch(const runtime::World& world) {
 }
 
 void useMenuSubtitles(runtime::World& world) {
-    if (world.services().language != "en") world.values<state::GameValues>().locale = 1;
+    if (world.services().language != "en") world.values<state::GameValues>().shell.locale = 1;
 }
 
 bool menuLabelPressed(runtime::World& world, const Pointer& pointer, std::string_view label,
@@ -48,12 +48,12 @@ void drawMenuSubtitle(const runtime::World& world, runtime::Canvas& canvas, std:
     runtime::TextStyle style;
     style.font = "Font18_Start_Traduction";
     style.color = runtime::Color{0, 255, 0, 255};
-    canvas.text(g.L_Txt2, labelY + 80, Text(g, key), style);
+    canvas.text(g.shell.L_Txt2, labelY + 80, Text(g, key), style);
 }
 
 void drawMenuLabel(const runtime::World& world, runtime::Canvas& canvas, const Pointer& pointer,
                    std::string_view label, double y) {
-    const double x = world.values<state::GameValues>().L_Txt1;
+    const double x = world.values<state::GameValues>().shell.L_Txt1;
     canvas.text(x, y, label,
                 labelStyle(over(world, pointer, label, y) ? runtime::kWhite : kOrange));
 }

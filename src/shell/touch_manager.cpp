@@ -53,7 +53,7 @@ void Test::step() {
 }
 
 void Test::lateStepOverlay() {
-    state::JoyDirection& d = values().Joystick_Val;
+    state::JoyDirection& d = values().controls.Joystick_Val;
     d = joystick_.active ? state::joystickDirection(joystick_.knob, d) : state::JoyDirection::None;
 }
 

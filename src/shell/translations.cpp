@@ -15,20 +15,20 @@ void buildTranslations(state::TranslationTable& table) {
 
 void InitTranslations(state::GameValues& g, const std::string& path) {
     const runtime::CsvTable csv = runtime::CsvTable::load(path);
-    auto& grid = g.Translation_Table.locData;
+    auto& grid = g.shell.Translation_Table.locData;
     grid.clear();
     for (std::size_t row = 0; row < csv.rows(); ++row) {
         grid.push_back({csv.cell(row, 0), csv.cell(row, 1), csv.cell(row, 2)});
     }
-    buildTranslations(g.Translation_Table);
+    buildTranslations(g.shell.Translation_Table);
 }
 
 std::string Text(const state::GameValues& g, std::string_view key, std::string_view a) {
-    const auto& table = g.Translation_Table;
+    const auto& table = g.shell.Translation_Table;
     auto it = table.translations.find(key);
     if (it == table.translations.end()) return std::string(key);
     const auto& cells = table.locData[it->second];
-    const auto column = static_cast<std::size_t>(1 + g.locale);
+    const auto column = static_cast<std::size_t>(1 + g.shell.locale);
     std::string text = column < cells.size() ? cells[column] : std::string();
     constexpr std::string_view marker = "{a}";
     std::string out;

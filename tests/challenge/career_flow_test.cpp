@@ -8,6 +8,8 @@
 #include "shell/profile.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -55,68 +57,68 @@ TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
     ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
 
     auto& g = h.values();
-    EXPECT_EQ(g.DEMO, 0);
-    EXPECT_EQ(g.TAB_CPU[0].lock1, "");
-    EXPECT_EQ(g.TAB_CPU[1].lock2, "NEEDS 270 EXP");
+    EXPECT_EQ(code(g.shell.DEMO), 0);
+    EXPECT_EQ(g.challenge.TAB_CPU[0].lock1, "");
+    EXPECT_EQ(g.challenge.TAB_CPU[1].lock2, "NEEDS 270 EXP");
 
     tap(h, challenge::kPlayAt);
     ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
-    EXPECT_EQ(g.username, "NOVA");
-    EXPECT_EQ(g.PointsMAX, 21);
-    EXPECT_EQ(g.Pays_ADV, g.TAB_CPU[0].name);
+    EXPECT_EQ(g.shell.username, "NOVA");
+    EXPECT_EQ(g.match.PointsMAX, 21);
+    EXPECT_EQ(g.opponentSetup.Pays_ADV, g.challenge.TAB_CPU[0].name);
 
     // Play to the end by the score: the game ends on the next frame.
     h.frames(300);
-    g.scorej = 21;
-    g.scoreadv = 19;
+    g.match.scorej = 21;
+    g.match.scoreadv = 19;
     for (int i = 0; i < 100 && !h.world().exists("MATCH_Return_MenuMatch_Vict"); ++i) {
         h.frames(1);
     }
     ASSERT_TRUE(h.world().exists("MATCH_Return_MenuMatch_Vict"));
-    EXPECT_EQ(g.victory, 2);
+    EXPECT_EQ(code(g.match.victory), 2);
     tap(h, kResultButton);
     tap(h, kResultButton);
     h.frames(45);
     ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
 
-    EXPECT_EQ(g.Player_Wins, 3);
-    EXPECT_EQ(g.Player_Lost, 5);
-    EXPECT_EQ(g.XP_Clear, 306);
-    EXPECT_EQ(g.XP_Drop, 18);
-    EXPECT_EQ(g.XP_Stamina, 58);
-    EXPECT_EQ(g.XP_General, 270);
-    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
-    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][9], 1);
+    EXPECT_EQ(g.profile.Player_Wins, 3);
+    EXPECT_EQ(g.profile.Player_Lost, 5);
+    EXPECT_EQ(g.profile.XP.Clear, 306);
+    EXPECT_EQ(g.profile.XP.Drop, 18);
+    EXPECT_EQ(g.profile.XP.Stamina, 58);
+    EXPECT_EQ(g.profile.XP_General, 270);
+    EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
+    EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][9], 1);
     // The reward's experience opens the next opponent at once.
-    EXPECT_EQ(g.TAB_CPU[1].lock1, "");
+    EXPECT_EQ(g.challenge.TAB_CPU[1].lock1, "");
 
     tap(h, challenge::kBackAt);
     ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
     state::GameValues saved;
     shell::loadProfile(saved, runtime::IniStore(shell::saveFilePath(h.world())));
-    EXPECT_EQ(saved.Player_Name, "NOVA");
-    EXPECT_EQ(saved.Player_Wins, 3);
-    EXPECT_EQ(saved.Player_Lost, 5);
-    EXPECT_EQ(saved.XP_Clear, 306);
-    EXPECT_EQ(saved.XP_General, 270);
-    EXPECT_EQ(saved.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
+    EXPECT_EQ(saved.profile.Player_Name, "NOVA");
+    EXPECT_EQ(saved.profile.Player_Wins, 3);
+    EXPECT_EQ(saved.profile.Player_Lost, 5);
+    EXPECT_EQ(saved.profile.XP.Clear, 306);
+    EXPECT_EQ(saved.profile.XP_General, 270);
+    EXPECT_EQ(saved.profile.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
     // The outfit the setup screen cleared on entry.
-    EXPECT_EQ(saved.JO_Color, 0);
+    EXPECT_EQ(saved.profile.JO_Color, 0);
 
     // A second win against the same opponent pays nothing more.
     tap(h, kMatchOnMenu);
     tap(h, challenge::kPlayAt);
     ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
-    g.scorej = 21;
+    g.match.scorej = 21;
     for (int i = 0; i < 100 && !h.world().exists("MATCH_Return_MenuMatch_Vict"); ++i) {
         h.frames(1);
     }
     tap(h, kResultButton);
     h.frames(45);
     EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
-    EXPECT_EQ(g.Player_Wins, 4);
-    EXPECT_EQ(g.XP_General, 270);
-    EXPECT_EQ(g.XP_Clear, 306);
+    EXPECT_EQ(g.profile.Player_Wins, 4);
+    EXPECT_EQ(g.profile.XP_General, 270);
+    EXPECT_EQ(g.profile.XP.Clear, 306);
 }
 
 constexpr std::uint64_t kSeed = 3;
@@ -158,25 +160,25 @@ TEST(ChallengeCareerFlow, ARealGameWonAgainstTheFirstOpponentCountsAndPaysOnce) 
                     !h.world().exists("MATCH_Return_MenuMatch_Lost");
          ++i) {
         h.frames(1);
-        const int total = g.scorej + g.scoreadv;
+        const int total = g.match.scorej + g.match.scoreadv;
         if (total != lastTotal) ++rallies;
         lastTotal = total;
     }
     ASSERT_TRUE(h.world().exists("MATCH_Return_MenuMatch_Vict"))
-        << "lost after " << rallies << " rallies, victory " << g.victory;
+        << "lost after " << rallies << " rallies, victory " << g.match.victory;
     EXPECT_GE(rallies, 21);
     tap(h, kResultButton);
     h.frames(45);
     ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
-    EXPECT_EQ(g.Player_Wins, 3);
-    EXPECT_EQ(g.XP_General, 270);
-    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
+    EXPECT_EQ(g.profile.Player_Wins, 3);
+    EXPECT_EQ(g.profile.XP_General, 270);
+    EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
 
     tap(h, challenge::kBackAt);
     state::GameValues saved;
     shell::loadProfile(saved, runtime::IniStore(shell::saveFilePath(h.world())));
-    EXPECT_EQ(saved.Player_Wins, 3);
-    EXPECT_EQ(saved.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
+    EXPECT_EQ(saved.profile.Player_Wins, 3);
+    EXPECT_EQ(saved.profile.TAB_LOCK[state::Lock_Row_Challenge][0], 1);
 }
 
 }  // namespace

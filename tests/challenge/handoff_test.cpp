@@ -6,6 +6,8 @@
 #include "challenge/setup_screens.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -17,7 +19,7 @@ void enter(Harness& h, const char* screen) {
 
 void stepOpponentTo(Harness& h, int c) {
     for (int i = 0; i < c; ++i) h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
-    ASSERT_EQ(h.values().CPU_ADV, c);
+    ASSERT_EQ(h.values().shell.CPU_ADV, c);
 }
 
 void play(Harness& h) {
@@ -26,17 +28,17 @@ void play(Harness& h) {
 
 // The opponent's row reaches the match; its Serve skill never does.
 void expectOpponent(const state::GameValues& g, const state::CPU_Entry& row) {
-    EXPECT_EQ(g.Pays_ADV, row.name);
-    EXPECT_EQ(g.Pays_ADV_Abv, row.code);
-    EXPECT_EQ(g.Pays_ADV_Flag, row.flag);
-    EXPECT_EQ(g.ADV_Color, row.outfit);
-    EXPECT_EQ(g.niveau_ADV, row.level);
-    EXPECT_EQ(g.Clear_ADV, row.skills[0]);
-    EXPECT_EQ(g.A_Drop, row.skills[1]);
-    EXPECT_EQ(g.A_Drive, row.skills[2]);
-    EXPECT_EQ(g.vitesse_ADV, row.skills[4]);
-    EXPECT_EQ(g.A_Stamina, row.skills[5]);
-    EXPECT_EQ(g.A_Serve, 0);
+    EXPECT_EQ(g.opponentSetup.Pays_ADV, row.name);
+    EXPECT_EQ(g.opponentSetup.Pays_ADV_Abv, row.code);
+    EXPECT_EQ(g.opponentSetup.Pays_ADV_Flag, row.flag);
+    EXPECT_EQ(g.opponentSetup.ADV_Color, row.outfit);
+    EXPECT_EQ(g.opponentSetup.niveau_ADV, row.level);
+    EXPECT_EQ(g.opponentSetup.Clear_ADV, row.skills[0]);
+    EXPECT_EQ(g.opponentSetup.A_Drop, row.skills[1]);
+    EXPECT_EQ(g.opponentSetup.A_Drive, row.skills[2]);
+    EXPECT_EQ(g.opponentSetup.vitesse_ADV, row.skills[4]);
+    EXPECT_EQ(g.opponentSetup.A_Stamina, row.skills[5]);
+    EXPECT_EQ(g.opponentSetup.A_Serve, 0);
 }
 
 // At the threshold the match opens; one point below the press only sounds.
@@ -47,29 +49,29 @@ TEST(ChallengeCareerPlay, OpensTheMatchExactlyAtTheOpponentsThreshold) {
             SCOPED_TRACE("opponent " + std::to_string(c) + ", XP " + std::to_string(xp));
             Harness h("en", "H_START");
             auto& g = h.values();
-            g.DEMO = 0;
-            g.XP_General = xp;
-            g.Player_Name = "ANA";
-            g.username = "";
-            g.Open_Floor = 5;
+            g.shell.DEMO = state::PlayMode::Career;
+            g.profile.XP_General = xp;
+            g.profile.Player_Name = "ANA";
+            g.shell.username = "";
+            g.match.Open_Floor = 5;
             enter(h, "VI_MENU_MATCH");
             stepOpponentTo(h, c);
-            const state::CPU_Entry row = g.TAB_CPU[static_cast<std::size_t>(c)];
+            const state::CPU_Entry row = g.challenge.TAB_CPU[static_cast<std::size_t>(c)];
             play(h);
             EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
-            EXPECT_EQ(g.Open_Floor, 0);
+            EXPECT_EQ(g.match.Open_Floor, 0);
             if (xp < threshold) {
                 EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
-                EXPECT_EQ(g.username, "");
-                EXPECT_EQ(g.JO_Color, 0);
-                EXPECT_EQ(g.ADV_Color, 0);
+                EXPECT_EQ(g.shell.username, "");
+                EXPECT_EQ(g.profile.JO_Color, 0);
+                EXPECT_EQ(g.opponentSetup.ADV_Color, 0);
             } else {
                 EXPECT_EQ(h.screen(), "MATCH_CHALLENGE");
                 expectOpponent(g, row);
-                EXPECT_EQ(g.username, "ANA");
-                EXPECT_EQ(g.JO_Color, 2);
-                EXPECT_EQ(g.DEMO, 0);
-                EXPECT_EQ(g.PointsMAX, 21);
+                EXPECT_EQ(g.shell.username, "ANA");
+                EXPECT_EQ(g.profile.JO_Color, 2);
+                EXPECT_EQ(code(g.shell.DEMO), 0);
+                EXPECT_EQ(g.match.PointsMAX, 21);
             }
         }
     }
@@ -80,9 +82,9 @@ TEST(ChallengeCareerPlay, OpensTheMatchExactlyAtTheOpponentsThreshold) {
 TEST(ChallengeCareerPlay, TheThresholdNotTheRowDecides) {
     Harness h("en", "H_START");
     auto& g = h.values();
-    g.XP_General = 5000;
+    g.profile.XP_General = 5000;
     enter(h, "VI_MENU_MATCH");
-    g.XP_General = 100;
+    g.profile.XP_General = 100;
     play(h);
     EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
 }
@@ -98,10 +100,10 @@ TEST(ChallengeQuickPlay, HandsOverThePresetTheOpponentAndTheLength) {
         SCOPED_TRACE(c.expectedPoints);
         Harness h("en", "H_START");
         auto& g = h.values();
-        g.DEMO = 0;
-        g.XP_General = 777;
-        g.Player_Name = "CAREER";
-        g.TAB_LOCK[4][0] = 1;
+        g.shell.DEMO = state::PlayMode::Career;
+        g.profile.XP_General = 777;
+        g.profile.Player_Name = "CAREER";
+        g.profile.TAB_LOCK[4][0] = 1;
         enter(h, "VI_MENU_MATCH_DEMO");
         for (int i = 0; i < c.points; ++i)
             h.tap(challenge::kPointsChangeAt.x, challenge::kPointsChangeAt.y);
@@ -110,25 +112,25 @@ TEST(ChallengeQuickPlay, HandsOverThePresetTheOpponentAndTheLength) {
         for (int i = 0; i < c.opponent; ++i) {
             h.tap(challenge::kOpponentChangeAt.x, challenge::kOpponentChangeAt.y);
         }
-        const state::CPU_Entry opponent = g.TAB_CPU[static_cast<std::size_t>(c.opponent)];
-        const state::CPU_Entry preset = g.TAB_PLAYER[static_cast<std::size_t>(c.preset)];
+        const state::CPU_Entry opponent = g.challenge.TAB_CPU[static_cast<std::size_t>(c.opponent)];
+        const state::CPU_Entry preset = g.challenge.TAB_PLAYER[static_cast<std::size_t>(c.preset)];
         play(h);
         EXPECT_EQ(h.screen(), "MATCH_CHALLENGE");
-        EXPECT_EQ(g.PointsMAX, c.expectedPoints);
-        EXPECT_EQ(g.DEMO, 1);
-        EXPECT_EQ(g.Open_Floor, 0);
+        EXPECT_EQ(g.match.PointsMAX, c.expectedPoints);
+        EXPECT_EQ(code(g.shell.DEMO), 1);
+        EXPECT_EQ(g.match.Open_Floor, 0);
         expectOpponent(g, opponent);
-        EXPECT_EQ(g.username, preset.name);
-        EXPECT_EQ(g.Pays_Abv, preset.code);
-        EXPECT_EQ(g.Pays_Player, preset.flag);
-        EXPECT_EQ(g.JO_Color, preset.outfit);
-        EXPECT_EQ(challenge::Skills(
-                      {g.XP_Clear, g.XP_Drop, g.XP_Drive, g.XP_Serve, g.XP_Speed, g.XP_Stamina}),
+        EXPECT_EQ(g.shell.username, preset.name);
+        EXPECT_EQ(g.profile.Pays_Abv, preset.code);
+        EXPECT_EQ(g.profile.Pays_Player, preset.flag);
+        EXPECT_EQ(g.profile.JO_Color, preset.outfit);
+        EXPECT_EQ(challenge::Skills({g.profile.XP.Clear, g.profile.XP.Drop, g.profile.XP.Drive,
+                                     g.profile.XP.Serve, g.profile.XP.Speed, g.profile.XP.Stamina}),
                   preset.skills);
         // Quick play leaves the career's own values alone.
-        EXPECT_EQ(g.XP_General, 777);
-        EXPECT_EQ(g.Player_Name, "CAREER");
-        EXPECT_EQ(g.TAB_LOCK[4][0], 1);
+        EXPECT_EQ(g.profile.XP_General, 777);
+        EXPECT_EQ(g.profile.Player_Name, "CAREER");
+        EXPECT_EQ(g.profile.TAB_LOCK[4][0], 1);
     }
 }
 
@@ -137,23 +139,23 @@ TEST(ChallengeQuickPlay, RowZeroPlaysAtLevelTwoWithSpeedOneHundred) {
     enter(h, "VI_MENU_MATCH_DEMO");
     play(h);
     const auto& g = h.values();
-    EXPECT_EQ(g.Pays_ADV, challenge::kOpponents[1].name);
-    EXPECT_EQ(g.niveau_ADV, 2);
-    EXPECT_EQ(g.vitesse_ADV, 100);
-    EXPECT_EQ(g.Clear_ADV, 40);
-    EXPECT_EQ(g.A_Stamina, 60);
+    EXPECT_EQ(g.opponentSetup.Pays_ADV, challenge::kOpponents[1].name);
+    EXPECT_EQ(g.opponentSetup.niveau_ADV, 2);
+    EXPECT_EQ(g.opponentSetup.vitesse_ADV, 100);
+    EXPECT_EQ(g.opponentSetup.Clear_ADV, 40);
+    EXPECT_EQ(g.opponentSetup.A_Stamina, 60);
 }
 
 TEST(ChallengeQuickPlay, AChoiceOutsideThePresetsOnlySetsTheLength) {
     Harness h("en", "H_START");
     enter(h, "VI_MENU_MATCH_DEMO");
     auto& g = h.values();
-    g.CPU_ADV = 3;
-    g.Pays_ADV = "BEFORE";
+    g.shell.CPU_ADV = 3;
+    g.opponentSetup.Pays_ADV = "BEFORE";
     play(h);
     EXPECT_EQ(h.screen(), "VI_MENU_MATCH_DEMO");
-    EXPECT_EQ(g.PointsMAX, 5);
-    EXPECT_EQ(g.Pays_ADV, "BEFORE");
+    EXPECT_EQ(g.match.PointsMAX, 5);
+    EXPECT_EQ(g.opponentSetup.Pays_ADV, "BEFORE");
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
 }
 

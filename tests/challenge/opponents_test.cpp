@@ -12,7 +12,7 @@ using challenge::kCareerOpponents;
 
 state::GameValues careerTableAt(int xp) {
     state::GameValues g;
-    g.XP_General = xp;
+    g.profile.XP_General = xp;
     challenge::buildCareerTable(g);
     return g;
 }
@@ -83,8 +83,8 @@ TEST(ChallengeOpponentTable, EachOpponentOpensExactlyAtItsThreshold) {
         const state::GameValues at = careerTableAt(threshold);
         for (int other = 0; other < kCareerOpponents; ++other) {
             const std::size_t o = static_cast<std::size_t>(other);
-            EXPECT_EQ(locked(below.TAB_CPU[o]), other >= c) << other;
-            EXPECT_EQ(locked(at.TAB_CPU[o]), other > c) << other;
+            EXPECT_EQ(locked(below.challenge.TAB_CPU[o]), other >= c) << other;
+            EXPECT_EQ(locked(at.challenge.TAB_CPU[o]), other > c) << other;
         }
     }
 }
@@ -97,8 +97,8 @@ TEST(ChallengeOpponentTable, ThresholdsAreTheGameDesignsOwn) {
 
 TEST(ChallengeOpponentTable, ANewProfileSeesEveryOpponentLocked) {
     const state::GameValues g = careerTableAt(0);
-    for (std::size_t c = 0; c < g.TAB_CPU.size(); ++c) {
-        const state::CPU_Entry& e = g.TAB_CPU[c];
+    for (std::size_t c = 0; c < g.challenge.TAB_CPU.size(); ++c) {
+        const state::CPU_Entry& e = g.challenge.TAB_CPU[c];
         SCOPED_TRACE(c);
         EXPECT_EQ(e.lock1, "NOT AVAILABLE");
         EXPECT_EQ(e.lock2, "NEEDS " + std::to_string(kShown[c].needs) + " EXP");
@@ -115,31 +115,31 @@ TEST(ChallengeOpponentTable, ANewProfileSeesEveryOpponentLocked) {
         EXPECT_EQ(e.townX, kShown[c].townX);
         EXPECT_EQ(e.townY, kShown[c].townY);
     }
-    EXPECT_EQ(g.TAB_CPU[0].lock2, "NEEDS 240 EXP");
+    EXPECT_EQ(g.challenge.TAB_CPU[0].lock2, "NEEDS 240 EXP");
 }
 
 TEST(ChallengeOpponentTable, OpenRowsCarryTheOpponentAndItsPictures) {
     const state::GameValues g = careerTableAt(1'000'000);
-    for (std::size_t c = 0; c < g.TAB_CPU.size(); ++c) {
+    for (std::size_t c = 0; c < g.challenge.TAB_CPU.size(); ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(g.TAB_CPU[c], openEntry(kShown[c]));
-        EXPECT_EQ(g.TAB_CPU[c].lock1, "");
-        EXPECT_EQ(g.TAB_CPU[c].lock2, "");
+        EXPECT_EQ(g.challenge.TAB_CPU[c], openEntry(kShown[c]));
+        EXPECT_EQ(g.challenge.TAB_CPU[c].lock1, "");
+        EXPECT_EQ(g.challenge.TAB_CPU[c].lock2, "");
     }
     // Where the label and the play level part ways.
-    EXPECT_EQ(g.TAB_CPU[3].label, "ROOKIE");
-    EXPECT_EQ(g.TAB_CPU[3].level, 2);
-    EXPECT_EQ(g.TAB_CPU[7].label, "ADVANCED");
-    EXPECT_EQ(g.TAB_CPU[7].level, 3);
+    EXPECT_EQ(g.challenge.TAB_CPU[3].label, "ROOKIE");
+    EXPECT_EQ(g.challenge.TAB_CPU[3].level, 2);
+    EXPECT_EQ(g.challenge.TAB_CPU[7].label, "ADVANCED");
+    EXPECT_EQ(g.challenge.TAB_CPU[7].level, 3);
 }
 
 TEST(ChallengeOpponentTable, TheFirstWinFlagsNeverLockOrOpen) {
     state::GameValues g;
-    g.XP_General = 600;
-    for (auto& row : g.TAB_LOCK) row.fill(1);
+    g.profile.XP_General = 600;
+    for (auto& row : g.profile.TAB_LOCK) row.fill(1);
     challenge::buildCareerTable(g);
-    EXPECT_FALSE(locked(g.TAB_CPU[4]));
-    EXPECT_TRUE(locked(g.TAB_CPU[5]));
+    EXPECT_FALSE(locked(g.challenge.TAB_CPU[4]));
+    EXPECT_TRUE(locked(g.challenge.TAB_CPU[5]));
 }
 
 TEST(ChallengeOpponentTable, NamesAreSixteenDistinctUpperCaseSurnames) {
@@ -159,9 +159,9 @@ TEST(ChallengeOpponentTable, NamesAreSixteenDistinctUpperCaseSurnames) {
 
 TEST(ChallengeQuickPlayTables, OpponentsAreCareerCopiesWithTheirOwnLevelAndSpeed) {
     state::GameValues g;
-    g.XP_General = 0;
+    g.profile.XP_General = 0;
     challenge::buildCareerTable(g);
-    const state::CPU_Entry untouched = g.TAB_CPU[3];
+    const state::CPU_Entry untouched = g.challenge.TAB_CPU[3];
     challenge::loadQuickPlayOpponents(g);
 
     struct Case {
@@ -175,18 +175,18 @@ TEST(ChallengeQuickPlayTables, OpponentsAreCareerCopiesWithTheirOwnLevelAndSpeed
         state::CPU_Entry expected = openEntry(kShown[c.career]);
         expected.level = c.level;
         expected.skills[4] = c.speed;
-        EXPECT_EQ(g.TAB_CPU[c.row], expected);
+        EXPECT_EQ(g.challenge.TAB_CPU[c.row], expected);
     }
     // Open whatever the profile holds; the rows beyond keep the last career visit's.
-    EXPECT_EQ(g.TAB_CPU[0].name, "ROOPNAH");
-    EXPECT_EQ(g.TAB_CPU[0].lock1, "");
-    EXPECT_EQ(g.TAB_CPU[3], untouched);
+    EXPECT_EQ(g.challenge.TAB_CPU[0].name, "ROOPNAH");
+    EXPECT_EQ(g.challenge.TAB_CPU[0].lock1, "");
+    EXPECT_EQ(g.challenge.TAB_CPU[3], untouched);
 }
 
 TEST(ChallengeQuickPlayTables, PresetsAndGameLengths) {
     state::GameValues g;
     challenge::loadQuickPlayPresets(g);
-    EXPECT_EQ(g.TAB_POINTS, (std::array<int, 3>{5, 11, 21}));
+    EXPECT_EQ(g.challenge.TAB_POINTS, (std::array<int, 3>{5, 11, 21}));
     struct Case {
         std::string_view code;
         std::string_view label;
@@ -206,7 +206,7 @@ TEST(ChallengeQuickPlayTables, PresetsAndGameLengths) {
     };
     // clang-format on
     for (std::size_t i = 0; i < 3; ++i) {
-        const state::CPU_Entry& e = g.TAB_PLAYER[i];
+        const state::CPU_Entry& e = g.challenge.TAB_PLAYER[i];
         const Case& c = cases[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(e.code, c.code);

@@ -11,6 +11,8 @@
 #include "runtime/world.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -44,12 +46,12 @@ std::vector<Text> resultTexts(Harness& h) {
 // A single match against opponent c, in career or quick play, as the hand-off leaves it.
 void openMatch(Harness& h, int demo, int c = 5) {
     auto& g = h.values();
-    g.DEMO = demo;
-    g.CPU_ADV = c;
-    g.PointsMAX = 5;
-    g.ADV_Color = 1;
-    g.niveau_ADV = 1;
-    g.JO_Color = 2;
+    g.shell.DEMO = state::PlayMode{demo};
+    g.shell.CPU_ADV = c;
+    g.match.PointsMAX = 5;
+    g.opponentSetup.ADV_Color = 1;
+    g.opponentSetup.niveau_ADV = 1;
+    g.profile.JO_Color = 2;
     h.world().enter("MATCH_CHALLENGE");
     h.frames(1);
 }
@@ -62,7 +64,7 @@ const char* buttonFor(bool userWins) {
 // Ends the game by its score and waits for the result button.
 void endGame(Harness& h, bool userWins) {
     auto& g = h.values();
-    (userWins ? g.scorej : g.scoreadv) = g.PointsMAX;
+    (userWins ? g.match.scorej : g.match.scoreadv) = g.match.PointsMAX;
     for (int i = 0; i < 200 && !h.world().exists(buttonFor(userWins)); ++i) h.frames(1);
     ASSERT_TRUE(h.world().exists(buttonFor(userWins)));
     h.frames(1);
@@ -88,29 +90,30 @@ struct Profile {
 };
 
 Profile profileOf(const state::GameValues& g) {
-    return {g.Player_Wins, g.Player_Lost, g.XP_Clear,   g.XP_Drop,   g.XP_Drive,
-            g.XP_Serve,    g.XP_Speed,    g.XP_Stamina, g.XP_General};
+    return {g.profile.Player_Wins, g.profile.Player_Lost, g.profile.XP.Clear,
+            g.profile.XP.Drop,     g.profile.XP.Drive,    g.profile.XP.Serve,
+            g.profile.XP.Speed,    g.profile.XP.Stamina,  g.profile.XP_General};
 }
 
 void setProfile(state::GameValues& g) {
-    g.Player_Wins = 3;
-    g.Player_Lost = 4;
-    g.XP_Clear = 298;
-    g.XP_Drop = 10;
-    g.XP_Drive = 20;
-    g.XP_Serve = 30;
-    g.XP_Speed = 40;
-    g.XP_Stamina = 50;
-    g.XP_General = 700;
+    g.profile.Player_Wins = 3;
+    g.profile.Player_Lost = 4;
+    g.profile.XP.Clear = 298;
+    g.profile.XP.Drop = 10;
+    g.profile.XP.Drive = 20;
+    g.profile.XP.Serve = 30;
+    g.profile.XP.Speed = 40;
+    g.profile.XP.Stamina = 50;
+    g.profile.XP_General = 700;
 }
 
 TEST(ChallengeRewards, EachOpponentsRewardFollowsItsFlag) {
     state::GameValues g;
-    auto& row = g.TAB_LOCK[state::Lock_Row_Challenge];
+    auto& row = g.profile.TAB_LOCK[state::Lock_Row_Challenge];
     row.fill(0);
     row[1] = 1;
     row[2] = 7;  // only a hand-edited file holds this: it never pays
-    g.B_M[3] = {1, 1, 1, 1, 1, 1, 1};
+    g.challenge.B_M[3] = {1, 1, 1, 1, 1, 1, 1};
     challenge::fixRewards(g);
     // The experience of each opponent's first win.
     constexpr int kFirstWinXP[16] = {30,  35,  40,  45,  60,  70,  80,  90,
@@ -118,20 +121,20 @@ TEST(ChallengeRewards, EachOpponentsRewardFollowsItsFlag) {
     for (std::size_t c = 0; c < 16; ++c) {
         SCOPED_TRACE(c);
         const state::Bonus_Entry full{8, 8, 8, 8, 8, 8, kFirstWinXP[c]};
-        EXPECT_EQ(g.B_M[c], (c == 1 || c == 2) ? state::Bonus_Entry{} : full);
+        EXPECT_EQ(g.challenge.B_M[c], (c == 1 || c == 2) ? state::Bonus_Entry{} : full);
     }
-    EXPECT_EQ(g.B_M[0].XP, 30);
-    EXPECT_EQ(g.B_M[15].XP, 360);
+    EXPECT_EQ(g.challenge.B_M[0].XP, 30);
+    EXPECT_EQ(g.challenge.B_M[15].XP, 360);
 }
 
 TEST(ChallengeRewards, PaymentHasNoCapButNeverOverflows) {
     state::GameValues g;
-    g.XP_Clear = 298;
-    g.XP_Drop = INT_MAX - 3;
+    g.profile.XP.Clear = 298;
+    g.profile.XP.Drop = INT_MAX - 3;
     challenge::payReward(g, {8, 8, 8, 8, 8, 8, 70});
-    EXPECT_EQ(g.XP_Clear, 306);
-    EXPECT_EQ(g.XP_Drop, INT_MAX);
-    EXPECT_EQ(g.XP_General, 70);
+    EXPECT_EQ(g.profile.XP.Clear, 306);
+    EXPECT_EQ(g.profile.XP.Drop, INT_MAX);
+    EXPECT_EQ(g.profile.XP_General, 70);
 }
 
 TEST(ChallengeResults, NothingShowsUntilTheResultButtonComes) {
@@ -139,7 +142,7 @@ TEST(ChallengeResults, NothingShowsUntilTheResultButtonComes) {
     openMatch(h, 0);
     h.frames(5);
     EXPECT_TRUE(resultTexts(h).empty());
-    h.values().scorej = 21;
+    h.values().match.scorej = 21;
     h.frames(30);
     EXPECT_FALSE(h.world().exists(challenge::MATCH_Return_MenuMatch_Vict::kKind));
     EXPECT_TRUE(resultTexts(h).empty());
@@ -152,7 +155,7 @@ TEST(ChallengeResults, AFirstCareerWinShowsAndPaysTheReward) {
     Harness h("en", "H_START");
     auto& g = h.values();
     setProfile(g);
-    g.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
+    g.profile.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
     openMatch(h, 0, 5);
     endGame(h, true);
     const std::vector<Text> expected{
@@ -173,9 +176,9 @@ TEST(ChallengeResults, AFirstCareerWinShowsAndPaysTheReward) {
     EXPECT_EQ(resultTexts(h), expected) << "the texts stay through the wait";
     h.frames(1);  // 40 frames after the press
     EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
-    EXPECT_EQ(g.victory, 0);
+    EXPECT_EQ(code(g.match.victory), 0);
     EXPECT_EQ(profileOf(g), (Profile{4, 4, 306, 18, 28, 38, 48, 58, 770}));
-    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][5], 1);
+    EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][5], 1);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 0) << "a result button is silent";
 }
 
@@ -201,7 +204,7 @@ TEST(ChallengeResults, ACareerResultCountsOnlyItself) {
         Harness h("en", "H_START");
         auto& g = h.values();
         setProfile(g);
-        g.TAB_LOCK[state::Lock_Row_Challenge][5] = c.lock;
+        g.profile.TAB_LOCK[state::Lock_Row_Challenge][5] = c.lock;
         openMatch(h, 0, 5);
         endGame(h, c.userWins);
         EXPECT_EQ(resultTexts(h), c.texts);
@@ -210,7 +213,7 @@ TEST(ChallengeResults, ACareerResultCountsOnlyItself) {
         pressResult(h);
         EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
         EXPECT_EQ(profileOf(g), expected);
-        EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][5], c.lock);
+        EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][5], c.lock);
     }
 }
 
@@ -220,8 +223,8 @@ TEST(ChallengeResults, QuickPlayCountsAndPaysNothing) {
         Harness h("en", "H_START");
         auto& g = h.values();
         setProfile(g);
-        g.B_M[0] = {1, 2, 3, 4, 5, 6, 7};
-        const auto records = g.B_M;
+        g.challenge.B_M[0] = {1, 2, 3, 4, 5, 6, 7};
+        const auto records = g.challenge.B_M;
         openMatch(h, 1, 0);
         endGame(h, userWins);
         const std::vector<Text> texts =
@@ -233,9 +236,9 @@ TEST(ChallengeResults, QuickPlayCountsAndPaysNothing) {
         pressResult(h);
         EXPECT_EQ(h.screen(), "VI_MENU_MATCH_DEMO");
         EXPECT_EQ(profileOf(g), before);
-        EXPECT_EQ(g.B_M, records);
-        EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][0], 0);
-        EXPECT_EQ(g.victory, 0);
+        EXPECT_EQ(g.challenge.B_M, records);
+        EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][0], 0);
+        EXPECT_EQ(code(g.match.victory), 0);
     }
 }
 
@@ -245,7 +248,7 @@ TEST(ChallengeResults, AResultButtonPaysOnceUnderManyTouches) {
     Harness h("en", "H_START");
     auto& g = h.values();
     setProfile(g);
-    g.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
+    g.profile.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
     openMatch(h, 0, 5);
     endGame(h, true);
 
@@ -253,7 +256,7 @@ TEST(ChallengeResults, AResultButtonPaysOnceUnderManyTouches) {
     h.frames(28);
     touchAll(h, kButtonAt, 3);  // 30 frames after the first press
     h.frames(38);
-    EXPECT_EQ(g.Player_Wins, 3) << "the second press started the wait again";
+    EXPECT_EQ(g.profile.Player_Wins, 3) << "the second press started the wait again";
     EXPECT_EQ(h.screen(), "MATCH_CHALLENGE");
     h.frames(1);  // 40 frames after the second press
     EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
@@ -265,7 +268,7 @@ TEST(ChallengeResults, ACareerQuitCountsOneLossHoweverManyFingers) {
     auto& g = h.values();
     setProfile(g);
     openMatch(h, 0, 5);
-    g.scorej = 4;  // even leading
+    g.match.scorej = 4;  // even leading
     Profile expected = profileOf(g);
     ++expected.lost;
     touchAll(h, kQuitAt, 2);
@@ -278,7 +281,7 @@ TEST(ChallengeResults, AQuitDuringTheWaitCountsALossAndNoWin) {
     Harness h("en", "H_START");
     auto& g = h.values();
     setProfile(g);
-    g.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
+    g.profile.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
     openMatch(h, 0, 5);
     endGame(h, true);
     h.tap(kButtonAt.x, kButtonAt.y);
@@ -289,7 +292,7 @@ TEST(ChallengeResults, AQuitDuringTheWaitCountsALossAndNoWin) {
     EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
     h.frames(60);
     EXPECT_EQ(profileOf(g), expected);
-    EXPECT_EQ(g.TAB_LOCK[state::Lock_Row_Challenge][5], 0);
+    EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][5], 0);
 }
 
 // A quit in the very frame in which the result settles must not add a loss to the win.
@@ -306,8 +309,8 @@ TEST(ChallengeResults, AQuitInTheFrameTheResultSettlesCountsNothingMore) {
     h.session().input().touchDown(1, kQuitAt);
     h.frames(1);  // the wait ends, then the quit is pressed
     EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
-    EXPECT_EQ(g.Player_Wins, 4);
-    EXPECT_EQ(g.Player_Lost, 4);
+    EXPECT_EQ(g.profile.Player_Wins, 4);
+    EXPECT_EQ(g.profile.Player_Lost, 4);
 }
 
 TEST(ChallengeResults, AQuickPlayQuitGoesHomeAndCountsNothing) {
@@ -325,7 +328,7 @@ TEST(ChallengeResults, ARestartDuringTheWaitStartsAgainAndOffersTheRewardAgain) 
     Harness h("en", "H_START");
     auto& g = h.values();
     setProfile(g);
-    g.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
+    g.profile.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
     openMatch(h, 0, 5);
     h.world().create(challenge::Return_Match::kKind, kRestartAt.x, kRestartAt.y);
     endGame(h, true);
@@ -377,7 +380,7 @@ TEST(ChallengeResults, ASettledButtonTakesNoMorePresses) {
     services.assets = &assets;
     runtime::World world(catalog, services, &values);
     world.enter("RESULT");
-    values.DEMO = 0;
+    values.shell.DEMO = state::PlayMode::Career;
     world.create(challenge::MATCH_Return_MenuMatch_Vict::kKind, kButtonAt.x, kButtonAt.y);
     auto frame = [&] {
         input.beginFrame();
@@ -389,7 +392,7 @@ TEST(ChallengeResults, ASettledButtonTakesNoMorePresses) {
         input.touchUp(0);
         for (int i = 0; i < 45; ++i) frame();
     }
-    EXPECT_EQ(values.Player_Wins, 1);
+    EXPECT_EQ(values.profile.Player_Wins, 1);
     EXPECT_EQ(world.screenName(), "RESULT");
 }
 

@@ -52,23 +52,26 @@ TEST(ChallengeSelectorSteps, BackRestsAtZeroAndCyclesWrap) {
 TEST(ChallengeCareerSetup, EntryResetsTheChoiceAndTheOpponentSetup) {
     Harness h("en", "H_START");
     auto& g = h.values();
-    g.CPU_ADV = 7;
-    g.JO_Color = 1;
-    g.ADV_Color = 5;
-    g.niveau_ADV = 4;
-    g.Clear_ADV = g.A_Drop = g.A_Drive = g.A_Stamina = g.A_Serve = 300;
-    g.vitesse_ADV = 123;
-    g.Pays_ADV = "KEPT";
+    g.shell.CPU_ADV = 7;
+    g.profile.JO_Color = 1;
+    g.opponentSetup.ADV_Color = 5;
+    g.opponentSetup.niveau_ADV = 4;
+    g.opponentSetup.Clear_ADV = g.opponentSetup.A_Drop = g.opponentSetup.A_Drive =
+        g.opponentSetup.A_Stamina = g.opponentSetup.A_Serve = 300;
+    g.opponentSetup.vitesse_ADV = 123;
+    g.opponentSetup.Pays_ADV = "KEPT";
     enter(h, "VI_MENU_MATCH");
-    EXPECT_EQ(g.i_D, 340);
-    EXPECT_EQ(g.CPU_ADV, 0);
-    EXPECT_EQ(g.JO_Color, 0);
-    EXPECT_EQ(g.ADV_Color, 0);
-    EXPECT_EQ(g.niveau_ADV, 0);
-    EXPECT_EQ(g.Clear_ADV + g.A_Drop + g.A_Drive + g.A_Stamina + g.A_Serve, 0);
+    EXPECT_EQ(g.challenge.i_D, 340);
+    EXPECT_EQ(g.shell.CPU_ADV, 0);
+    EXPECT_EQ(g.profile.JO_Color, 0);
+    EXPECT_EQ(g.opponentSetup.ADV_Color, 0);
+    EXPECT_EQ(g.opponentSetup.niveau_ADV, 0);
+    EXPECT_EQ(g.opponentSetup.Clear_ADV + g.opponentSetup.A_Drop + g.opponentSetup.A_Drive +
+                  g.opponentSetup.A_Stamina + g.opponentSetup.A_Serve,
+              0);
     // Left as the last hand-off wrote them.
-    EXPECT_EQ(g.vitesse_ADV, 123);
-    EXPECT_EQ(g.Pays_ADV, "KEPT");
+    EXPECT_EQ(g.opponentSetup.vitesse_ADV, 123);
+    EXPECT_EQ(g.opponentSetup.Pays_ADV, "KEPT");
 }
 
 TEST(ChallengeCareerSetup, TheArrowsStepTheOpponentAndWrapForward) {
@@ -77,25 +80,25 @@ TEST(ChallengeCareerSetup, TheArrowsStepTheOpponentAndWrapForward) {
     auto& g = h.values();
     // At opponent 0 the back arrow only sounds.
     h.tap(challenge::kArrowLeftAt.x, challenge::kArrowLeftAt.y);
-    EXPECT_EQ(g.CPU_ADV, 0);
+    EXPECT_EQ(g.shell.CPU_ADV, 0);
     EXPECT_EQ(h.sounds("Snd_Menu_Select"), 1);
     for (int c = 1; c <= 15; ++c) {
         h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
-        EXPECT_EQ(g.CPU_ADV, c);
+        EXPECT_EQ(g.shell.CPU_ADV, c);
     }
     h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
-    EXPECT_EQ(g.CPU_ADV, 0);
+    EXPECT_EQ(g.shell.CPU_ADV, 0);
     h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
     h.tap(challenge::kArrowRightAt.x, challenge::kArrowRightAt.y);
     h.tap(challenge::kArrowLeftAt.x, challenge::kArrowLeftAt.y);
-    EXPECT_EQ(g.CPU_ADV, 1);
+    EXPECT_EQ(g.shell.CPU_ADV, 1);
     EXPECT_EQ(h.sounds("Snd_Menu_Select"), 20);
     EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
 }
 
 TEST(ChallengeCareerSetup, ALockedOpponentShowsItsLockLinesAndEmptyBars) {
     Harness h("en", "H_START");
-    h.values().XP_General = 0;
+    h.values().profile.XP_General = 0;
     enter(h, "VI_MENU_MATCH");
     const double d = challenge::kPanelOffset;
     EXPECT_TRUE(drewText(h, "NOT AVAILABLE", 527, 360 + d));
@@ -122,27 +125,27 @@ TEST(ChallengeCareerSetup, ALockedOpponentShowsItsLockLinesAndEmptyBars) {
 TEST(ChallengeCareerSetup, TheUserSideComesFromTheProfile) {
     Harness h("en", "H_START");
     auto& g = h.values();
-    g.Player_Name = "ANA";
-    g.Pays_Abv = "FRA";
-    g.XP_General = 2001;
-    g.XP_Clear = 330;  // past the full scale: a longer bar and a percentage above 100
-    g.XP_Drop = 150;
-    g.XP_Drive = 1;
-    g.XP_Serve = 2;
-    g.XP_Speed = 0;
-    g.XP_Stamina = 299;
+    g.profile.Player_Name = "ANA";
+    g.profile.Pays_Abv = "FRA";
+    g.profile.XP_General = 2001;
+    g.profile.XP.Clear = 330;  // past the full scale: a longer bar and a percentage above 100
+    g.profile.XP.Drop = 150;
+    g.profile.XP.Drive = 1;
+    g.profile.XP.Serve = 2;
+    g.profile.XP.Speed = 0;
+    g.profile.XP.Stamina = 299;
     enter(h, "VI_MENU_MATCH");
     const double d = challenge::kPanelOffset;
     EXPECT_TRUE(drewText(h, "ANA", 60, 410 + d));
     EXPECT_TRUE(drewText(h, "PRO", 250, 330 + d));
     EXPECT_TRUE(drewText(h, "FRA", 260, 370 + d));
     EXPECT_TRUE(drewText(h, "110 %", 320, 475 + d));
-    EXPECT_EQ(g.P_Clear, 110);
-    EXPECT_EQ(g.P_Drop, 50);
-    EXPECT_EQ(g.P_Drive, 0);
-    EXPECT_EQ(g.P_Serve, 1);
-    EXPECT_EQ(g.P_Speed, 0);
-    EXPECT_EQ(g.P_Stamina, 100);
+    EXPECT_EQ(g.card.P.Clear, 110);
+    EXPECT_EQ(g.card.P.Drop, 50);
+    EXPECT_EQ(g.card.P.Drive, 0);
+    EXPECT_EQ(g.card.P.Serve, 1);
+    EXPECT_EQ(g.card.P.Speed, 0);
+    EXPECT_EQ(g.card.P.Stamina, 100);
     const auto star = h.canvas().find("picture", "Star_Move2");
     ASSERT_EQ(star.size(), 1u);
     EXPECT_EQ(star[0].x, 300);
@@ -152,7 +155,7 @@ TEST(ChallengeCareerSetup, TheUserSideComesFromTheProfile) {
 
 TEST(ChallengeCareerSetup, ARookieUserHasNoStar) {
     Harness h("en", "H_START");
-    h.values().XP_General = 1000;
+    h.values().profile.XP_General = 1000;
     enter(h, "VI_MENU_MATCH");
     EXPECT_TRUE(drewText(h, "ROOKIE", 250, 330 + challenge::kPanelOffset));
     // Only the opponent's star: opponent 0 is open and a ROOKIE.
@@ -164,16 +167,16 @@ TEST(ChallengeCareerSetup, ARookieUserHasNoStar) {
 TEST(ChallengeQuickSetup, EntryResetsEveryChoice) {
     Harness h("en", "H_START");
     auto& g = h.values();
-    g.CPU_ADV = 2;
-    g.PLAYER_FLAG = 2;
-    g.POINTS_FLAG = 2;
-    g.JO_Color = 1;
+    g.shell.CPU_ADV = 2;
+    g.challenge.PLAYER_FLAG = 2;
+    g.challenge.POINTS_FLAG = 2;
+    g.profile.JO_Color = 1;
     enter(h, "VI_MENU_MATCH_DEMO");
-    EXPECT_EQ(g.CPU_ADV, 0);
-    EXPECT_EQ(g.PLAYER_FLAG, 0);
-    EXPECT_EQ(g.POINTS_FLAG, 0);
-    EXPECT_EQ(g.JO_Color, 0);
-    EXPECT_EQ(g.i_D, 340);
+    EXPECT_EQ(g.shell.CPU_ADV, 0);
+    EXPECT_EQ(g.challenge.PLAYER_FLAG, 0);
+    EXPECT_EQ(g.challenge.POINTS_FLAG, 0);
+    EXPECT_EQ(g.profile.JO_Color, 0);
+    EXPECT_EQ(g.challenge.i_D, 340);
     EXPECT_TRUE(drewText(h, "5", 411, 1231));
 }
 
@@ -183,19 +186,19 @@ TEST(ChallengeQuickSetup, TheThreeSelectorsCycleBackToTheFirstChoice) {
     auto& g = h.values();
     struct Case {
         runtime::Vec2 at;
-        int state::GameValues::*value;
+        int& value;
     };
     const Case cases[] = {
-        {challenge::kOpponentChangeAt, &state::GameValues::CPU_ADV},
-        {challenge::kPlayerChangeAt, &state::GameValues::PLAYER_FLAG},
-        {challenge::kPointsChangeAt, &state::GameValues::POINTS_FLAG},
+        {challenge::kOpponentChangeAt, g.shell.CPU_ADV},
+        {challenge::kPlayerChangeAt, g.challenge.PLAYER_FLAG},
+        {challenge::kPointsChangeAt, g.challenge.POINTS_FLAG},
     };
     int taps = 0;
     for (const Case& c : cases) {
         for (int expected : {1, 2, 0, 1}) {
             h.tap(c.at.x, c.at.y);
             ++taps;
-            EXPECT_EQ(g.*c.value, expected);
+            EXPECT_EQ(c.value, expected);
         }
     }
     EXPECT_EQ(h.sounds("Snd_Menu_Select"), taps);
@@ -218,12 +221,12 @@ TEST(ChallengeQuickSetup, ThePresetsSkillsAreTheUsersPercentages) {
     h.frames(1);
     const auto& g = h.values();
     // Preset 2: 160, 190, 190, 210, 190, 150.
-    EXPECT_EQ(g.P_Clear, 53);
-    EXPECT_EQ(g.P_Drop, 63);
-    EXPECT_EQ(g.P_Serve, 70);
-    EXPECT_EQ(g.P_Stamina, 50);
+    EXPECT_EQ(g.card.P.Clear, 53);
+    EXPECT_EQ(g.card.P.Drop, 63);
+    EXPECT_EQ(g.card.P.Serve, 70);
+    EXPECT_EQ(g.card.P.Stamina, 50);
     // The profile's own skills are untouched until PLAY.
-    EXPECT_EQ(g.XP_Clear, 0);
+    EXPECT_EQ(g.profile.XP.Clear, 0);
 }
 
 TEST(ChallengeQuickSetup, BackGoesToTheStartScreen) {
@@ -238,7 +241,7 @@ TEST(ChallengeSetup, EveryPictureTheScreensDrawExists) {
     for (const char* screen : {"VI_MENU_MATCH", "VI_MENU_MATCH_DEMO"}) {
         for (int xp : {0, 100000}) {
             Harness h("en", "H_START");
-            h.values().XP_General = xp;
+            h.values().profile.XP_General = xp;
             enter(h, screen);
             for (int step = 0; step < 16; ++step) {
                 for (const auto& p : h.canvas().find("picture")) {

@@ -38,22 +38,22 @@ TEST(DrillLanding, AReturnedDrillShuttleCountsByTheOnTargetRule) {
         for (const DrillShot& s : kShots) {
             for (int level = 0; level < drills::kDrillLevels; ++level) {
                 LandingWorld w;
-                w.values.NB_LEVEL = level;
+                w.values.practice.NB_LEVEL = level;
                 w.target(family->targets[static_cast<std::size_t>(level)]);
                 w.marker(600, 200);
                 rally::Shuttle& shuttle = w.landed("VOR", "CLEAR");
-                w.values.st1 = 1;
-                w.values.faute = 0;
-                w.values.fanion = s.fanion;
-                w.values.derniercoup = s.derniercoup;
+                w.values.rally.st1 = 1;
+                w.values.match.faute = 0;
+                w.values.rally.fanion = s.fanion;
+                w.values.rally.derniercoup = s.derniercoup;
                 rally::onLandingTimer(*w.world, shuttle);
                 const std::string what =
                     std::string(family->name) + " level " + std::to_string(level) + " fanion " +
                     std::to_string(s.fanion) + " derniercoup " + std::to_string(s.derniercoup);
-                EXPECT_EQ(w.values.scoreIN, s.in ? 1 : 0) << what;
-                EXPECT_EQ(w.values.scoreOUT, s.in ? 0 : 1) << what;
-                EXPECT_EQ(w.values.Cligno, s.in ? 2 : 1) << what;
-                EXPECT_EQ(w.values.st1, 0) << what;
+                EXPECT_EQ(w.values.practice.scoreIN, s.in ? 1 : 0) << what;
+                EXPECT_EQ(w.values.practice.scoreOUT, s.in ? 0 : 1) << what;
+                EXPECT_EQ(w.values.match.Cligno, s.in ? 2 : 1) << what;
+                EXPECT_EQ(w.values.rally.st1, 0) << what;
                 EXPECT_FALSE(drills::familyPresent(*w.world, *family)) << what;
                 ASSERT_EQ(w.count("SL"), 1) << what;
                 const runtime::Object* spot = w.world->find("SL");
@@ -82,19 +82,19 @@ TEST(DrillLanding, AFedShuttleNotReturnedCountsOutAtEveryLevel) {
          {&drills::kClearFamily, &drills::kDropFamily, &drills::kDriveFamily}) {
         for (int level = 0; level < drills::kDrillLevels; ++level) {
             LandingWorld w;
-            w.values.NB_LEVEL = level;
-            w.values.fanion = 7;  // even a marker counted on target does not help
-            w.values.derniercoup = 1;
+            w.values.practice.NB_LEVEL = level;
+            w.values.rally.fanion = 7;  // even a marker counted on target does not help
+            w.values.rally.derniercoup = 1;
             w.target(family->targets[static_cast<std::size_t>(level)]);
             w.marker(500, 900);
             w.landed("VO", "CLEAR_SERVE");
             w.frame();
-            ASSERT_EQ(w.values.st1, 1);
+            ASSERT_EQ(w.values.rally.st1, 1);
             w.frame(rally::kLandingFramesVO);
             const std::string what = std::string(family->name) + " " + std::to_string(level);
-            EXPECT_EQ(w.values.scoreOUT, 1) << what;
-            EXPECT_EQ(w.values.scoreIN, 0) << what;
-            EXPECT_EQ(w.values.Cligno, 1) << what;
+            EXPECT_EQ(w.values.practice.scoreOUT, 1) << what;
+            EXPECT_EQ(w.values.practice.scoreIN, 0) << what;
+            EXPECT_EQ(w.values.match.Cligno, 1) << what;
             EXPECT_FALSE(w.world->exists("VO")) << what;
             ASSERT_EQ(w.count("SL"), 1) << what;
             EXPECT_EQ(w.world->find("SL")->y, family->startSpotY[static_cast<std::size_t>(level)])
@@ -109,11 +109,11 @@ TEST(DrillLanding, ADrillFamilyWaitsForTheShuttleToHaveLanded) {
         w.target("Target_Clear_Obj_Rk");
         w.marker(400, 300);
         rally::Shuttle& shuttle = w.landed(kind);
-        w.values.st1 = 0;
-        w.values.fanion = 4;
-        w.values.derniercoup = 1;
+        w.values.rally.st1 = 0;
+        w.values.rally.fanion = 4;
+        w.values.rally.derniercoup = 1;
         rally::onLandingTimer(*w.world, shuttle);
-        EXPECT_EQ(w.values.scoreIN + w.values.scoreOUT, 0) << kind;
+        EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 0) << kind;
         EXPECT_TRUE(w.world->exists("Target_Clear_Obj_Rk")) << kind;
         EXPECT_EQ(w.count("SL"), 0) << kind;
     }
@@ -136,17 +136,17 @@ TEST(DrillLanding, TheServeDrillCountsAServeCalledOutWhateverTheMarkerCounted) {
     };
     for (const ServeCase& c : cases) {
         LandingWorld w;
-        w.values.NB_LEVEL = 1;
+        w.values.practice.NB_LEVEL = 1;
         w.target("Target_Serve_Obj_Int");
         w.marker(400, 300);
         rally::Shuttle& shuttle = w.landed("VOR", "CLEAR_SERVE");
-        w.values.faute = c.faute;
-        w.values.st1 = c.st1;
-        w.values.fanion = c.fanion;
-        w.values.derniercoup = 1;
+        w.values.match.faute = c.faute;
+        w.values.rally.st1 = c.st1;
+        w.values.rally.fanion = c.fanion;
+        w.values.rally.derniercoup = 1;
         rally::onLandingTimer(*w.world, shuttle);
-        EXPECT_EQ(w.values.scoreIN, c.scoreIN) << c.name;
-        EXPECT_EQ(w.values.scoreOUT, c.scoreOUT) << c.name;
+        EXPECT_EQ(w.values.practice.scoreIN, c.scoreIN) << c.name;
+        EXPECT_EQ(w.values.practice.scoreOUT, c.scoreOUT) << c.name;
         const bool counted = c.scoreIN + c.scoreOUT > 0;
         EXPECT_EQ(w.count("SL"), counted ? 1 : 0) << c.name;
         if (counted) {
@@ -158,15 +158,15 @@ TEST(DrillLanding, TheServeDrillCountsAServeCalledOutWhateverTheMarkerCounted) {
 TEST(DrillLanding, OtherDrillsDoNotReadTheLineCall) {
     LandingWorld w;
     w.target("Target_Drop_Obj_Adv");
-    w.values.NB_LEVEL = 2;
+    w.values.practice.NB_LEVEL = 2;
     w.marker(400, 300);
     rally::Shuttle& shuttle = w.landed("VOR", "DROP");
-    w.values.faute = 1;
-    w.values.st1 = 1;
-    w.values.fanion = 3;
-    w.values.derniercoup = 1;
+    w.values.match.faute = 1;
+    w.values.rally.st1 = 1;
+    w.values.rally.fanion = 3;
+    w.values.rally.derniercoup = 1;
     rally::onLandingTimer(*w.world, shuttle);
-    EXPECT_EQ(w.values.scoreIN, 1);
+    EXPECT_EQ(w.values.practice.scoreIN, 1);
 }
 
 struct OrderCase {
@@ -187,16 +187,16 @@ TEST(DrillLanding, OnlyTheFirstFamilyPresentCounts) {
     };
     for (const OrderCase& c : cases) {
         LandingWorld w;
-        w.values.NB_LEVEL = 0;
+        w.values.practice.NB_LEVEL = 0;
         w.target(c.second);
         w.target(c.first);
         w.marker(400, 300);
         rally::Shuttle& shuttle = w.landed(c.kind);
-        w.values.st1 = 1;
-        w.values.faute = 0;
+        w.values.rally.st1 = 1;
+        w.values.match.faute = 0;
         rally::onLandingTimer(*w.world, shuttle);
         const std::string what = std::string(c.kind) + " " + c.first;
-        EXPECT_EQ(w.values.scoreIN + w.values.scoreOUT, 1) << what;
+        EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 1) << what;
         EXPECT_FALSE(w.world->exists(c.first)) << what;
         EXPECT_TRUE(w.world->exists(c.second)) << what;
         ASSERT_EQ(w.count("SL"), 1) << what;
@@ -207,13 +207,13 @@ TEST(DrillLanding, OnlyTheFirstFamilyPresentCounts) {
 TEST(DrillLanding, ALevelOutOfRangeCountsButBringsNoStartSpot) {
     for (int level : {-1, 4}) {
         LandingWorld w;
-        w.values.NB_LEVEL = level;
+        w.values.practice.NB_LEVEL = level;
         w.target("Target_Clear_Obj_Exp");
         w.marker(400, 300);
         rally::Shuttle& shuttle = w.landed("VOR");
-        w.values.st1 = 1;
+        w.values.rally.st1 = 1;
         rally::onLandingTimer(*w.world, shuttle);
-        EXPECT_EQ(w.values.scoreOUT, 1) << level;
+        EXPECT_EQ(w.values.practice.scoreOUT, 1) << level;
         EXPECT_EQ(w.count("SL"), 0) << level;
     }
 }
@@ -225,12 +225,12 @@ TEST(LandingMarker, CountsTheFramesItLiesOnATargetWhileAShuttleFlies) {
     w.target("Target_Clear_Obj_Rk", 400, 300);
     w.marker(400 + landing_testing::kTargetHalfWidth + 5, 300);  // its edge on the target
     w.landed("VOR");
-    w.values.fanion = 0;
+    w.values.rally.fanion = 0;
     w.frame(3);
-    EXPECT_EQ(w.values.fanion, 3);
+    EXPECT_EQ(w.values.rally.fanion, 3);
     w.marker(400, 300 + landing_testing::kTargetHalfHeight + 11);  // clear of it
     w.frame(2);
-    EXPECT_EQ(w.values.fanion, 3);
+    EXPECT_EQ(w.values.rally.fanion, 3);
 }
 
 TEST(LandingMarker, ATargetOutOfPlayIsNotCounted) {
@@ -239,39 +239,39 @@ TEST(LandingMarker, ATargetOutOfPlayIsNotCounted) {
     w.marker(400, 300);
     w.landed("VOR");
     w.world->deactivate(target);
-    w.values.fanion = 0;
+    w.values.rally.fanion = 0;
     w.frame(4);
-    EXPECT_EQ(w.values.fanion, 0);
+    EXPECT_EQ(w.values.rally.fanion, 0);
 }
 
 // The whole drill cycle twice, with the next target where the last one was and the marker
 // still on it: the second shot, aimed wide, must not inherit the first one's count.
 TEST(LandingMarker, ANewTargetNeverInheritsTheLastOnesCount) {
     LandingWorld w;
-    w.values.NB_LEVEL = 0;
+    w.values.practice.NB_LEVEL = 0;
     auto shoot = [&](double toX, double toY) {
         w.marker(toX, toY);
         w.landed("VOR", "CLEAR");  // the user's return, landing where it was aimed
-        w.values.derniercoup = 1;
+        w.values.rally.derniercoup = 1;
         w.frame(1 + rally::kLandingFramesVOR);
     };
 
     w.target("Target_Clear_Obj_Rk", 400, 300);
     shoot(400, 300);
-    ASSERT_EQ(w.values.scoreIN, 1);
+    ASSERT_EQ(w.values.practice.scoreIN, 1);
     ASSERT_EQ(w.count("SL"), 1);
 
     // The user walks onto the start spot: it goes, the count restarts, the next target
     // comes. Frames pass before the next shuttle, with the marker still on the target.
     w.world->destroy(*w.world->find("SL"));
-    w.values.fanion = 0;
+    w.values.rally.fanion = 0;
     w.target("Target_Clear_Obj_Rk", 400, 300);
     w.frame(30);
-    EXPECT_EQ(w.values.fanion, 0);
+    EXPECT_EQ(w.values.rally.fanion, 0);
 
     shoot(650, 500);
-    EXPECT_EQ(w.values.scoreIN, 1);
-    EXPECT_EQ(w.values.scoreOUT, 1);
+    EXPECT_EQ(w.values.practice.scoreIN, 1);
+    EXPECT_EQ(w.values.practice.scoreOUT, 1);
 }
 
 TEST(LandingMarker, ClosingADrillShuttleStartsTheCountAgain) {
@@ -279,10 +279,10 @@ TEST(LandingMarker, ClosingADrillShuttleStartsTheCountAgain) {
     w.target("Target_Drive_Obj_Rk");
     w.marker(400, 300);
     rally::Shuttle& shuttle = w.landed("VOR", "DRIVE");
-    w.values.st1 = 1;
-    w.values.fanion = 12;
+    w.values.rally.st1 = 1;
+    w.values.rally.fanion = 12;
     rally::onLandingTimer(*w.world, shuttle);
-    EXPECT_EQ(w.values.fanion, 0);
+    EXPECT_EQ(w.values.rally.fanion, 0);
 }
 
 }  // namespace

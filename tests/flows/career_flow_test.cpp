@@ -9,6 +9,8 @@
 #include "runtime/input.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -38,18 +40,18 @@ TEST(CareerFlow, NewCareerIsSavedByTheMainMenuBackAndContinueLoadsItBack) {
     // "D" by keys: right, then S.
     h.press(runtime::keys::Right);
     h.press(runtime::keys::S);
-    EXPECT_EQ(h.values().username, "CD");
+    EXPECT_EQ(h.values().shell.username, "CD");
     // Two countries on: "AUSTRALIA" (row 2).
     tapOn(h, "MATCH_BArrow_Right_Flag");
     tapOn(h, "MATCH_BArrow_Right_Flag");
 
-    h.values().XP_General = 999;  // the commit starts the career afresh
+    h.values().profile.XP_General = 999;  // the commit starts the career afresh
     tapOn(h, "EDIT_Confirm_obj");
     ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().Player_Name, "CD");
-    EXPECT_EQ(h.values().Pays_Abv, "AUS");
-    EXPECT_EQ(h.values().XP_General, 0);
-    EXPECT_EQ(h.values().DEMO, 0);
+    EXPECT_EQ(h.values().profile.Player_Name, "CD");
+    EXPECT_EQ(h.values().profile.Pays_Abv, "AUS");
+    EXPECT_EQ(h.values().profile.XP_General, 0);
+    EXPECT_EQ(code(h.values().shell.DEMO), 0);
     const std::string save = h.saveFolder() + "/savefile.ini";
     EXPECT_FALSE(std::filesystem::exists(save));  // the commit writes nothing
 
@@ -60,14 +62,14 @@ TEST(CareerFlow, NewCareerIsSavedByTheMainMenuBackAndContinueLoadsItBack) {
     EXPECT_NE(text.find("\"AUS\""), std::string::npos) << text;
 
     // A different profile in memory, then Continue brings the saved one back.
-    h.values().Player_Name = "OTHER";
-    h.values().Pays_Abv = "???";
-    h.values().XP_Clear = 77;
+    h.values().profile.Player_Name = "OTHER";
+    h.values().profile.Pays_Abv = "???";
+    h.values().profile.XP.Clear = 77;
     h.tap(175, 810);  // "Continue"
     EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().Player_Name, "CD");
-    EXPECT_EQ(h.values().Pays_Abv, "AUS");
-    EXPECT_EQ(h.values().XP_Clear, 0);
+    EXPECT_EQ(h.values().profile.Player_Name, "CD");
+    EXPECT_EQ(h.values().profile.Pays_Abv, "AUS");
+    EXPECT_EQ(h.values().profile.XP.Clear, 0);
 }
 
 TEST(CareerFlow, ContinueWithoutASaveFileStaysHomeWithOneSound) {

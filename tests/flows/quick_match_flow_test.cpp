@@ -11,6 +11,8 @@
 #include "rally/shuttle/shuttle.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 // Ten minutes of play: a game to 5 is over long before.
@@ -34,17 +36,17 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
     const int ticks = g.sounds("Snd_Menu_Select");
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(g.tapOn("MATCH_Select_Points"));
     EXPECT_EQ(g.sounds("Snd_Menu_Select"), ticks + 3);
-    EXPECT_EQ(g.values().POINTS_FLAG, 0);
+    EXPECT_EQ(g.values().challenge.POINTS_FLAG, 0);
 
     ASSERT_TRUE(g.tapOn("Confirm_Menu_Match_Demo"));  // PLAY
     ASSERT_EQ(g.screen(), "MATCH_CHALLENGE");
-    EXPECT_EQ(g.values().PointsMAX, 5);
-    EXPECT_EQ(g.values().DEMO, 1);
+    EXPECT_EQ(g.values().match.PointsMAX, 5);
+    EXPECT_EQ(code(g.values().shell.DEMO), 1);
 
     // Real rallies: both sides strike, points are counted, until one side has won.
     std::set<int> userShuttles;
     int mostPoints = 0;
-    int victory = 0;
+    state::Victory victory = state::Victory::Running;
     const char* button = nullptr;
     for (int f = 0; f < kGameFrames && button == nullptr; ++f) {
         g.frames(1);
@@ -52,13 +54,13 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
         for (const runtime::Object* o : g.session().world().all(rally::VOR::kKind)) {
             userShuttles.insert(o->id());
         }
-        mostPoints = std::max({mostPoints, g.values().scorej, g.values().scoreadv});
-        if (g.values().victory != 0) victory = g.values().victory;
+        mostPoints = std::max({mostPoints, g.values().match.scorej, g.values().match.scoreadv});
+        if (g.values().match.victory != state::Victory::Running) victory = g.values().match.victory;
         if (g.session().world().exists(kWonButton)) button = kWonButton;
         if (g.session().world().exists(kLostButton)) button = kLostButton;
     }
     ASSERT_NE(button, nullptr) << "the game never ended";
-    EXPECT_EQ(button, victory == 2 ? kWonButton : kLostButton);
+    EXPECT_EQ(button, victory == state::Victory::UserWon ? kWonButton : kLostButton);
     // The winner stood at 4 or more before the point that won it.
     EXPECT_GE(mostPoints, 4);
     EXPECT_GE(static_cast<int>(userShuttles.size()), 5) << "the scripted user hardly played";
@@ -68,8 +70,8 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
     ASSERT_TRUE(g.tapOn(button));
     g.frames(45);
     EXPECT_EQ(g.screen(), "VI_MENU_MATCH_DEMO");
-    EXPECT_EQ(g.values().victory, 0);
-    EXPECT_EQ(g.values().POINTS_FLAG, 0);
+    EXPECT_EQ(code(g.values().match.victory), 0);
+    EXPECT_EQ(g.values().challenge.POINTS_FLAG, 0);
 }
 
 // Drawing changes nothing: the same seeded game, played with and without drawing, stays the

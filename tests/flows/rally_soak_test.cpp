@@ -20,6 +20,9 @@
 
 namespace {
 
+using state::ServiceOver;
+using state::Victory;
+
 // A minute of play: far more than any rally lasts.
 constexpr int kRallyFrames = 60 * 60;
 // From a point to the next serve: the landing, the placing, the server's stance and aim.
@@ -42,8 +45,8 @@ class Referee {
         const runtime::World& w = s.world();
         const state::GameValues& v = s.values();
         ++frame_;
-        const int scorer = pointScorer(v);
-        if (scorer != 0) point(v, scorer);
+        const Victory scorer = pointScorer(v);
+        if (scorer != Victory::Running) point(v, scorer);
         for (const char* kind : {rally::VO::kKind, rally::VOR::kKind}) {
             for (const runtime::Object* o : w.all(kind)) {
                 if (seen_.insert(o->id()).second)
@@ -55,9 +58,9 @@ class Referee {
         } else if (!over_ && ++waitFrames_ == kServeFrames + kIntro) {
             fault("no serve came after the point");
         }
-        scorej_ = v.scorej;
-        scoreadv_ = v.scoreadv;
-        victory_ = v.victory;
+        scorej_ = v.match.scorej;
+        scoreadv_ = v.match.scoreadv;
+        victory_ = v.match.victory;
     }
 
     bool over() const { return over_; }
@@ -72,40 +75,42 @@ class Referee {
   private:
     static constexpr int kIntro = play::kIntroFrames;
 
-    // Who won a point in this frame: 2 the user, 1 the opponent, 0 nobody.
-    int pointScorer(const state::GameValues& v) {
+    // Who won a point in this frame: UserWon, OpponentWon, or Running for nobody.
+    Victory pointScorer(const state::GameValues& v) {
         // The winning point clears the scores in the frame that scores it.
-        if (victory_ == 0 && v.victory != 0) {
-            const int j = scorej_ + (v.victory == play::kUserWon ? 1 : 0);
-            const int a = scoreadv_ + (v.victory == play::kOpponentWon ? 1 : 0);
-            if (play::gameWinner(j, a, pointsMax_) != v.victory) {
+        if (victory_ == Victory::Running && v.match.victory != Victory::Running) {
+            const int j = scorej_ + (v.match.victory == Victory::UserWon ? 1 : 0);
+            const int a = scoreadv_ + (v.match.victory == Victory::OpponentWon ? 1 : 0);
+            if (play::gameWinner(j, a, pointsMax_) != v.match.victory) {
                 fault("the game ended at " + score(scorej_, scoreadv_));
             }
-            if (v.scorej != 0 || v.scoreadv != 0) fault("the scores stood after the game");
+            if (v.match.scorej != 0 || v.match.scoreadv != 0)
+                fault("the scores stood after the game");
             over_ = true;
-            return v.victory;
+            return v.match.victory;
         }
-        if (v.scorej == scorej_ && v.scoreadv == scoreadv_) return 0;
-        const int dj = v.scorej - scorej_;
-        const int da = v.scoreadv - scoreadv_;
+        if (v.match.scorej == scorej_ && v.match.scoreadv == scoreadv_) return Victory::Running;
+        const int dj = v.match.scorej - scorej_;
+        const int da = v.match.scoreadv - scoreadv_;
         if (!((dj == 1 && da == 0) || (dj == 0 && da == 1))) {
             fault("the score went from " + score(scorej_, scoreadv_) + " to " +
-                  score(v.scorej, v.scoreadv));
-            return 0;
+                  score(v.match.scorej, v.match.scoreadv));
+            return Victory::Running;
         }
-        return dj == 1 ? play::kUserWon : play::kOpponentWon;
+        return dj == 1 ? Victory::UserWon : Victory::OpponentWon;
     }
 
-    void point(const state::GameValues& v, int scorer) {
+    void point(const state::GameValues& v, Victory scorer) {
         if (!inRally_) fault("a point without a rally");
         ++rallies;
-        if (scorer == play::kUserWon) ++userPoints;
+        if (scorer == Victory::UserWon) ++userPoints;
         longestRally = std::max(longestRally, rallyFrames_);
         inRally_ = false;
         waitFrames_ = kIntro;
         // The server may take its stance in the very frame of the point, and clear it.
-        const int next = scorer == play::kUserWon ? play::kUserServes : play::kOpponentServes;
-        if (!over_ && v.serviceover != play::kNoServe && v.serviceover != next) {
+        const ServiceOver next =
+            scorer == Victory::UserWon ? ServiceOver::UserServes : ServiceOver::OpponentServes;
+        if (!over_ && v.match.serviceover != ServiceOver::None && v.match.serviceover != next) {
             fault("the loser of a rally was given the serve");
         }
         nextServer_ = next;
@@ -117,16 +122,18 @@ class Referee {
         if (inRally_) {
             if (user) {
                 ++userReturns;
-                if (calledIn(w, s, v.scorej)) ++returnsIn;
+                if (calledIn(w, s, v.match.scorej)) ++returnsIn;
             }
             return;
         }
         // The first shuttle after a point is the serve.
-        const int server = user ? play::kUserServes : play::kOpponentServes;
-        if (nextServer_ != 0 && server != nextServer_) fault("the loser of a rally served");
+        const ServiceOver server = user ? ServiceOver::UserServes : ServiceOver::OpponentServes;
+        if (nextServer_ != ServiceOver::None && server != nextServer_) {
+            fault("the loser of a rally served");
+        }
         if (user) {
             ++userServes;
-            if (!calledIn(w, s, v.scorej)) fault("the scripted user served out");
+            if (!calledIn(w, s, v.match.scorej)) fault("the scripted user served out");
         }
         inRally_ = true;
         rallyFrames_ = 0;
@@ -152,12 +159,12 @@ class Referee {
     int frame_ = 0;
     int scorej_ = 0;
     int scoreadv_ = 0;
-    int victory_ = 0;
+    Victory victory_ = Victory::Running;
     bool over_ = false;
     bool inRally_ = false;
     int rallyFrames_ = 0;
     int waitFrames_ = 0;
-    int nextServer_ = 0;  // unknown until the first point
+    ServiceOver nextServer_ = ServiceOver::None;  // unknown until the first point
     std::set<int> seen_;
     std::vector<std::string> faults_;
 };
@@ -170,12 +177,14 @@ class SoakMatch {
     // Plays one game to `pointsMax` against the opponent; the referee's notes.
     Referee play(const Sides& o, int pointsMax) {
         state::GameValues& v = session_.values();
-        v.DEMO = 1;
-        v.PointsMAX = pointsMax;
-        v.niveau_ADV = o.level;
-        v.Clear_ADV = v.A_Drop = v.A_Drive = v.vitesse_ADV = v.A_Stamina = o.skill;
-        v.XP_Clear = v.XP_Drop = v.XP_Drive = v.XP_Serve = v.XP_Speed = v.XP_Stamina = o.userSkill;
-        v.JO_Color = 1;
+        v.shell.DEMO = state::PlayMode::QuickPlay;
+        v.match.PointsMAX = pointsMax;
+        v.opponentSetup.niveau_ADV = o.level;
+        v.opponentSetup.Clear_ADV = v.opponentSetup.A_Drop = v.opponentSetup.A_Drive =
+            v.opponentSetup.vitesse_ADV = v.opponentSetup.A_Stamina = o.skill;
+        v.profile.XP.Clear = v.profile.XP.Drop = v.profile.XP.Drive = v.profile.XP.Serve =
+            v.profile.XP.Speed = v.profile.XP.Stamina = o.userSkill;
+        v.profile.JO_Color = 1;
         session_.world().enter("MATCH_CHALLENGE");
         Referee referee(pointsMax);
         for (int f = 0; f < kGameFrames && !referee.over(); ++f) {

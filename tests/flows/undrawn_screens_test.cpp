@@ -23,7 +23,7 @@ struct UndrawnCase {
 
 const UndrawnCase kUndrawnCases[] = {
     {"the start screen's subtitles switch the lookup to the second language", "fr", "H_START",
-     [](Harness&) {}, [](Harness& h) { return h.values().locale == 1; }},
+     [](Harness&) {}, [](Harness& h) { return h.values().shell.locale == 1; }},
     {"a touch on the start screen's Career opens the career home", "en", "H_START",
      [](Harness& h) { h.tap(175, 850); }, [](Harness& h) { return h.screen() == "I_ACCUEIL"; }},
     {"a touch on the career home's Return goes back to the start", "en", "I_ACCUEIL",
@@ -35,18 +35,18 @@ const UndrawnCase kUndrawnCases[] = {
      }},
     {"the player card works its figures and percentages out", "en", "IV_MY_PLAYER",
      [](Harness& h) {
-         h.values().XP_Drive = 450;
-         h.values().Player_Wins = 3;
-         h.values().Player_Lost = 1;
+         h.values().profile.XP.Drive = 450;
+         h.values().profile.Player_Wins = 3;
+         h.values().profile.Player_Lost = 1;
          h.frames(1);
      },
-     [](Harness& h) { return h.values().P_Drive == 150 && h.values().Rate == 75; }},
+     [](Harness& h) { return h.values().card.P.Drive == 150 && h.values().card.Rate == 75; }},
     {"the career setup keeps the user's percentages", "en", "VI_MENU_MATCH",
      [](Harness& h) {
-         h.values().XP_Clear = 330;
+         h.values().profile.XP.Clear = 330;
          h.frames(1);
      },
-     [](Harness& h) { return h.values().P_Clear == 110; }},
+     [](Harness& h) { return h.values().card.P.Clear == 110; }},
 };
 
 TEST(UndrawnScreens, EachScreenDoesItsWorkWithDrawingSkipped) {

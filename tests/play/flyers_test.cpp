@@ -9,6 +9,8 @@
 #include "rally/shuttle/shuttle.h"
 #include "support/game_rules_tables.h"
 
+using state::code;
+
 namespace {
 
 using play_testing::MatchWorld;
@@ -146,7 +148,7 @@ TEST(Flyers, ServiceOverFlyersShareTheirShrinkAndComeBackFull) {
     EXPECT_EQ(drawn[0].scale, drawn[1].scale);
     for (int f = 0; f < 120 && m.count("Message_Serviceover") > 0; ++f) m.frame();
     EXPECT_EQ(m.count("Message_Serviceover"), 0);
-    EXPECT_EQ(m.values.i_SO, 0);
+    EXPECT_EQ(m.values.flyers.i_SO, 0);
     EXPECT_EQ(m.count("o_timer"), 0);
 
     m.world->create("Message_Serviceover", 410, 612);
@@ -163,11 +165,11 @@ TEST(Flyers, LoveAllAndPlayStayDown) {
     m.world->create("Message_Play", 410, 612);
     m.frame(200);
     EXPECT_EQ(m.count("Message_Gameone") + m.count("Message_Play"), 0);
-    EXPECT_EQ(m.values.i_SO1, 1);
-    EXPECT_EQ(m.values.i_SO2, 1);
-    const double before = m.values.myTime1;
+    EXPECT_EQ(m.values.flyers.i_SO1, 1);
+    EXPECT_EQ(m.values.flyers.i_SO2, 1);
+    const double before = m.values.flyers.myTime1;
     m.frame(10);
-    EXPECT_LT(m.values.myTime1, before);
+    EXPECT_LT(m.values.flyers.myTime1, before);
 }
 
 TEST(Flyers, AMatchShowsLoveAllThenPlayWhenTheFirstServerIsDrawn) {
@@ -178,10 +180,10 @@ TEST(Flyers, AMatchShowsLoveAllThenPlayWhenTheFirstServerIsDrawn) {
     EXPECT_EQ(m.find("Message_Gameone")->y, 612);
     EXPECT_EQ(m.sounds("Snd_LoveAll"), 1);
     m.frame(4 * 60 - 1);
-    EXPECT_EQ(m.values.serviceover, 0);
+    EXPECT_EQ(code(m.values.match.serviceover), 0);
     EXPECT_EQ(m.count("Message_Play"), 0);
     m.frame();
-    EXPECT_NE(m.values.serviceover, 0);
+    EXPECT_NE(code(m.values.match.serviceover), 0);
     ASSERT_EQ(m.count("Message_Play"), 1);
     EXPECT_EQ(m.find("Message_Play")->x, 410);
     EXPECT_EQ(m.sounds("Snd_Play"), 1);
@@ -193,7 +195,7 @@ TEST(Flyers, TheSecondMatchOfARunShowsItsFlyersInFull) {
     MatchWorld m;
     m.start("MATCH_CHALLENGE");
     m.frame(400);
-    ASSERT_EQ(m.values.i_SO1, 1);
+    ASSERT_EQ(m.values.flyers.i_SO1, 1);
     m.world->goTo("MATCH");
     m.frame();
     const Life life = follow(m, "Message_Gameone", "Mess_Gameone");
@@ -206,7 +208,7 @@ TEST(Flyers, TheVenueChoosesTheColour) {
         SCOPED_TRACE(floor);
         const bool pink = venue.pink;
         MatchWorld m;
-        m.values.Open_Floor = floor;
+        m.values.match.Open_Floor = floor;
         m.start("MATCH_CHALLENGE");
         EXPECT_EQ(m.count("Message_Gameone_Pink") + m.count("Message_Gameone"), 1);
         EXPECT_EQ(m.count(pink ? "Message_Gameone_Pink" : "Message_Gameone"), 1);
@@ -219,17 +221,17 @@ TEST(Flyers, TheVenueChoosesTheColour) {
 TEST(Flyers, AFloorThatDoesNotExistShowsNoFlyer) {
     for (const int floor : {-1, 7, 40}) {
         MatchWorld m;
-        m.values.Open_Floor = floor;
+        m.values.match.Open_Floor = floor;
         m.start("MATCH_CHALLENGE");
         m.skipIntro();
-        m.values.scorej = 21;
+        m.values.match.scorej = 21;
         m.frame(2);
         for (const char* kind :
              {"Message_Gameone", "Message_Gameone_Pink", "Message_Play", "Message_Play_Pink",
               "Message_Victory0", "Message_Victory0_Pink"}) {
             EXPECT_EQ(m.count(kind), 0) << floor << " " << kind;
         }
-        EXPECT_EQ(m.values.victory, 2) << "the game still ends";
+        EXPECT_EQ(code(m.values.match.victory), 2) << "the game still ends";
     }
 }
 
@@ -246,9 +248,9 @@ TEST(Flyers, TheFirstPointOfAMatchShowsTheServiceOverFlyer) {
             m.world->create(userShot ? rally::VOR::kKind : rally::VO::kKind, 500, 500);
             auto* shuttle = static_cast<rally::Shuttle*>(
                 m.find(userShot ? rally::VOR::kKind : rally::VO::kKind));
-            m.values.faute = call;
+            m.values.match.faute = call;
             rally::onLandingTimer(*m.world, *shuttle);
-            EXPECT_EQ(m.values.scorej + m.values.scoreadv, 1);
+            EXPECT_EQ(m.values.match.scorej + m.values.match.scoreadv, 1);
             EXPECT_EQ(m.count("Message_Serviceover"), 1);
             m.frame();
             EXPECT_EQ(m.sounds("Snd_ServiceOver_A") + m.sounds("Snd_ServiceOver_B"), 1);
@@ -256,9 +258,9 @@ TEST(Flyers, TheFirstPointOfAMatchShowsTheServiceOverFlyer) {
             m.world->create(userShot ? rally::VOR::kKind : rally::VO::kKind, 500, 500);
             shuttle = static_cast<rally::Shuttle*>(
                 m.find(userShot ? rally::VOR::kKind : rally::VO::kKind));
-            m.values.faute = call;
+            m.values.match.faute = call;
             rally::onLandingTimer(*m.world, *shuttle);
-            EXPECT_EQ(m.values.scorej + m.values.scoreadv, 2);
+            EXPECT_EQ(m.values.match.scorej + m.values.match.scoreadv, 2);
             EXPECT_EQ(m.world->all("Message_Serviceover").size(), 1u);
         }
     }
@@ -276,7 +278,7 @@ TEST(ServerMarkers, ShowSixtyFramesWhereTheServerStandsAndGo) {
         MatchWorld m;
         m.start("MATCH_CHALLENGE");
         m.frame(5);
-        m.values.serviceover = c.server;
+        m.values.match.serviceover = state::ServiceOver{c.server};
         m.frame();
         ASSERT_EQ(m.count(c.kind), 1);
         const runtime::Object* server = c.server == 2 ? static_cast<runtime::Object*>(m.jo())

@@ -6,6 +6,8 @@
 #include "play/match_rules.h"
 #include "support/game_rules_tables.h"
 
+using state::code;
+
 namespace {
 
 using play_testing::MatchWorld;
@@ -50,25 +52,25 @@ TEST(MatchEnd, TheScoreDecidesTheGameInBothControllers) {
         for (const Score& c : kScores) {
             SCOPED_TRACE(describe(screen, c));
             MatchWorld m;
-            m.values.PointsMAX = c.pointsMax;
+            m.values.match.PointsMAX = c.pointsMax;
             m.start(screen.name);
             m.skipIntro();
-            m.values.scorej = c.scorej;
-            m.values.scoreadv = c.scoreadv;
-            m.values.serviceover = c.winner == 2 ? 2 : 1;
+            m.values.match.scorej = c.scorej;
+            m.values.match.scoreadv = c.scoreadv;
+            m.values.match.serviceover = state::ServiceOver{c.winner == 2 ? 2 : 1};
             m.frame();
-            EXPECT_EQ(m.values.victory, c.winner);
+            EXPECT_EQ(code(m.values.match.victory), c.winner);
             const int wins = m.count("Message_Victory0");
             const int losses = m.count("Message_Lose");
             if (c.winner == 0) {
-                EXPECT_EQ(m.values.scorej, c.scorej);
-                EXPECT_EQ(m.values.scoreadv, c.scoreadv);
+                EXPECT_EQ(m.values.match.scorej, c.scorej);
+                EXPECT_EQ(m.values.match.scoreadv, c.scoreadv);
                 EXPECT_EQ(wins + losses, 0);
                 continue;
             }
-            EXPECT_EQ(m.values.scorej, 0);
-            EXPECT_EQ(m.values.scoreadv, 0);
-            EXPECT_EQ(m.values.serviceover, 0);
+            EXPECT_EQ(m.values.match.scorej, 0);
+            EXPECT_EQ(m.values.match.scoreadv, 0);
+            EXPECT_EQ(code(m.values.match.serviceover), 0);
             EXPECT_EQ(wins, c.winner == 2 ? 1 : 0);
             EXPECT_EQ(losses, c.winner == 1 ? 1 : 0);
             const char* button = c.winner == 2 ? screen.wonButton : screen.lostButton;
@@ -99,12 +101,12 @@ TEST(MatchEnd, AGameEndsOnlyOnce) {
         MatchWorld m;
         m.start(screen.name);
         m.skipIntro();
-        m.values.scorej = 21;
-        m.values.scoreadv = 10;
+        m.values.match.scorej = 21;
+        m.values.match.scoreadv = 10;
         m.frame();
         m.frame(40);
-        m.values.scoreadv = 21;
-        m.values.scorej = 3;
+        m.values.match.scoreadv = 21;
+        m.values.match.scorej = 3;
         m.frame(100);
         EXPECT_EQ(m.count(screen.wonButton) + m.count(screen.lostButton), 1);
         EXPECT_EQ(m.count("Message_Victory0") + m.count("Message_Lose"), 1);
@@ -130,10 +132,10 @@ TEST(MatchEnd, TheEndFlyerTakesTheVenuesColour) {
         for (const bool userWins : {true, false}) {
             SCOPED_TRACE(std::to_string(c.floor) + (userWins ? " win" : " loss"));
             MatchWorld m;
-            m.values.Open_Floor = c.floor;
+            m.values.match.Open_Floor = c.floor;
             m.start("MATCH");
             m.skipIntro();
-            (userWins ? m.values.scorej : m.values.scoreadv) = 21;
+            (userWins ? m.values.match.scorej : m.values.match.scoreadv) = 21;
             m.frame();
             const char* flyer = userWins ? c.win : c.lose;
             ASSERT_EQ(m.count(flyer), 1);
@@ -152,14 +154,14 @@ TEST(MatchEnd, TheWinningPointBringsTheVictoryPoseNotAServe) {
     m.start("MATCH_CHALLENGE");
     m.frame(10);
     ASSERT_NE(m.jo(), nullptr);
-    ASSERT_EQ(m.jo()->state, rally::jo_state::Idle);
+    ASSERT_EQ(m.jo()->state, rally::JoState::Idle);
     // As the landing timer leaves it: the user's point, and the user to serve next.
-    m.values.scorej = 21;
-    m.values.scoreadv = 15;
-    m.values.serviceover = 2;
+    m.values.match.scorej = 21;
+    m.values.match.scoreadv = 15;
+    m.values.match.serviceover = state::ServiceOver::UserServes;
     m.frame();
-    EXPECT_EQ(m.values.victory, 2);
-    EXPECT_EQ(m.jo()->state, rally::jo_state::Victory);
+    EXPECT_EQ(code(m.values.match.victory), 2);
+    EXPECT_EQ(m.jo()->state, rally::JoState::Victory);
     EXPECT_EQ(m.count("Message_Service_Bas"), 0);
 }
 
@@ -177,10 +179,10 @@ TEST(MatchEnd, CareerPlaysToTwentyOneAndQuickPlayKeepsItsLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " DEMO " + std::to_string(c.demo));
         MatchWorld m;
-        m.values.DEMO = c.demo;
-        m.values.PointsMAX = c.chosen;
+        m.values.shell.DEMO = state::PlayMode{c.demo};
+        m.values.match.PointsMAX = c.chosen;
         m.start(c.screen);
-        EXPECT_EQ(m.values.PointsMAX, c.played);
+        EXPECT_EQ(m.values.match.PointsMAX, c.played);
     }
 }
 
@@ -199,7 +201,7 @@ TEST(MatchEnd, OnlyTheSingleMatchHasAResultOverlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " DEMO " + std::to_string(c.demo));
         MatchWorld m;
-        m.values.DEMO = c.demo;
+        m.values.shell.DEMO = state::PlayMode{c.demo};
         m.start(c.screen);
         const int overlays =
             m.count("GEST_BONUS_MATCH_CHALLENGE") + m.count("GEST_BONUS_MATCH_CHALLENGE_DEMO");
@@ -214,23 +216,23 @@ TEST(MatchEnd, OnlyTheSingleMatchHasAResultOverlay) {
 // while the hand-off's choices stay.
 TEST(MatchEnd, ARestartOpensANewGame) {
     MatchWorld m;
-    m.values.PointsMAX = 11;
-    m.values.Open_Floor = 3;
+    m.values.match.PointsMAX = 11;
+    m.values.match.Open_Floor = 3;
     m.start("MATCH_CHALLENGE");
     m.skipIntro();
     m.frame(120);
-    m.values.scorej = 11;
-    m.values.scoreadv = 4;
+    m.values.match.scorej = 11;
+    m.values.match.scoreadv = 4;
     m.frame(45);
-    ASSERT_EQ(m.values.victory, 2);
+    ASSERT_EQ(code(m.values.match.victory), 2);
     m.world->restart();
     m.frame();
-    EXPECT_EQ(m.values.victory, 0);
-    EXPECT_EQ(m.values.serviceover, 0);
-    EXPECT_EQ(m.values.i_SO1, 0);
-    EXPECT_EQ(m.values.Old_Cligno, 0);
-    EXPECT_EQ(m.values.PointsMAX, 11);
-    EXPECT_EQ(m.values.Open_Floor, 3);
+    EXPECT_EQ(code(m.values.match.victory), 0);
+    EXPECT_EQ(code(m.values.match.serviceover), 0);
+    EXPECT_EQ(m.values.flyers.i_SO1, 0);
+    EXPECT_EQ(m.values.match.Old_Cligno, 0);
+    EXPECT_EQ(m.values.match.PointsMAX, 11);
+    EXPECT_EQ(m.values.match.Open_Floor, 3);
     EXPECT_EQ(m.count("Message_Gameone_Pink"), 1);
     EXPECT_EQ(m.count("MATCH_Return_MenuMatch_Vict"), 0);
     EXPECT_EQ(m.count("Message_Victory0_Pink"), 0);
@@ -238,7 +240,7 @@ TEST(MatchEnd, ARestartOpensANewGame) {
 
 TEST(MatchEnd, TheWinnerRuleAsksTheOpponentFirst) {
     for (const testing_support::GameEndCase& e : testing_support::kGameEnds) {
-        EXPECT_EQ(play::gameWinner(e.scorej, e.scoreadv, e.pointsMax), e.winner)
+        EXPECT_EQ(code(play::gameWinner(e.scorej, e.scoreadv, e.pointsMax)), e.winner)
             << e.scorej << "-" << e.scoreadv << " to " << e.pointsMax;
     }
 }

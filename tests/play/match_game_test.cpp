@@ -25,7 +25,8 @@ class CourtUser : public state::GameObject {
 
     void step() override {
         auto& v = values();
-        if (v.serviceover == play::kUserServes && !world().exists(rally::VOR::kKind)) {
+        if (v.match.serviceover == state::ServiceOver::UserServes &&
+            !world().exists(rally::VOR::kKind)) {
             if (++stance_ >= kStanceFrames) serve();
             return;
         }
@@ -63,11 +64,11 @@ class CourtUser : public state::GameObject {
   private:
     void serve() {
         auto& v = values();
-        serves.push_back({{x, y}, v.scorej});
-        rally::moveLandingMarker(world(), v.scorej % 2 == 0 ? 420 : 600, 150);
+        serves.push_back({{x, y}, v.match.scorej});
+        rally::moveLandingMarker(world(), v.match.scorej % 2 == 0 ? 420 : 600, 150);
         auto& s = world().create<rally::VOR>(x, y);
         s.state = "CLEAR_SERVE";
-        v.serviceover = play::kNoServe;
+        v.match.serviceover = state::ServiceOver::None;
         stance_ = 0;
     }
 
@@ -84,7 +85,7 @@ struct Game {
     int endFlyers = 0;
     int resultButtons = 0;
     int buttonDelay = -1;  // frames from the end to the button
-    int victory = 0;
+    state::Victory victory = state::Victory::Running;
 };
 
 // The server in its right court on an even score, the receiver across.
@@ -107,12 +108,13 @@ Game play(int level, int skill, std::uint64_t seed) {
     MatchWorld m(seed);
     m.catalog.addKind(rally::JO::kKind, [] { return std::make_unique<CourtUser>(); });
     auto& v = m.values;
-    v.niveau_ADV = level;
-    v.Clear_ADV = v.A_Drop = v.A_Drive = v.vitesse_ADV = v.A_Stamina = skill;
-    v.ADV_Color = static_cast<int>(seed % 6) + 1;
-    v.PointsMAX = 11;
+    v.opponentSetup.niveau_ADV = level;
+    v.opponentSetup.Clear_ADV = v.opponentSetup.A_Drop = v.opponentSetup.A_Drive =
+        v.opponentSetup.vitesse_ADV = v.opponentSetup.A_Stamina = skill;
+    v.opponentSetup.ADV_Color = static_cast<int>(seed % 6) + 1;
+    v.match.PointsMAX = 11;
     m.start("MATCH_CHALLENGE");
-    Game g;
+    Game game;
     int scorej = 0;
     int scoreadv = 0;
     int since = 0;
@@ -121,54 +123,55 @@ Game play(int level, int skill, std::uint64_t seed) {
     for (int frame = 0; frame < 150000; ++frame) {
         m.frame();
         ++since;
-        if (endedAt < 0 && v.victory != 0) {
+        if (endedAt < 0 && v.match.victory != state::Victory::Running) {
             endedAt = frame;
-            g.victory = v.victory;
-            ++g.points;
-            g.longestRally = std::max(g.longestRally, since);
+            game.victory = v.match.victory;
+            ++game.points;
+            game.longestRally = std::max(game.longestRally, since);
         }
         if (endedAt >= 0) {
-            if (g.buttonDelay < 0 &&
+            if (game.buttonDelay < 0 &&
                 m.count("MATCH_Return_MenuMatch_Vict") + m.count("MATCH_Return_MenuMatch_Lost") >
                     0) {
-                g.buttonDelay = frame - endedAt;
+                game.buttonDelay = frame - endedAt;
             }
             if (frame - endedAt > 200) break;
             continue;
         }
-        const int gainedJ = v.scorej - scorej;
-        const int gainedA = v.scoreadv - scoreadv;
+        const int gainedJ = v.match.scorej - scorej;
+        const int gainedA = v.match.scoreadv - scoreadv;
         if (gainedJ != 0 || gainedA != 0) {
-            if (gainedJ + gainedA != 1 || gainedJ < 0 || gainedA < 0) g.eachPointOne = false;
-            const int winner = gainedJ == 1 ? play::kUserServes : play::kOpponentServes;
+            if (gainedJ + gainedA != 1 || gainedJ < 0 || gainedA < 0) game.eachPointOne = false;
+            const state::ServiceOver winner =
+                gainedJ == 1 ? state::ServiceOver::UserServes : state::ServiceOver::OpponentServes;
             // The user stands a while; the opponent's stance clears the flag a frame later.
-            if (v.serviceover != winner) g.winnerServes = false;
-            ++g.points;
-            g.longestRally = std::max(g.longestRally, since);
+            if (v.match.serviceover != winner) game.winnerServes = false;
+            ++game.points;
+            game.longestRally = std::max(game.longestRally, since);
             since = 0;
-            scorej = v.scorej;
-            scoreadv = v.scoreadv;
+            scorej = v.match.scorej;
+            scoreadv = v.match.scoreadv;
         }
         const bool nowServing = m.adv()->is(rally::AdvState::ADV_BEGIN_SERV);
         if (nowServing && !advServing) {
-            const Places places = placesFor(false, v.scoreadv);
+            const Places places = placesFor(false, v.match.scoreadv);
             if (!near({m.adv()->x, m.adv()->y}, places.adv.x, places.adv.y)) {
-                g.placedForServes = false;
+                game.placedForServes = false;
             }
             const runtime::Object* user = m.find(rally::JO::kKind);
-            if (!near({user->x, user->y}, places.jo.x, places.jo.y)) g.placedForServes = false;
+            if (!near({user->x, user->y}, places.jo.x, places.jo.y)) game.placedForServes = false;
         }
         advServing = nowServing;
     }
     auto* user = static_cast<CourtUser*>(m.find(rally::JO::kKind));
     for (const CourtUser::Serve& s : user->serves) {
         const Places places = placesFor(true, s.score);
-        if (!near(s.at, places.jo.x, places.jo.y)) g.placedForServes = false;
+        if (!near(s.at, places.jo.x, places.jo.y)) game.placedForServes = false;
     }
-    g.endFlyers = m.count("Message_Victory0") + m.count("Message_Lose");
-    g.resultButtons =
+    game.endFlyers = m.count("Message_Victory0") + m.count("Message_Lose");
+    game.resultButtons =
         m.count("MATCH_Return_MenuMatch_Vict") + m.count("MATCH_Return_MenuMatch_Lost");
-    return g;
+    return game;
 }
 
 // Whole games on the single-match screen between the real opponent and a plain user: each
@@ -179,16 +182,16 @@ TEST(MatchGame, GamesAtEveryLevelPlayToTheirEnd) {
         for (const int skill : {0, 300}) {
             const std::uint64_t seed = static_cast<std::uint64_t>(level * 10 + skill / 100);
             SCOPED_TRACE("level " + std::to_string(level) + " skill " + std::to_string(skill));
-            const Game g = play(level, skill, seed);
-            EXPECT_NE(g.victory, 0) << "the game never ended";
-            EXPECT_GE(g.points, 11);
-            EXPECT_TRUE(g.eachPointOne);
-            EXPECT_TRUE(g.winnerServes);
-            EXPECT_TRUE(g.placedForServes);
-            EXPECT_LT(g.longestRally, 6000);
-            EXPECT_EQ(g.endFlyers, 1);
-            EXPECT_EQ(g.resultButtons, 1);
-            EXPECT_EQ(g.buttonDelay, 30);
+            const Game game = play(level, skill, seed);
+            EXPECT_NE(game.victory, state::Victory::Running) << "the game never ended";
+            EXPECT_GE(game.points, 11);
+            EXPECT_TRUE(game.eachPointOne);
+            EXPECT_TRUE(game.winnerServes);
+            EXPECT_TRUE(game.placedForServes);
+            EXPECT_LT(game.longestRally, 6000);
+            EXPECT_EQ(game.endFlyers, 1);
+            EXPECT_EQ(game.resultButtons, 1);
+            EXPECT_EQ(game.buttonDelay, 30);
         }
     }
 }

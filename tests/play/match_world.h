@@ -105,15 +105,15 @@ class MatchWorld {
         }
         catalog.addScreen({"EMPTY", {}, nullptr});
         // A quick-play match against a named opponent unless a test says otherwise.
-        values.DEMO = 1;
-        values.PointsMAX = 21;
-        values.Open_Floor = 0;
-        values.username = "ALEX";
-        values.Pays_Player = 3;
-        values.Pays_Abv = "ABC";
-        values.Pays_ADV = "RIVAL";
-        values.Pays_ADV_Abv = "XYZ";
-        values.Pays_ADV_Flag = 4;
+        values.shell.DEMO = state::PlayMode::QuickPlay;
+        values.match.PointsMAX = 21;
+        values.match.Open_Floor = 0;
+        values.shell.username = "ALEX";
+        values.profile.Pays_Player = 3;
+        values.profile.Pays_Abv = "ABC";
+        values.opponentSetup.Pays_ADV = "RIVAL";
+        values.opponentSetup.Pays_ADV_Abv = "XYZ";
+        values.opponentSetup.Pays_ADV_Flag = 4;
     }
 
     // The catalog is final once the world is made.

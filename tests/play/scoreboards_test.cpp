@@ -6,6 +6,8 @@
 #include "match_world.h"
 #include "shell/countries.h"
 
+using state::code;
+
 namespace {
 
 using play_testing::FullCanvas;
@@ -61,9 +63,9 @@ TEST(Scoreboard_M, DrawsBothSidesAndTheServersScoreBoxed) {
         MatchWorld m;
         m.start("MATCH_CHALLENGE");
         m.frame(3);
-        m.values.scoreadv = 7;
-        m.values.scorej = 12;
-        m.values.Cligno = c.cligno;
+        m.values.match.scoreadv = 7;
+        m.values.match.scorej = 12;
+        m.values.match.Cligno = c.cligno;
         m.frame();
         const std::vector<Shape> calls = boardCalls(m.canvas, 10, 467);
         ASSERT_GE(calls.size(), 9u);
@@ -128,15 +130,15 @@ TEST(Scoreboard_M, DrawsBothSidesAndTheServersScoreBoxed) {
 
 TEST(Scoreboard_M, ItsCreationStartsTheGameAtLoveAll) {
     MatchWorld m;
-    m.values.scorej = 9;
-    m.values.scoreadv = 4;
-    m.values.serviceover = 2;
-    m.values.Cligno = 1;
+    m.values.match.scorej = 9;
+    m.values.match.scoreadv = 4;
+    m.values.match.serviceover = state::ServiceOver::UserServes;
+    m.values.match.Cligno = 1;
     m.start("MATCH_CHALLENGE");
-    EXPECT_EQ(m.values.scorej, 0);
-    EXPECT_EQ(m.values.scoreadv, 0);
-    EXPECT_EQ(m.values.serviceover, 0);
-    EXPECT_EQ(m.values.Cligno, 0);
+    EXPECT_EQ(m.values.match.scorej, 0);
+    EXPECT_EQ(m.values.match.scoreadv, 0);
+    EXPECT_EQ(code(m.values.match.serviceover), 0);
+    EXPECT_EQ(m.values.match.Cligno, 0);
 }
 
 // The highlight follows whoever takes the serve stance, and stays between serves.
@@ -145,25 +147,25 @@ TEST(Scoreboard_M, TheHighlightMovesToTheServerAtItsStance) {
     m.start("MATCH_CHALLENGE");
     m.frame(5);
     m.frame();
-    EXPECT_EQ(m.values.Cligno, 0) << "no score shown in the intro";
-    m.values.serviceover = 2;
+    EXPECT_EQ(m.values.match.Cligno, 0) << "no score shown in the intro";
+    m.values.match.serviceover = state::ServiceOver::UserServes;
     m.frame(2);
-    EXPECT_EQ(m.values.Cligno, 2);
-    m.jo()->state = rally::jo_state::Idle;
+    EXPECT_EQ(m.values.match.Cligno, 2);
+    m.jo()->state = rally::JoState::Idle;
     m.frame(20);
-    EXPECT_EQ(m.values.Cligno, 2) << "it stays on the last server";
-    m.values.serviceover = 1;
+    EXPECT_EQ(m.values.match.Cligno, 2) << "it stays on the last server";
+    m.values.match.serviceover = state::ServiceOver::OpponentServes;
     m.frame(2);
-    EXPECT_EQ(m.values.Cligno, 1);
+    EXPECT_EQ(m.values.match.Cligno, 1);
 }
 
 TEST(Scoreboard_M, AfterTheGameBothScoresReadNought) {
     MatchWorld m;
     m.start("MATCH_CHALLENGE");
     m.skipIntro();
-    m.values.Cligno = 2;
-    m.values.scorej = 21;
-    m.values.scoreadv = 17;
+    m.values.match.Cligno = 2;
+    m.values.match.scorej = 21;
+    m.values.match.scoreadv = 17;
     m.frame(2);
     const std::vector<Shape> calls = boardCalls(m.canvas, 10, 467);
     EXPECT_NE(findText(calls, "0", 135, 509), nullptr);
@@ -188,12 +190,12 @@ TEST(Scoreboard_Practice, CountsOffAndOnTargetWithTheLastBoxed) {
         SCOPED_TRACE(c.cligno);
         MatchWorld m;
         m.start("EMPTY");
-        m.values.scoreIN = 6;
+        m.values.practice.scoreIN = 6;
         m.world->create("Scoreboard_Practice", 105, 597);
-        EXPECT_EQ(m.values.scoreIN, 0) << "its creation clears the counts";
-        m.values.scoreOUT = 3;
-        m.values.scoreIN = 8;
-        m.values.Cligno = c.cligno;
+        EXPECT_EQ(m.values.practice.scoreIN, 0) << "its creation clears the counts";
+        m.values.practice.scoreOUT = 3;
+        m.values.practice.scoreIN = 8;
+        m.values.match.Cligno = c.cligno;
         m.frame();
         const std::vector<Shape> calls = boardCalls(m.canvas, 5, 547);
         ASSERT_FALSE(calls.empty());

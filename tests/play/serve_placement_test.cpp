@@ -6,6 +6,8 @@
 #include "match_world.h"
 #include "runtime/input.h"
 
+using state::code;
+
 namespace {
 
 using play_testing::MatchWorld;
@@ -41,12 +43,12 @@ bool at(const runtime::Object& o, Vec2 p) {
 // Inside the intro no serve is drawn, so the test alone decides who serves.
 MatchWorld& pending(MatchWorld& m, const Case& c) {
     // Long enough that no score here ends the game.
-    m.values.PointsMAX = 30;
+    m.values.match.PointsMAX = 30;
     m.start("MATCH_CHALLENGE");
     m.frame(5);
-    m.values.scorej = c.scorej;
-    m.values.scoreadv = c.scoreadv;
-    m.values.serviceover = c.server;
+    m.values.match.scorej = c.scorej;
+    m.values.match.scoreadv = c.scoreadv;
+    m.values.match.serviceover = state::ServiceOver{c.server};
     return m;
 }
 
@@ -56,7 +58,7 @@ TEST(ServePlacement, BothPlayersStandOnTheirPlacesEveryFrameUntilTheStance) {
         MatchWorld m;
         pending(m, c);
         int frames = 0;
-        while (m.values.serviceover != 0 && frames < 20) {
+        while (m.values.match.serviceover != state::ServiceOver::None && frames < 20) {
             m.frame();
             ++frames;
             ASSERT_TRUE(at(*m.adv(), c.adv))
@@ -66,9 +68,9 @@ TEST(ServePlacement, BothPlayersStandOnTheirPlacesEveryFrameUntilTheStance) {
                 EXPECT_TRUE(m.adv()->is(rally::AdvState::IDLE_ADV));
             }
         }
-        ASSERT_EQ(m.values.serviceover, 0) << "the server never took its stance";
+        ASSERT_EQ(code(m.values.match.serviceover), 0) << "the server never took its stance";
         if (c.server == 2) {
-            EXPECT_EQ(m.jo()->state, rally::jo_state::WaitServe);
+            EXPECT_EQ(m.jo()->state, rally::JoState::WaitServe);
         } else {
             EXPECT_TRUE(m.adv()->is(rally::AdvState::ADV_BEGIN_SERV));
         }
@@ -84,11 +86,11 @@ TEST(ServePlacement, ARunningUserIsHeldOnItsPlaceUntilTheStance) {
         m.start("MATCH_CHALLENGE");
         m.input.keyDown(runtime::keys::Left);
         m.frame(5);
-        m.values.scorej = c.scorej;
-        m.values.scoreadv = c.scoreadv;
-        m.values.serviceover = c.server;
+        m.values.match.scorej = c.scorej;
+        m.values.match.scoreadv = c.scoreadv;
+        m.values.match.serviceover = state::ServiceOver{c.server};
         int held = 0;
-        for (int f = 0; f < 30 && m.values.serviceover != 0; ++f) {
+        for (int f = 0; f < 30 && m.values.match.serviceover != state::ServiceOver::None; ++f) {
             m.frame();
             ++held;
             // Put back before it steps: it never gets further than one frame's run.
@@ -98,9 +100,10 @@ TEST(ServePlacement, ARunningUserIsHeldOnItsPlaceUntilTheStance) {
         EXPECT_GE(held, c.server == 2 ? 30 : 1);
         m.input.keyUp(runtime::keys::Left);
         if (c.server == 1) continue;
-        for (int f = 0; f < 30 && m.values.serviceover != 0; ++f) m.frame();
-        ASSERT_EQ(m.values.serviceover, 0);
-        EXPECT_EQ(m.jo()->state, rally::jo_state::WaitServe);
+        for (int f = 0; f < 30 && m.values.match.serviceover != state::ServiceOver::None; ++f)
+            m.frame();
+        ASSERT_EQ(code(m.values.match.serviceover), 0);
+        EXPECT_EQ(m.jo()->state, rally::JoState::WaitServe);
         m.frame();
         EXPECT_TRUE(at(*m.jo(), c.jo)) << m.jo()->x << ", " << m.jo()->y;
     }
@@ -123,8 +126,8 @@ TEST(ServePlacement, NoPlacementForTheWinnersServe) {
         MatchWorld m;
         m.start("MATCH_CHALLENGE");
         m.frame(5);
-        m.values.victory = winner;
-        m.values.serviceover = winner;
+        m.values.match.victory = state::Victory{winner};
+        m.values.match.serviceover = state::ServiceOver{winner};
         m.jo()->x = 650;
         m.adv()->x = 350;
         m.frame();

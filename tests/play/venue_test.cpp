@@ -17,7 +17,7 @@ TEST(Venue, EachFloorDrawsItsPicturesAndTintsBeneathEverything) {
     for (const testing_support::VenueFloor& c : testing_support::kVenueFloors) {
         SCOPED_TRACE(c.floor);
         MatchWorld m;
-        m.values.Open_Floor = c.floor;
+        m.values.match.Open_Floor = c.floor;
         m.start("MATCH_CHALLENGE");
         m.frame();
         const std::vector<Shape>& shapes = m.canvas.shapes;
@@ -41,7 +41,7 @@ TEST(Venue, EachFloorDrawsItsPicturesAndTintsBeneathEverything) {
 TEST(Venue, AFloorThatDoesNotExistDrawsNothing) {
     for (const int floor : {-1, 7}) {
         MatchWorld m;
-        m.values.Open_Floor = floor;
+        m.values.match.Open_Floor = floor;
         m.start("MATCH_CHALLENGE");
         m.frame();
         EXPECT_TRUE(m.canvas.pictures("Floor_Court").empty()) << floor;

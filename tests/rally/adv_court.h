@@ -40,7 +40,9 @@ class TestUser : public state::GameObject {
 
     void step() override {
         auto& v = values();
-        if (returns && v.serviceover == 2 && !world().exists(rally::VOR::kKind)) serve();
+        if (returns && v.match.serviceover == state::ServiceOver::UserServes &&
+            !world().exists(rally::VOR::kKind))
+            serve();
         auto* incoming = world().find<rally::VO>();
         if (incoming == nullptr) return;
         const rally::CO& marker = rally::landingMarker(world());
@@ -79,10 +81,10 @@ class TestUser : public state::GameObject {
 
     void serve() {
         auto& v = values();
-        const bool even = v.scorej % 2 == 0;
+        const bool even = v.match.scorej % 2 == 0;
         testing_support::launch(world(), rally::VOR::kKind, "CLEAR_SERVE", {x, y},
                                 {even ? 420.0 : 600.0, 150});
-        v.serviceover = 0;
+        v.match.serviceover = state::ServiceOver::None;
     }
 
   private:

@@ -26,10 +26,10 @@ std::vector<std::string> trace(AdvCourt& court, int frames) {
 
 TEST(AdvRally, OneRallyFromTheServeToTheRecoveryRun) {
     AdvCourt court;
-    court.values.niveau_ADV = 4;
+    court.values.opponentSetup.niveau_ADV = 4;
     court.enter();
-    court.values.serviceover = 1;
-    court.values.ADV_SERV_STRATEGIE = 0;
+    court.values.match.serviceover = state::ServiceOver::OpponentServes;
+    court.values.opponent.ADV_SERV_STRATEGIE = 0;
     const std::vector<std::string> states = trace(court, 600);
     const std::vector<std::string> opening(
         states.begin(), states.begin() + std::min<std::size_t>(14, states.size()));
@@ -57,9 +57,9 @@ TEST(AdvRally, OneRallyFromTheServeToTheRecoveryRun) {
 // A level-1 opponent never smashes; it lets the high return fall and plays from lower down.
 TEST(AdvRally, AWeakOpponentLetsTheHighReturnFall) {
     AdvCourt court;
-    court.values.niveau_ADV = 1;
+    court.values.opponentSetup.niveau_ADV = 1;
     court.enter();
-    court.values.serviceover = 1;
+    court.values.match.serviceover = state::ServiceOver::OpponentServes;
     for (const std::string& s : trace(court, 3000)) {
         EXPECT_NE(s, "ADV_FRAP_BEGIN_SMASH");
     }
@@ -77,30 +77,31 @@ struct SoakResult {
 SoakResult playGame(int level, int skill, std::uint64_t seed) {
     AdvCourt court(seed);
     auto& v = court.values;
-    v.niveau_ADV = level;
-    v.Clear_ADV = v.A_Drop = v.A_Drive = v.vitesse_ADV = v.A_Stamina = skill;
-    v.ADV_Color = static_cast<int>(seed % 6) + 1;
-    v.PointsMAX = 11;
+    v.opponentSetup.niveau_ADV = level;
+    v.opponentSetup.Clear_ADV = v.opponentSetup.A_Drop = v.opponentSetup.A_Drive =
+        v.opponentSetup.vitesse_ADV = v.opponentSetup.A_Stamina = skill;
+    v.opponentSetup.ADV_Color = static_cast<int>(seed % 6) + 1;
+    v.match.PointsMAX = 11;
     court.enter();
     court.user().varied = true;
     court.user().missOneIn = 3;
-    v.serviceover = static_cast<int>(seed % 2) + 1;
+    v.match.serviceover = state::ServiceOver{static_cast<int>(seed % 2) + 1};
     SoakResult r;
     int total = 0;
     int since = 0;
-    for (int frame = 0; frame < 200000 && v.victory == 0; ++frame) {
-        const int userBefore = v.scorej;
+    for (int frame = 0; frame < 200000 && v.match.victory == state::Victory::Running; ++frame) {
+        const int userBefore = v.match.scorej;
         court.frame();
         ++since;
-        const int now = v.scorej + v.scoreadv;
-        if (v.victory != 0) {
+        const int now = v.match.scorej + v.match.scoreadv;
+        if (v.match.victory != state::Victory::Running) {
             ++r.points;
-            if (v.victory == 2) ++r.userPoints;
+            if (v.match.victory == state::Victory::UserWon) ++r.userPoints;
             break;
         }
         if (now != total) {
             if (now != total + 1) r.bounded = false;
-            if (v.scorej > userBefore) ++r.userPoints;
+            if (v.match.scorej > userBefore) ++r.userPoints;
             // The rally is over: nothing of it is still in flight.
             if (court.world->exists(rally::VO::kKind)) r.bounded = false;
             total = now;

@@ -10,6 +10,8 @@
 #include "rally/shuttle/line_judge.h"
 #include "rally/shuttle/shuttle.h"
 
+using state::code;
+
 namespace {
 
 using adv_testing::AdvCourt;
@@ -21,10 +23,10 @@ TEST(AdvServe, EveryServeLandsInsideTheJudgedZone) {
     state::GameValues v;
     rally::setCourtLines(v);
     for (int skill = 0; skill <= 300; skill += 10) {
-        v.Clear_ADV = skill;
-        v.A_Drop = skill;
+        v.opponentSetup.Clear_ADV = skill;
+        v.opponentSetup.A_Drop = skill;
         for (int score : {0, 1, 2, 21, 29, 30}) {
-            v.scoreadv = score;
+            v.match.scoreadv = score;
             for (bool longServe : {true, false}) {
                 for (int sx = 0; sx <= rally::kServeXSpread; sx += 5) {
                     for (int sy = 0; sy <= rally::kServeYSpread; ++sy) {
@@ -63,8 +65,8 @@ const ServeCase kServes[] = {
 TEST(AdvServe, DepthAndFlightBySkill) {
     state::GameValues v;
     for (const ServeCase& c : kServes) {
-        v.Clear_ADV = c.skill;
-        v.A_Drop = c.skill;
+        v.opponentSetup.Clear_ADV = c.skill;
+        v.opponentSetup.A_Drop = c.skill;
         const rally::ServeLanding l = rally::serveLanding(v, c.longServe, 100, c.servY);
         EXPECT_DOUBLE_EQ(l.at.y, c.y) << c.skill;
         EXPECT_EQ(l.profile, c.profile) << c.skill;
@@ -73,10 +75,10 @@ TEST(AdvServe, DepthAndFlightBySkill) {
 
 TEST(AdvServe, TheOffsetSpreadsTheServeAcrossTheDiagonalBox) {
     state::GameValues v;
-    v.scoreadv = 4;  // even: the box right of the centre line
+    v.match.scoreadv = 4;  // even: the box right of the centre line
     EXPECT_DOUBLE_EQ(rally::serveLanding(v, true, 0, 0).at.x, 511 + rally::kServeMargin);
     EXPECT_DOUBLE_EQ(rally::serveLanding(v, true, 225, 0).at.x, 705 - rally::kServeMargin);
-    v.scoreadv = 7;
+    v.match.scoreadv = 7;
     EXPECT_DOUBLE_EQ(rally::serveLanding(v, false, 0, 0).at.x, 309 + rally::kServeMargin);
     EXPECT_DOUBLE_EQ(rally::serveLanding(v, false, 225, 0).at.x, 511 - rally::kServeMargin);
 }
@@ -92,7 +94,7 @@ struct ServeRun {
 ServeRun serveOnce(AdvCourt& court) {
     ServeRun run;
     court.user().returns = false;
-    court.values.serviceover = 1;
+    court.values.match.serviceover = state::ServiceOver::OpponentServes;
     for (int i = 0; i < 200 && !court.world->exists(rally::VO::kKind); ++i) {
         court.sound.clear();
         court.frame();
@@ -104,16 +106,16 @@ ServeRun serveOnce(AdvCourt& court) {
         if (s.rfind("Snd_", 0) == 0 && s != "Snd_FautMan") ++run.sounds;
     }
     court.frame();  // the line judge calls the serve
-    run.faute = court.values.faute;
+    run.faute = court.values.match.faute;
     return run;
 }
 
 TEST(AdvServe, TheServeChainTakesItsStanceAndWindUpAndIsCalledIn) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         AdvCourt court(seed);
-        court.values.Clear_ADV = 300;
-        court.values.A_Drop = static_cast<int>(seed % 4) * 100;
-        court.values.scoreadv = static_cast<int>(seed % 3);
+        court.values.opponentSetup.Clear_ADV = 300;
+        court.values.opponentSetup.A_Drop = static_cast<int>(seed % 4) * 100;
+        court.values.match.scoreadv = static_cast<int>(seed % 3);
         court.enter();
         const ServeRun run = serveOnce(court);
         // The idle frame that takes the stance, the 60 stance frames and the one that sees
@@ -123,7 +125,7 @@ TEST(AdvServe, TheServeChainTakesItsStanceAndWindUpAndIsCalledIn) {
         EXPECT_FALSE(run.profile.empty());
         EXPECT_EQ(run.sounds, 1) << run.profile << " seed " << seed;
         EXPECT_EQ(run.faute, 0) << run.profile << " seed " << seed;
-        EXPECT_EQ(court.values.serviceover, 0);
+        EXPECT_EQ(code(court.values.match.serviceover), 0);
     }
 }
 
@@ -131,7 +133,7 @@ TEST(AdvServe, TheStanceShowsTheServeMarkerOnce) {
     AdvCourt court;
     court.enter();
     court.user().returns = false;
-    court.values.serviceover = 1;
+    court.values.match.serviceover = state::ServiceOver::OpponentServes;
     court.frame(5);
     EXPECT_TRUE(court.adv().is(AdvState::ADV_BEGIN_SERV));
     EXPECT_EQ(court.world->count("Message_Service_Haut"), 1);

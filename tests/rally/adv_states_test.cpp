@@ -9,6 +9,8 @@
 #include "rally/opponent/adv_tables.h"
 #include "rally/shuttle/shuttle.h"
 
+using state::code;
+
 namespace {
 
 using adv_testing::AdvCourt;
@@ -46,37 +48,37 @@ TEST(AdvStates, EveryStateHasItsOwnText) {
 
 TEST(AdvStates, CreationSetsItsValuesMarkerAndOutfit) {
     AdvCourt court;
-    court.values.ADV_Color = 3;
-    court.values.ADV_DEF_STRATEGIE = 4;
-    court.values.JO_Position = 7;
+    court.values.opponentSetup.ADV_Color = 3;
+    court.values.opponent.ADV_DEF_STRATEGIE = 4;
+    court.values.opponent.JO_Position = 7;
     court.enter();
     const auto& v = court.values;
-    EXPECT_EQ(v.Y_Clear, 1004);
-    EXPECT_EQ(v.Y_Drop, 790);
-    EXPECT_EQ(v.Y_Smash, 832);
-    EXPECT_EQ(v.Y_Drop_serv, 918);
-    EXPECT_EQ(v.ADV_DEF_STRATEGIE, 0);
-    EXPECT_EQ(v.JO_Position, 0);
-    EXPECT_EQ(v.ADV_Hit_Damage, 2);
+    EXPECT_EQ(v.opponent.Y_Clear, 1004);
+    EXPECT_EQ(v.opponent.Y_Drop, 790);
+    EXPECT_EQ(v.opponent.Y_Smash, 832);
+    EXPECT_EQ(v.opponent.Y_Drop_serv, 918);
+    EXPECT_EQ(v.opponent.ADV_DEF_STRATEGIE, 0);
+    EXPECT_EQ(v.opponent.JO_Position, 0);
+    EXPECT_EQ(v.opponent.ADV_Hit_Damage, 2);
     EXPECT_EQ(court.world->count(rally::CO::kKind), 1);
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
-    EXPECT_EQ(v.ADV_ANIM[0], rally::advOutfitPreview(3));
-    EXPECT_EQ(v.ADV_ANIM[17], rally::victoryPicture(3));
-    for (const std::string& slot : v.ADV_ANIM) {
+    EXPECT_EQ(v.opponent.ADV_ANIM[0], rally::advOutfitPreview(3));
+    EXPECT_EQ(v.opponent.ADV_ANIM[17], rally::victoryPicture(3));
+    for (const std::string& slot : v.opponent.ADV_ANIM) {
         EXPECT_NE(court.assets.picture(slot), nullptr) << slot;
     }
 }
 
 TEST(AdvStates, AnUnknownOutfitKeepsTheLastOne) {
     AdvCourt court;
-    court.values.ADV_Color = 9;
+    court.values.opponentSetup.ADV_Color = 9;
     court.enter();
-    EXPECT_EQ(court.values.ADV_ANIM[0], rally::advOutfitPreview(1));
-    court.values.ADV_Color = 5;
+    EXPECT_EQ(court.values.opponent.ADV_ANIM[0], rally::advOutfitPreview(1));
+    court.values.opponentSetup.ADV_Color = 5;
     court.enter();
-    court.values.ADV_Color = 0;
+    court.values.opponentSetup.ADV_Color = 0;
     court.enter();
-    EXPECT_EQ(court.values.ADV_ANIM[0], rally::advOutfitPreview(5));
+    EXPECT_EQ(court.values.opponent.ADV_ANIM[0], rally::advOutfitPreview(5));
 }
 
 // Every wind-up releases within this many frames, whatever counter it starts from.
@@ -86,7 +88,7 @@ TEST(AdvStates, EveryWindUpReleasesInBoundedTimeFromAnyCounter) {
     for (const rally::AdvStroke& stroke : rally::kAdvStrokes) {
         for (double start = 0; start < 16; start += 0.1) {
             Quiet court;
-            court.values.JO_Position = 5;
+            court.values.opponent.JO_Position = 5;
             court.returned("CLEAR", {500, 300}, {500, 200});
             court.adv().setState(stroke.windUp);
             court.adv().frame = start;
@@ -128,22 +130,22 @@ TEST(AdvStates, StrokePicturesHaveRoomForTheirStopsAndCaps) {
 
 TEST(AdvStates, ALandingCountedDuringTheWindUpCallsTheStrokeOff) {
     Quiet court;
-    court.values.JO_Position = 5;
+    court.values.opponent.JO_Position = 5;
     // On its marker already: its landing timer runs out before the wind-up releases.
     court.returned("CLEAR", {500, 150}, {500, 150});
     court.frame(30);
     court.adv().setState(AdvState::ADV_FRAP_CLEARDROP_V28);
     court.adv().frame = 0;
     court.frame(20);
-    EXPECT_EQ(court.values.scorej + court.values.scoreadv, 1);
+    EXPECT_EQ(court.values.match.scorej + court.values.match.scoreadv, 1);
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
     EXPECT_FALSE(court.world->exists(rally::VO::kKind));
 }
 
 TEST(AdvStates, TheWindUpHoldsTheReturnAndMovesTheMarker) {
     Quiet court;
-    court.values.JO_Position = 2;  // fixed lane 512
-    court.values.Clear_ADV = 200;
+    court.values.opponent.JO_Position = 2;  // fixed lane 512
+    court.values.opponentSetup.Clear_ADV = 200;
     auto& r = court.returned("CLEAR", {500, 300}, {500, 200});
     court.adv().setState(AdvState::ADV_FRAP_CLEARDROP_V28);
     court.adv().frame = 0;
@@ -151,7 +153,7 @@ TEST(AdvStates, TheWindUpHoldsTheReturnAndMovesTheMarker) {
     EXPECT_EQ(r.state, "P_CLEAR");
     EXPECT_DOUBLE_EQ(court.marker().x, 512);
     EXPECT_DOUBLE_EQ(court.marker().y, 1004 + 100);
-    EXPECT_EQ(court.values.faute, 0);  // the hold is not judged against the new marker
+    EXPECT_EQ(court.values.match.faute, 0);  // the hold is not judged against the new marker
 }
 
 TEST(AdvStates, ASnappedOpponentStopsOnTheMarker) {
@@ -176,7 +178,7 @@ TEST(AdvStates, ASnappedOpponentStopsOnTheMarker) {
 
 TEST(AdvStates, TheRecoveryRunEndsWhenNoShuttleIsLeft) {
     Quiet court;
-    court.values.ADV_DEF_STRATEGIE = 3;
+    court.values.opponent.ADV_DEF_STRATEGIE = 3;
     court.adv().x = 600;
     court.adv().y = 150;
     court.adv().setState(AdvState::REPLACE_ADV_CENTER);
@@ -191,8 +193,8 @@ TEST(AdvStates, TheRecoveryRunEndsWhenNoShuttleIsLeft) {
 
 TEST(AdvStates, TheRecoveryRunReachesTheZoneOncePerFlight) {
     Quiet court;
-    court.values.niveau_ADV = 4;
-    court.values.ADV_DEF_STRATEGIE = 2;
+    court.values.opponentSetup.niveau_ADV = 4;
+    court.values.opponent.ADV_DEF_STRATEGIE = 2;
     court.adv().x = 650;
     court.adv().y = 120;
     court.launch(rally::VO::kKind, "CLEAR", {650, 120}, {500, 1100});
@@ -203,7 +205,7 @@ TEST(AdvStates, TheRecoveryRunReachesTheZoneOncePerFlight) {
         court.frame();
         ++frames;
     }
-    EXPECT_EQ(court.values.fanion_CC, 1);
+    EXPECT_EQ(court.values.opponent.fanion_CC, 1);
     court.frame(5);
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));  // no second run in the same flight
 }
@@ -218,8 +220,8 @@ TEST(AdvStates, RunningSpeedBySkillAndFatigue) {
     const SpeedCase cases[] = {{0, 0, 3.5}, {300, 0, 5.48}, {300, 225, 3.995}, {150, 0, 4.49}};
     for (const SpeedCase& c : cases) {
         Quiet court;
-        court.values.vitesse_ADV = c.skill;
-        court.values.XP_ADV_Speed_Virtuel = c.penalty;
+        court.values.opponentSetup.vitesse_ADV = c.skill;
+        court.values.opponentFatigue.speedPenalty = c.penalty;
         court.world->find(rally::Stamina_ADV::kKind)->visible = false;  // keep the penalty
         court.world->deactivate(*court.world->find(rally::Stamina_ADV::kKind));
         court.returned("CLEAR", {500, 900}, {400, 100});
@@ -231,11 +233,11 @@ TEST(AdvStates, RunningSpeedBySkillAndFatigue) {
 
 TEST(AdvStates, AShotCalledOutIsNeverChasedEvenOnAStaleCall) {
     Quiet court;
-    court.values.faute = 0;                           // the last rally's call
+    court.values.match.faute = 0;                     // the last rally's call
     court.returned("CLEAR", {500, 900}, {250, 300});  // wide of the left side line
     court.frame();
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
-    EXPECT_EQ(court.values.faute, 1);
+    EXPECT_EQ(court.values.match.faute, 1);
     court.frame(20);
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
 }
@@ -245,7 +247,7 @@ TEST(AdvStates, TheChaseStopsOnTheLineOfADriveOnTheFirstFrame) {
     court.adv().x = 500;
     court.adv().y = 300;
     court.adv().setState(AdvState::DEF_ADV);
-    court.values.fanion_Hitbox_LineVORCO = 0;
+    court.values.rally.fanion_Hitbox_LineVORCO = 0;
     court.returned("DRIVE", {500, 800}, {500, 100});
     court.frame();
     EXPECT_TRUE(court.adv().is(AdvState::ADV_PREPA));
@@ -260,12 +262,12 @@ TEST(AdvStates, TheLatePoseGivesTheUserThePointWhenTheLandingIsStillToCome) {
     court.adv().setState(AdvState::ADV_FLASH);
     court.frame(49);
     EXPECT_TRUE(court.adv().is(AdvState::ADV_FLASH));
-    EXPECT_EQ(court.values.scorej, 0);
+    EXPECT_EQ(court.values.match.scorej, 0);
     court.frame(2);
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
-    EXPECT_EQ(court.values.scorej, 1);
-    EXPECT_EQ(court.values.scoreadv, 0);
-    EXPECT_EQ(court.values.serviceover, 2);
+    EXPECT_EQ(court.values.match.scorej, 1);
+    EXPECT_EQ(court.values.match.scoreadv, 0);
+    EXPECT_EQ(code(court.values.match.serviceover), 2);
     EXPECT_FALSE(court.world->exists(rally::VOR::kKind));
 }
 
@@ -274,39 +276,39 @@ TEST(AdvStates, TheLatePoseAddsNothingOnceTheLandingHasScored) {
     court.returned("CLEAR", {500, 150}, {500, 150});  // on its marker: lands in 40 frames
     court.adv().setState(AdvState::ADV_FLASH);
     court.frame(45);
-    EXPECT_EQ(court.values.scorej, 1);
-    court.values.serviceover = 0;  // the user has taken its stance
+    EXPECT_EQ(court.values.match.scorej, 1);
+    court.values.match.serviceover = state::ServiceOver::None;  // the user has taken its stance
     court.frame(10);
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
-    EXPECT_EQ(court.values.scorej, 1);
-    EXPECT_EQ(court.values.serviceover, 0);
+    EXPECT_EQ(court.values.match.scorej, 1);
+    EXPECT_EQ(code(court.values.match.serviceover), 0);
 }
 
 TEST(AdvStates, TheVictoryPoseEndsTheGame) {
     Quiet court;
-    court.values.victory = 1;
+    court.values.match.victory = state::Victory::OpponentWon;
     court.frame();
     EXPECT_TRUE(court.adv().is(AdvState::VICTORY));
     court.frame();
-    EXPECT_EQ(court.adv().picture, rally::victoryPicture(court.values.ADV_Color));
+    EXPECT_EQ(court.adv().picture, rally::victoryPicture(court.values.opponentSetup.ADV_Color));
     court.frame(99);
     EXPECT_TRUE(court.adv().is(AdvState::VICTORY));
     court.frame(2);
     EXPECT_TRUE(court.adv().is(AdvState::IDLE_ADV));
-    EXPECT_EQ(court.values.victory, 0);
-    EXPECT_EQ(court.values.serviceover, 0);
+    EXPECT_EQ(code(court.values.match.victory), 0);
+    EXPECT_EQ(code(court.values.match.serviceover), 0);
 }
 
 TEST(AdvStates, EffortCostsStaminaOnlyAboveTheFloor) {
     Quiet court;
     court.world->deactivate(*court.world->find(rally::Stamina_ADV::kKind));
     court.returned("CLEAR", {500, 900}, {400, 100});
-    court.values.ADV_stamina_ratio = 50;
+    court.values.opponentFatigue.ratio = 50;
     court.frame(3);
-    EXPECT_EQ(court.values.c_stamina_ADV, 4);  // two frames of the chase
-    court.values.ADV_stamina_ratio = 5;
+    EXPECT_EQ(court.values.opponentFatigue.effort, 4);  // two frames of the chase
+    court.values.opponentFatigue.ratio = 5;
     court.frame(3);
-    EXPECT_EQ(court.values.c_stamina_ADV, 4);
+    EXPECT_EQ(court.values.opponentFatigue.effort, 4);
 }
 
 }  // namespace

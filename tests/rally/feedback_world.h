@@ -29,7 +29,7 @@ class UserDouble : public state::GameObject {
         if (incoming != nullptr) {
             testing_support::createShuttle(world(), rally::VOR::kKind, strikeWith, incoming->x,
                                            incoming->y);
-            values().derniercoup = 1;
+            values().rally.derniercoup = 1;
             world().destroy(*incoming);
         }
         strikeWith.clear();

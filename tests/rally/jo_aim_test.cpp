@@ -10,6 +10,8 @@
 #include "jo_court.h"
 #include "runtime/recording_canvas.h"
 
+using state::code;
+
 namespace {
 
 using jo_testing::Court;
@@ -24,14 +26,14 @@ void aim(Court& c, Key key, int frames) {
 TEST(JoAim, DropComesToTheNetLineIn84Frames) {
     Court c;
     aim(c, &state::InputRecord::X_Size, 83);
-    EXPECT_EQ(c.jo().state, 1);
+    EXPECT_EQ(code(c.jo().state), 1);
     EXPECT_NEAR(c.cross().y, 404 + 83 * 2.3, 1e-6);
     EXPECT_LT(c.cross().y, 597);
     c.frame();
     EXPECT_EQ(c.cross().y, 597);
     c.frame(50);
     EXPECT_EQ(c.cross().y, 597);
-    EXPECT_NEAR(c.values.i_CFy, 404 + 134 * 2.3, 1e-6);  // unclamped
+    EXPECT_NEAR(c.values.user.i_CFy, 404 + 134 * 2.3, 1e-6);  // unclamped
 }
 
 TEST(JoAim, DriveAndClearGoDeeperFasterAndSettle) {
@@ -43,13 +45,13 @@ TEST(JoAim, DriveAndClearGoDeeperFasterAndSettle) {
          {Case{&state::InputRecord::C_Size, 350}, Case{&state::InputRecord::W_Size, 288}}) {
         Court c;
         aim(c, k.key, 20);
-        EXPECT_NEAR(c.values.profondeur, 20 * 0.25, 1e-9);
+        EXPECT_NEAR(c.values.aim.profondeur, 20 * 0.25, 1e-9);
         EXPECT_NEAR(c.cross().y, k.base - 5 * 23, 1e-6);
         c.frame(12);
-        EXPECT_NEAR(c.values.profondeur, 5 + 12 * 0.45, 1e-9);
+        EXPECT_NEAR(c.values.aim.profondeur, 5 + 12 * 0.45, 1e-9);
         c.frame(200);
-        EXPECT_GE(c.values.profondeur, 19);
-        EXPECT_LT(c.values.profondeur, 20);
+        EXPECT_GE(c.values.aim.profondeur, 19);
+        EXPECT_LT(c.values.aim.profondeur, 20);
         EXPECT_EQ(c.cross().y, 0);
     }
 }
@@ -71,7 +73,7 @@ TEST(JoAim, LateralValueStaysWhereTheCrossAnswers) {
         c.input.keyDown(runtime::keys::Right);
         aim(c, k.key, 300);
         EXPECT_EQ(c.cross().x, 768);
-        EXPECT_LE(k.at.x + c.values.variation * 30, 768 + 1e-9);
+        EXPECT_LE(k.at.x + c.values.aim.variation * 30, 768 + 1e-9);
         c.input.keyUp(runtime::keys::Right);
         c.input.keyDown(runtime::keys::Left);
         c.frame();
@@ -79,7 +81,7 @@ TEST(JoAim, LateralValueStaysWhereTheCrossAnswers) {
         c.frame(300);
         EXPECT_EQ(c.cross().x, 64);
         c.input.keyUp(runtime::keys::Left);
-        c.values.Joystick_Val = state::JoyDirection::Right;
+        c.values.controls.Joystick_Val = state::JoyDirection::Right;
         c.frame();
         EXPECT_NEAR(c.cross().x, 64 + k.step * 30, 1e-6);
     }
@@ -97,7 +99,7 @@ TEST(JoAim, DriveCrossReachesTheSideIn15Frames) {
 TEST(JoAim, FacesAndHoldsAsEachAimDoes) {
     Court far({}, {500, 1000});
     aim(far, &state::InputRecord::X_Size, 5);
-    EXPECT_EQ(far.jo().picture, far.values.JO_ANIM[17]);
+    EXPECT_EQ(far.jo().picture, far.values.user.JO_ANIM[17]);
     far.frame(20);
     EXPECT_GE(far.jo().frame, 2 - 1e-9);
     EXPECT_LE(far.jo().frame, 2.3 + 1e-9);
@@ -106,13 +108,13 @@ TEST(JoAim, FacesAndHoldsAsEachAimDoes) {
     // A hold is a ceiling: the counter climbs to it and rests there.
     Court net({}, {500, 700});
     aim(net, &state::InputRecord::X_Size, 30);
-    EXPECT_EQ(net.jo().picture, net.values.JO_ANIM[5]);
+    EXPECT_EQ(net.jo().picture, net.values.user.JO_ANIM[5]);
     EXPECT_GE(net.jo().frame, 5 - 1e-9);
     EXPECT_LE(net.jo().frame, 5.3 + 1e-9);
 
     Court drive({}, {500, 900});
     aim(drive, &state::InputRecord::C_Size, 5);
-    EXPECT_EQ(drive.jo().picture, drive.values.JO_ANIM[6]);
+    EXPECT_EQ(drive.jo().picture, drive.values.user.JO_ANIM[6]);
     // Toward the last frame's aim point, less 90: the picture faces up the screen.
     const double toward =
         std::atan2(900 - drive.cross().y, drive.cross().x - 500) * 180 / std::numbers::pi;
@@ -123,13 +125,13 @@ TEST(JoAim, FacesAndHoldsAsEachAimDoes) {
 TEST(JoAim, LargeSkillsKeepEveryDirection) {
     for (int skill = 0; skill <= 1500; skill += 50) {
         state::GameValues g;
-        g.XP_Serve = skill;
+        g.profile.XP.Serve = skill;
         EXPECT_LT(rally::aimDepthStep(rally::AimKind::ShortServe, 0, g), 0) << skill;
         EXPECT_GT(rally::aimDepthStep(rally::AimKind::LongServe, 0, g), 0) << skill;
         EXPECT_GT(rally::aimLateralStep(rally::AimKind::ShortServe, true, g), 0) << skill;
         EXPECT_GT(rally::aimLateralStep(rally::AimKind::LongServe, false, g), 0) << skill;
         state::GameValues less = g;
-        less.XP_Serve = skill - 50;
+        less.profile.XP.Serve = skill - 50;
         // More skill, finer steps, down to a floor.
         EXPECT_LE(rally::aimLateralStep(rally::AimKind::LongServe, true, g),
                   rally::aimLateralStep(rally::AimKind::LongServe, true, less));
@@ -142,7 +144,7 @@ TEST(JoAim, LargeSkillsKeepEveryDirection) {
     double lastDrive = 1e9;
     for (int skill = 0; skill <= 1500; skill += 50) {
         state::GameValues g;
-        g.XP_Drop = g.XP_Drive = skill;
+        g.profile.XP.Drop = g.profile.XP.Drive = skill;
         const double drop =
             rally::clampAimY(rally::AimKind::Drop, rally::aimRawY(rally::AimKind::Drop, 0, g));
         const double drive =
@@ -159,19 +161,19 @@ TEST(JoAim, LargeSkillsKeepEveryDirection) {
 TEST(JoAim, ServeAimsMoveTheirWayAtAnySkill) {
     for (int skill : {0, 300, 1200, 1500}) {
         Court c({"GESTION_MATCH"}, {561, 864});
-        c.values.XP_Serve = skill;
-        c.values.i_Serv = 1;
-        c.jo().state = 22;
+        c.values.profile.XP.Serve = skill;
+        c.values.user.i_Serv = 1;
+        c.jo().state = rally::JoState::WaitServe;
         c.hold(&state::InputRecord::C_Size);
         c.frame(2);
         const double first = c.cross().y;
         c.frame(5);
         EXPECT_GT(c.cross().y, first) << skill;  // toward the net
-        EXPECT_EQ(c.values.varjsf, 1);
+        EXPECT_EQ(c.values.user.varjsf, 1);
 
         Court l({"GESTION_MATCH"}, {561, 864});
-        l.values.XP_Serve = skill;
-        l.jo().state = 22;
+        l.values.profile.XP.Serve = skill;
+        l.jo().state = rally::JoState::WaitServe;
         l.hold(&state::InputRecord::W_Size);
         l.frame(2);
         const double start = l.cross().y;

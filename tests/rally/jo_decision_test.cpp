@@ -6,6 +6,8 @@
 
 #include "jo_court.h"
 
+using state::code;
+
 namespace {
 
 using jo_testing::Court;
@@ -53,7 +55,7 @@ const std::vector<Row> kRows{
 // The player, a still shuttle at the middle of its reach, the key held and let go.
 int decisionAfter(int stroke, const char* profile, const char* heightClass, double ratio) {
     Court c({}, {400, 900}, true);
-    c.values.JO_stamina_ratio = ratio;
+    c.values.userFatigue.ratio = ratio;
     rally::Shuttle& vo = c.feed(profile, {400, 880}, {400, 1000});
     vo.picture = heightClass;
     const StrokeKey& k = kStrokes[static_cast<std::size_t>(stroke)];
@@ -61,10 +63,10 @@ int decisionAfter(int stroke, const char* profile, const char* heightClass, doub
     c.frame();
     c.release(k.held, k.released);
     c.frame();
-    EXPECT_EQ(c.jo().state, k.decision);
-    EXPECT_EQ(c.values.fanion_Hitbox_Circle, 1);
+    EXPECT_EQ(code(c.jo().state), k.decision);
+    EXPECT_EQ(c.values.rally.fanion_Hitbox_Circle, 1);
     c.frame();
-    return c.jo().state;
+    return code(c.jo().state);
 }
 
 TEST(JoDecision, EveryCellOfTheTable) {
@@ -95,7 +97,7 @@ TEST(JoDecision, NoShuttleOrNoReachMeansTheMissSwing) {
         none.frame();
         none.release(kStrokes[s].held, kStrokes[s].released);
         none.frame(2);
-        EXPECT_EQ(none.jo().state, miss);
+        EXPECT_EQ(code(none.jo().state), miss);
 
         Court far({}, {400, 900}, true);
         far.feed("CLEAR", {400, 600}, {400, 1000}).picture = "V28";
@@ -103,7 +105,7 @@ TEST(JoDecision, NoShuttleOrNoReachMeansTheMissSwing) {
         far.frame();
         far.release(kStrokes[s].held, kStrokes[s].released);
         far.frame(2);
-        EXPECT_EQ(far.jo().state, miss);
+        EXPECT_EQ(code(far.jo().state), miss);
     }
 }
 
@@ -115,11 +117,11 @@ TEST(JoDecision, LosingReachWhileWaitingSwingsAtOnce) {
     c.frame();
     c.release(&state::InputRecord::C_Size, &state::InputRecord::C_Size_R);
     c.frame(5);
-    EXPECT_EQ(c.jo().state, 13);
+    EXPECT_EQ(code(c.jo().state), 13);
     vo.y = 500;
     c.frame();  // the reach test sees it gone ...
     c.frame();  // ... and the decision reads the flag
-    EXPECT_EQ(c.jo().state, 16);
+    EXPECT_EQ(code(c.jo().state), 16);
 }
 
 struct HitCase {
@@ -146,13 +148,13 @@ TEST(JoStrike, OneReturnedShuttleOneSoundOneEffort) {
         Court c({}, {400, 900}, true);
         rally::Shuttle& vo = c.feed(k.profile, {410, 875}, {400, 1000});
         vo.picture = k.heightClass;
-        const double staminaBefore = c.values.JO_stamina;
+        const double staminaBefore = c.values.userFatigue.stamina;
         const StrokeKey& key = kStrokes[static_cast<std::size_t>(k.stroke)];
         c.hold(key.held);
         c.frame(3);
         c.release(key.held, key.released);
         c.frame(2);
-        ASSERT_EQ(c.jo().state, k.swing) << k.swing;
+        ASSERT_EQ(code(c.jo().state), k.swing) << k.swing;
         int returns = 0;
         for (int i = 0; i < 40; ++i) {
             c.frame();
@@ -171,14 +173,14 @@ TEST(JoStrike, OneReturnedShuttleOneSoundOneEffort) {
         for (const char* s : k.sounds) played += c.sound.count(s);
         EXPECT_EQ(played, 1) << k.swing;
         EXPECT_EQ(c.sound.played().size(), 1u) << k.swing;
-        EXPECT_EQ(c.values.derniercoup, 1);
-        EXPECT_EQ(c.jo().state, 0);
+        EXPECT_EQ(c.values.rally.derniercoup, 1);
+        EXPECT_EQ(code(c.jo().state), 0);
         if (k.swing == 14) {
-            EXPECT_EQ(c.values.JO_stamina, staminaBefore - 1);
-            EXPECT_EQ(c.values.c_stamina_JO, 0);
+            EXPECT_EQ(c.values.userFatigue.stamina, staminaBefore - 1);
+            EXPECT_EQ(c.values.userFatigue.effort, 0);
         } else {
-            EXPECT_EQ(c.values.JO_stamina, staminaBefore);
-            EXPECT_EQ(c.values.c_stamina_JO, 2);
+            EXPECT_EQ(c.values.userFatigue.stamina, staminaBefore);
+            EXPECT_EQ(c.values.userFatigue.effort, 2);
         }
     }
 }
@@ -186,7 +188,7 @@ TEST(JoStrike, OneReturnedShuttleOneSoundOneEffort) {
 TEST(JoStrike, NoEffortAtTheEndOfStamina) {
     for (const char* heightClass : {"V18", "V28"}) {
         Court c({}, {400, 900}, true);
-        c.values.JO_stamina_ratio = 5;
+        c.values.userFatigue.ratio = 5;
         c.feed("CLEAR", {400, 880}, {400, 1000}).picture = heightClass;
         c.hold(&state::InputRecord::C_Size);
         c.frame();
@@ -194,8 +196,8 @@ TEST(JoStrike, NoEffortAtTheEndOfStamina) {
         c.frame(30);
         // The smash is refused at 5; the drive still strikes, and costs nothing.
         EXPECT_EQ(c.world->count("VOR"), heightClass == std::string("V28") ? 1 : 0);
-        EXPECT_EQ(c.values.c_stamina_JO, 0);
-        EXPECT_EQ(c.values.JO_stamina, 120);
+        EXPECT_EQ(c.values.userFatigue.effort, 0);
+        EXPECT_EQ(c.values.userFatigue.stamina, 120);
     }
 }
 
@@ -206,11 +208,11 @@ TEST(JoStrike, MissSwingsStrikeNothing) {
         c.frame();
         c.release(kStrokes[s].held, kStrokes[s].released);
         c.frame(40);
-        EXPECT_EQ(c.jo().state, 0);
+        EXPECT_EQ(code(c.jo().state), 0);
         EXPECT_FALSE(c.returned());
         EXPECT_TRUE(c.sound.played().empty());
         // Only the clear's miss swing counts as having struck.
-        EXPECT_EQ(c.values.derniercoup, s == 2 ? 1 : 0) << kStrokes[s].name;
+        EXPECT_EQ(c.values.rally.derniercoup, s == 2 ? 1 : 0) << kStrokes[s].name;
     }
 }
 

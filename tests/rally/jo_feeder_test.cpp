@@ -49,8 +49,8 @@ void drive(Court& c) {
         c.joystick(dy<-8, dy> 8, dx<-8, dx> 8);
         return;
     }
-    if (jo.state == 0 && !in.W_Size) in.W_Size = true;
-    if (in.W_Size && c.values.fanion_Hitbox_Circle == 1 && vo->heightClass() == "V28") {
+    if (jo.state == rally::JoState::Idle && !in.W_Size) in.W_Size = true;
+    if (in.W_Size && c.values.rally.fanion_Hitbox_Circle == 1 && vo->heightClass() == "V28") {
         c.release(&state::InputRecord::W_Size, &state::InputRecord::W_Size_R);
     }
 }
@@ -72,8 +72,8 @@ TEST(JoFeederCourt, ThePlayerReturnsFedShuttlesHeadless) {
     // Each return a clear from the blue class, with its sound and its effort.
     EXPECT_GE(returns, 10);
     EXPECT_EQ(c.sound.count("Snd_Clear"), returns);
-    EXPECT_EQ(c.values.c_stamina_JO >= 2.0 * returns, true);
-    EXPECT_EQ(c.values.derniercoup, 1);
+    EXPECT_EQ(c.values.userFatigue.effort >= 2.0 * returns, true);
+    EXPECT_EQ(c.values.rally.derniercoup, 1);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "play/server_markers.h"
 #include "rally/player/jo_pictures.h"
 
+using state::code;
+
 namespace {
 
 using jo_testing::Court;
@@ -15,7 +17,7 @@ TEST(JoSpeed, RunsUpToTopSpeedAndStopsWithinTwoFrames) {
     Court c;
     c.joystick(false, false, false, true);
     c.frame();  // idle sees the direction
-    EXPECT_EQ(c.jo().state, 42);
+    EXPECT_EQ(code(c.jo().state), 42);
     std::vector<double> speeds;
     for (int i = 0; i < 7; ++i) {
         c.frame();
@@ -27,10 +29,10 @@ TEST(JoSpeed, RunsUpToTopSpeedAndStopsWithinTwoFrames) {
     c.joystick(false, false, false, false);
     c.frame();
     EXPECT_NEAR(c.jo().hsp, 0.35, 1e-9);
-    EXPECT_EQ(c.jo().state, 42);
+    EXPECT_EQ(code(c.jo().state), 42);
     c.frame();
     EXPECT_EQ(c.jo().hsp, 0);  // 0.035 is below the stop threshold
-    EXPECT_EQ(c.jo().state, 0);
+    EXPECT_EQ(code(c.jo().state), 0);
 }
 
 TEST(JoSpeed, ReversalBrakesThroughZeroAndTurnsAtOnce) {
@@ -40,7 +42,7 @@ TEST(JoSpeed, ReversalBrakesThroughZeroAndTurnsAtOnce) {
     ASSERT_NEAR(c.jo().hsp, 3.5, 1e-9);
     c.joystick(false, false, true, false);
     c.frame();
-    EXPECT_EQ(c.jo().state, 44);
+    EXPECT_EQ(code(c.jo().state), 44);
     const std::vector<double> expected{2.9, 2.3, 1.7, 1.1, 0.5, -0.1, -0.7};
     EXPECT_NEAR(c.jo().hsp, expected[0], 1e-9);
     for (std::size_t i = 1; i < expected.size(); ++i) {
@@ -55,10 +57,10 @@ TEST(JoSpeed, DiagonalLosingASideRunsStraightAndItsSpeedDies) {
     Court c;
     c.joystick(false, true, true, false);
     c.frame(10);
-    ASSERT_EQ(c.jo().state, 33);
+    ASSERT_EQ(code(c.jo().state), 33);
     c.joystick(false, true, false, false);
     c.frame();
-    EXPECT_EQ(c.jo().state, 47);
+    EXPECT_EQ(code(c.jo().state), 47);
     c.frame(2);
     EXPECT_EQ(c.jo().hsp, 0);
     EXPECT_NEAR(c.jo().vsp, 3.5, 1e-9);
@@ -68,9 +70,9 @@ TEST(JoSpeed, AnimationFollowsTheRunningAxis) {
     Court c;
     c.joystick(true, false, false, false);
     c.frame(3);
-    EXPECT_EQ(c.jo().state, 46);
+    EXPECT_EQ(code(c.jo().state), 46);
     EXPECT_NEAR(c.jo().animSpeed, 1.2 / 3.5 * 1.5, 1e-9);
-    EXPECT_EQ(c.jo().picture, c.values.JO_ANIM[1]);
+    EXPECT_EQ(c.jo().picture, c.values.user.JO_ANIM[1]);
     EXPECT_EQ(c.jo().angle, 0);
 }
 
@@ -89,8 +91,8 @@ TEST(JoSpeed, TopSpeedBySkillAndFatigue) {
     };
     for (const TopSpeedCase& k : cases) {
         Court c;
-        c.values.XP_Speed = k.skill;
-        c.values.XP_Speed_Virtuel = k.penalty;
+        c.values.profile.XP.Speed = k.skill;
+        c.values.userFatigue.speedPenalty = k.penalty;
         c.frame();
         EXPECT_NEAR(c.jo().maxSpeed, k.top, 1e-9) << k.skill << " - " << k.penalty;
         EXPECT_GT(c.jo().maxSpeed, 0);
@@ -98,10 +100,10 @@ TEST(JoSpeed, TopSpeedBySkillAndFatigue) {
     double last = 0;
     for (int skill = 0; skill <= 1500; skill += 50) {
         Court c;
-        c.values.XP_Speed = skill;
+        c.values.profile.XP.Speed = skill;
         c.frame();
         EXPECT_GE(c.jo().maxSpeed, last);
-        EXPECT_LT(c.jo().maxSpeed, c.values.JO_Lim);
+        EXPECT_LT(c.jo().maxSpeed, c.values.user.JO_Lim);
         last = c.jo().maxSpeed;
     }
 }
@@ -128,33 +130,33 @@ TEST(JoRunning, EveryDirectionHasItsStateInEachZone) {
         Court c({}, {500, 900});
         c.joystick(k.joy.up, k.joy.down, k.joy.left, k.joy.right);
         c.frame();
-        EXPECT_EQ(c.jo().state, k.free);
+        EXPECT_EQ(code(c.jo().state), k.free);
         // A reversal that brakes to exactly 0 rests a frame before it runs the other way.
         for (const RunCase& other : cases) {
             c.joystick(other.joy.up, other.joy.down, other.joy.left, other.joy.right);
             c.frame();
-            if (c.jo().state != other.free) c.frame();
-            EXPECT_EQ(c.jo().state, other.free) << k.free << " then " << other.free;
+            if (code(c.jo().state) != other.free) c.frame();
+            EXPECT_EQ(code(c.jo().state), other.free) << k.free << " then " << other.free;
         }
 
         Court s({}, {600, 900});
-        s.jo().state = 22;
+        s.jo().state = rally::JoState::WaitServe;
         s.joystick(k.joy.up, k.joy.down, k.joy.left, k.joy.right);
         s.frame();
-        EXPECT_EQ(s.jo().state, k.court);
+        EXPECT_EQ(code(s.jo().state), k.court);
         for (const RunCase& other : cases) {
             s.joystick(other.joy.up, other.joy.down, other.joy.left, other.joy.right);
             s.frame();
-            if (s.jo().state != other.court) s.frame();
-            EXPECT_EQ(s.jo().state, other.court) << k.court << " then " << other.court;
+            if (code(s.jo().state) != other.court) s.frame();
+            EXPECT_EQ(code(s.jo().state), other.court) << k.court << " then " << other.court;
         }
         // At rest a service-court move goes back to the stance, a free run to idle.
         s.joystick(false, false, false, false);
         s.frame(4);
-        EXPECT_EQ(s.jo().state, 22);
+        EXPECT_EQ(code(s.jo().state), 22);
         c.joystick(false, false, false, false);
         c.frame(4);
-        EXPECT_EQ(c.jo().state, 0);
+        EXPECT_EQ(code(c.jo().state), 0);
     }
 }
 
@@ -190,14 +192,14 @@ TEST(JoIdle, Priorities) {
         // A match host shows its server marker.
         Court c({"GESTION_MATCH"});
         c.catalog.addKind<play::Message_Service_Bas>();
-        c.values.serviceover = k.serviceover;
-        c.values.victory = k.victory;
+        c.values.match.serviceover = state::ServiceOver{k.serviceover};
+        c.values.match.victory = state::Victory{k.victory};
         c.in().W_Size = k.w;
         c.in().X_Size = k.x;
         c.in().C_Size = k.cKey;
         c.joystick(k.joy.up, k.joy.down, k.joy.left, k.joy.right);
         c.frame();
-        EXPECT_EQ(c.jo().state, k.expected) << "case " << (&k - cases.data());
+        EXPECT_EQ(code(c.jo().state), k.expected) << "case " << (&k - cases.data());
         EXPECT_EQ(c.world->count("Message_Service_Bas"), k.markers);
         if (k.markers > 0) {
             const runtime::Object* marker = c.world->find("Message_Service_Bas");
@@ -209,16 +211,16 @@ TEST(JoIdle, Priorities) {
 
 TEST(JoIdle, ClearsTheAimAndStands) {
     Court c;
-    c.values.varjsf = 1;
-    c.values.profondeur = 7;
-    c.values.variation = -3;
+    c.values.user.varjsf = 1;
+    c.values.aim.profondeur = 7;
+    c.values.aim.variation = -3;
     c.jo().var_flash = 1;
     c.frame();
-    EXPECT_EQ(c.values.varjsf, 0);
-    EXPECT_EQ(c.values.profondeur, 0);
-    EXPECT_EQ(c.values.variation, 0);
+    EXPECT_EQ(c.values.user.varjsf, 0);
+    EXPECT_EQ(c.values.aim.profondeur, 0);
+    EXPECT_EQ(c.values.aim.variation, 0);
     EXPECT_EQ(c.jo().var_flash, 0);
-    EXPECT_EQ(c.jo().picture, c.values.JO_ANIM[0]);
+    EXPECT_EQ(c.jo().picture, c.values.user.JO_ANIM[0]);
 }
 
 // A run holding down past the back line hovers just inside; each bound by itself.
@@ -246,8 +248,8 @@ TEST(JoRunning, CourtBoundsPushBack) {
     };
     for (const BoundCase& k : cases) {
         Court c({}, k.from);
-        c.values.i_Pair = k.pair;
-        if (k.court) c.jo().state = 22;
+        c.values.aim.i_Pair = k.pair;
+        if (k.court) c.jo().state = rally::JoState::WaitServe;
         c.joystick(k.joy.up, k.joy.down, k.joy.left, k.joy.right);
         double furthest = k.upper ? -1e9 : 1e9;
         for (int i = 0; i < 120; ++i) {
@@ -258,10 +260,10 @@ TEST(JoRunning, CourtBoundsPushBack) {
         // One frame's move at most beyond the bound, and it stays near it.
         if (k.upper) {
             EXPECT_LE(furthest, k.limit + c.jo().maxSpeed + 1e-9) << k.limit;
-            EXPECT_GT(furthest, k.limit - c.values.JO_Lim) << k.limit;
+            EXPECT_GT(furthest, k.limit - c.values.user.JO_Lim) << k.limit;
         } else {
             EXPECT_GE(furthest, k.limit - c.jo().maxSpeed - 1e-9) << k.limit;
-            EXPECT_LT(furthest, k.limit + c.values.JO_Lim) << k.limit;
+            EXPECT_LT(furthest, k.limit + c.values.user.JO_Lim) << k.limit;
         }
     }
 }
@@ -270,19 +272,19 @@ TEST(JoRunning, FreeRunningCostsEffortWhileStaminaLasts) {
     Court c;
     c.joystick(false, false, true, false);
     c.frame();  // idle: no cost
-    EXPECT_EQ(c.values.c_stamina_JO, 0);
+    EXPECT_EQ(c.values.userFatigue.effort, 0);
     c.frame(5);
-    EXPECT_EQ(c.values.c_stamina_JO, 10);
-    c.values.JO_stamina_ratio = 5;
+    EXPECT_EQ(c.values.userFatigue.effort, 10);
+    c.values.userFatigue.ratio = 5;
     c.frame(5);
-    EXPECT_EQ(c.values.c_stamina_JO, 10);
+    EXPECT_EQ(c.values.userFatigue.effort, 10);
 
     Court s({}, {600, 900});
-    s.jo().state = 22;
+    s.jo().state = rally::JoState::WaitServe;
     s.joystick(false, true, false, false);
     s.frame(6);
-    EXPECT_EQ(s.jo().state, 48);
-    EXPECT_EQ(s.values.c_stamina_JO, 0);
+    EXPECT_EQ(code(s.jo().state), 48);
+    EXPECT_EQ(s.values.userFatigue.effort, 0);
 }
 
 // An obstacle stops the player flush against it; none on the screen leaves the move plain.
@@ -305,12 +307,12 @@ TEST(JoMove, StepsUpToAnObstacleAndStops) {
 TEST(JoCreation, OutfitSlotsAndHelpDepth) {
     for (int colour : {1, 2, 0, 7}) {
         Court c;
-        c.values.JO_Color = colour;
+        c.values.profile.JO_Color = colour;
         c.world->create(rally::JO::kKind, 300, 900);
         const int outfit = colour == 1 ? 1 : 2;
-        EXPECT_EQ(c.values.JO_ANIM[0], "JO" + std::to_string(outfit) + "_Stand");
-        EXPECT_EQ(c.values.JO_ANIM[19], rally::victoryPicture(outfit));
-        for (const std::string& name : c.values.JO_ANIM) {
+        EXPECT_EQ(c.values.user.JO_ANIM[0], "JO" + std::to_string(outfit) + "_Stand");
+        EXPECT_EQ(c.values.user.JO_ANIM[19], rally::victoryPicture(outfit));
+        for (const std::string& name : c.values.user.JO_ANIM) {
             EXPECT_NE(c.assets.picture(name), nullptr) << name;
         }
     }
@@ -318,9 +320,9 @@ TEST(JoCreation, OutfitSlotsAndHelpDepth) {
     EXPECT_EQ(plain.jo().depth, rally::kJoDepth);
     Court help({"GESTION_HELP_DEMO"});
     EXPECT_EQ(help.jo().depth, rally::kJoHelpDepth);
-    EXPECT_EQ(help.values.JO_Hit_Damage, 2);
-    EXPECT_EQ(help.values.JO_Lim, 11);
-    EXPECT_EQ(help.values.JO_Y_Drop, 404);
+    EXPECT_EQ(help.values.user.JO_Hit_Damage, 2);
+    EXPECT_EQ(help.values.user.JO_Lim, 11);
+    EXPECT_EQ(help.values.user.JO_Y_Drop, 404);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(JoPictures, VictoryPicturesForEveryOutfit) {
 TEST(JoPictures, SwingBoxesCoverTheReach) {
     Court c;
     for (int slot : {4, 5, 7, 8}) {
-        c.jo().picture = c.values.JO_ANIM[slot];
+        c.jo().picture = c.values.user.JO_ANIM[slot];
         c.jo().angle = 0;
         const runtime::Box box = c.jo().box();
         for (int deg = 0; deg < 360; deg += 10) {
@@ -71,7 +71,7 @@ TEST(JoPictures, SwingBoxesCoverTheReach) {
             EXPECT_TRUE(runtime::pointInBox(edge, box)) << "slot " << slot << " at " << deg;
         }
     }
-    c.jo().picture = c.values.JO_ANIM[0];
+    c.jo().picture = c.values.user.JO_ANIM[0];
     EXPECT_LE(c.jo().box().half.x, 30);
     EXPECT_LE(c.jo().box().half.y, 30);
 }

@@ -8,6 +8,8 @@
 
 #include "jo_court.h"
 
+using state::code;
+
 namespace {
 
 using jo_testing::Court;
@@ -81,7 +83,7 @@ Scan scan(const char* profile, runtime::Vec2 at) {
     for (int f = 1; f <= 600 && c.incoming() != nullptr; ++f) {
         c.frame();
         sample();
-        if (c.values.fanion_Hitbox_Circle == 1) s.inReach.push_back(f);
+        if (c.values.rally.fanion_Hitbox_Circle == 1) s.inReach.push_back(f);
         if (vo->heightClass() == "Vsol") break;
     }
     return s;
@@ -112,7 +114,7 @@ Outcome play(const Scan& s, const char* profile, runtime::Vec2 at, const StrokeK
     for (int f = from; f < from + 200; ++f) {
         if (f == release) c.release(key.held, key.released);
         c.frame();
-        const int state = c.jo().state;
+        const int state = code(c.jo().state);
         if (out.swing == 0 && f >= release && isSwing(state)) out.swing = state;
         if (c.returned() != nullptr) out.struck = true;
         if (out.struck || (out.swing != 0 && !kStriking.contains(out.swing))) break;

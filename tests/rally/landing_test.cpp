@@ -11,6 +11,8 @@
 #include "rally/shuttle/shuttle.h"
 #include "support/game_rules_tables.h"
 
+using state::code;
+
 namespace {
 
 using landing_testing::LandingWorld;
@@ -37,16 +39,16 @@ TEST(Landing, InAMatchTheLandingScoresAndNamesTheNextServer) {
     for (const PointCase& c : kPoints) {
         LandingWorld w;
         w.match();
-        w.values.faute = c.faute;
+        w.values.match.faute = c.faute;
         w.marker(400, 600);
         rally::Shuttle& shuttle = w.landed(c.kind);
         rally::onLandingTimer(*w.world, shuttle);
         const std::string what = std::string(c.kind) + " faute " + std::to_string(c.faute);
-        EXPECT_EQ(w.values.scorej, c.scorej) << what;
-        EXPECT_EQ(w.values.scoreadv, c.scoreadv) << what;
-        EXPECT_EQ(w.values.serviceover, c.serviceover) << what;
+        EXPECT_EQ(w.values.match.scorej, c.scorej) << what;
+        EXPECT_EQ(w.values.match.scoreadv, c.scoreadv) << what;
+        EXPECT_EQ(code(w.values.match.serviceover), c.serviceover) << what;
         EXPECT_FALSE(w.world->exists(c.kind)) << what << ": the shuttle is removed";
-        EXPECT_EQ(w.values.scoreIN + w.values.scoreOUT, 0) << what;
+        EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 0) << what;
     }
 }
 
@@ -66,11 +68,11 @@ TEST(Landing, TheShuttlesLandingTimerScoresOnceAfterItsTime) {
         w.landed(c.kind);
         w.frame();  // first contact: the timer starts
         w.frame(c.frames - 1);
-        EXPECT_EQ(w.values.scorej + w.values.scoreadv, 0) << c.kind;
+        EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 0) << c.kind;
         w.frame();
-        EXPECT_EQ(w.values.scorej + w.values.scoreadv, 1) << c.kind;
+        EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 1) << c.kind;
         w.frame(100);
-        EXPECT_EQ(w.values.scorej + w.values.scoreadv, 1) << c.kind;
+        EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 1) << c.kind;
     }
 }
 
@@ -82,19 +84,21 @@ TEST(Landing, AShuttleStruckBackNeverScores) {
     w.frame(10);
     w.world->deactivate(shuttle);
     w.frame(200);
-    EXPECT_EQ(w.values.scorej + w.values.scoreadv, 0);
+    EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 0);
 }
 
 TEST(Landing, ACourtWithNoScoreboardAndNoTargetOnlyRemovesTheShuttle) {
     for (const char* kind : {"VO", "VOR"}) {
         LandingWorld w;
-        w.values.st1 = 1;
-        w.values.fanion = 5;
-        w.values.derniercoup = 1;
+        w.values.rally.st1 = 1;
+        w.values.rally.fanion = 5;
+        w.values.rally.derniercoup = 1;
         w.marker(400, 300);
         rally::onLandingTimer(*w.world, w.landed(kind));
-        EXPECT_EQ(w.values.scorej + w.values.scoreadv + w.values.serviceover, 0) << kind;
-        EXPECT_EQ(w.values.scoreIN + w.values.scoreOUT, 0) << kind;
+        EXPECT_EQ(
+            w.values.match.scorej + w.values.match.scoreadv + code(w.values.match.serviceover), 0)
+            << kind;
+        EXPECT_EQ(w.values.practice.scoreIN + w.values.practice.scoreOUT, 0) << kind;
         EXPECT_EQ(w.count("SL"), 0) << kind;
         EXPECT_FALSE(w.world->exists(kind)) << kind;
     }
@@ -134,11 +138,11 @@ TEST(Landing, TheServiceOverFlyerShowsOnlyWhileTheGameGoesOn) {
     for (const FlyerCase& c : kFlyers) {
         LandingWorld w;
         w.match();
-        w.values.PointsMAX = c.pointsMax;
-        w.values.scorej = c.scorej;
-        w.values.scoreadv = c.scoreadv;
-        w.values.Old_Cligno = c.oldCligno;
-        w.values.faute = 0;
+        w.values.match.PointsMAX = c.pointsMax;
+        w.values.match.scorej = c.scorej;
+        w.values.match.scoreadv = c.scoreadv;
+        w.values.match.Old_Cligno = c.oldCligno;
+        w.values.match.faute = 0;
         w.marker(400, c.userWins ? 300 : 900);
         rally::onLandingTimer(*w.world, w.landed(c.userWins ? "VOR" : "VO"));
         const std::string what = std::to_string(c.scorej) + "-" + std::to_string(c.scoreadv) +
@@ -146,7 +150,7 @@ TEST(Landing, TheServiceOverFlyerShowsOnlyWhileTheGameGoesOn) {
                                  std::to_string(c.pointsMax);
         EXPECT_EQ(w.count("Message_Serviceover"), c.flyer ? 1 : 0) << what;
         // The server last announced follows the serve even when the flyer is left out.
-        EXPECT_EQ(w.values.Old_Cligno, c.userWins ? 2 : 1) << what;
+        EXPECT_EQ(w.values.match.Old_Cligno, c.userWins ? 2 : 1) << what;
         if (c.flyer) {
             const runtime::Object* flyer = w.world->find("Message_Serviceover");
             EXPECT_EQ(flyer->x, 410) << what;
@@ -169,7 +173,7 @@ TEST(Landing, TheVenueFloorPicksThePinkFlyer) {
     for (const Floor& f : floors) {
         LandingWorld w;
         w.match();
-        w.values.Open_Floor = f.floor;
+        w.values.match.Open_Floor = f.floor;
         w.marker(400, 300);
         rally::onLandingTimer(*w.world, w.landed("VOR"));
         const int flyers = w.count("Message_Serviceover") + w.count("Message_Serviceover_Pink");
@@ -177,7 +181,7 @@ TEST(Landing, TheVenueFloorPicksThePinkFlyer) {
         if (f.flyer != nullptr) {
             EXPECT_EQ(w.count(f.flyer), 1) << f.floor;
         }
-        EXPECT_EQ(w.values.Old_Cligno, 2) << f.floor;
+        EXPECT_EQ(w.values.match.Old_Cligno, 2) << f.floor;
     }
 }
 
@@ -190,17 +194,17 @@ TEST(Landing, NoInertStandInIsMadeForKindsNotYetBuilt) {
         w.match();
         w.marker(400, 900);
         rally::onLandingTimer(*w.world, w.landed("VO"));
-        EXPECT_EQ(w.values.scoreadv, 1);
+        EXPECT_EQ(w.values.match.scoreadv, 1);
         noneOf(w, "Message_Serviceover");
     }
     {
         LandingWorld w(false);
-        w.values.NB_LEVEL = 0;
-        w.values.st1 = 1;
+        w.values.practice.NB_LEVEL = 0;
+        w.values.rally.st1 = 1;
         w.target("Target_Drive_Obj_Rk");
         w.marker(400, 900);
         rally::onLandingTimer(*w.world, w.landed("VO"));
-        EXPECT_EQ(w.values.scoreOUT, 1);
+        EXPECT_EQ(w.values.practice.scoreOUT, 1);
         noneOf(w, "SL");
     }
 }
@@ -209,7 +213,7 @@ TEST(GameEnd, FollowsTheScoringRule) {
     for (const testing_support::GameEndCase& e : testing_support::kGameEnds) {
         const std::string at = std::to_string(e.scorej) + "-" + std::to_string(e.scoreadv) +
                                " to " + std::to_string(e.pointsMax);
-        EXPECT_EQ(rally::gameWinner(e.scorej, e.scoreadv, e.pointsMax), e.winner) << at;
+        EXPECT_EQ(code(rally::gameWinner(e.scorej, e.scoreadv, e.pointsMax)), e.winner) << at;
         EXPECT_EQ(rally::gameEnds(e.scorej, e.scoreadv, e.pointsMax), e.winner != 0) << at;
     }
 }
@@ -219,17 +223,17 @@ TEST(GameEnd, FollowsTheScoringRule) {
 TEST(Landing, AReturnTakenOutOfPlayUnlandedStillScoresOnce) {
     LandingWorld w;
     w.match();
-    w.values.faute = 0;
-    w.values.Old_Cligno = 2;
+    w.values.match.faute = 0;
+    w.values.match.Old_Cligno = 2;
     w.marker(400, 300);
     w.landed("VOR");
     w.frame(5);
     rally::scorePendingReturn(*w.world);
-    EXPECT_EQ(w.values.scorej, 1);
-    EXPECT_EQ(w.values.serviceover, 2);
+    EXPECT_EQ(w.values.match.scorej, 1);
+    EXPECT_EQ(code(w.values.match.serviceover), 2);
     EXPECT_FALSE(w.world->exists("VOR"));
     rally::scorePendingReturn(*w.world);
     w.frame(100);
-    EXPECT_EQ(w.values.scorej + w.values.scoreadv, 1);
+    EXPECT_EQ(w.values.match.scorej + w.values.match.scoreadv, 1);
 }
 }  // namespace

@@ -35,14 +35,14 @@ std::string describe(const CallCase& c) {
 int callAfterOneFrame(const CallCase& c) {
     LandingWorld w;
     w.world->create<rally::FAULT>(0, 0);
-    w.values.scorej = c.scorej;
-    w.values.scoreadv = c.scoreadv;
-    w.values.faute = c.before;
+    w.values.match.scorej = c.scorej;
+    w.values.match.scoreadv = c.scoreadv;
+    w.values.match.faute = c.before;
     w.marker(c.x, c.y);
     auto& shuttle = static_cast<rally::Shuttle&>(w.world->create(c.kind, 520, 600));
     shuttle.state = c.profile;
     w.frame();
-    return w.values.faute;
+    return w.values.match.faute;
 }
 
 constexpr double kEps = 0.01;
@@ -135,13 +135,15 @@ TEST(LineJudge, CallsTheOpponentsShotsByZoneAndParity) {
 
 TEST(LineJudge, CreationClearsTheCallAndSetsTheCourtLines) {
     LandingWorld w;
-    w.values.faute = 1;
-    w.values.XL = w.values.XM = w.values.XR = 0;
-    w.values.YH1 = w.values.YH2 = w.values.YM = w.values.YL2 = w.values.YL1 = 0;
+    w.values.match.faute = 1;
+    w.values.court.XL = w.values.court.XM = w.values.court.XR = 0;
+    w.values.court.YH1 = w.values.court.YH2 = w.values.court.YM = w.values.court.YL2 =
+        w.values.court.YL1 = 0;
     w.world->create<rally::FAULT>(0, 0);
     const auto& v = w.values;
-    EXPECT_EQ(v.faute, 0);
-    EXPECT_EQ((std::array{v.XL, v.XM, v.XR, v.YH1, v.YH2, v.YM, v.YL2, v.YL1}),
+    EXPECT_EQ(v.match.faute, 0);
+    EXPECT_EQ((std::array{v.court.XL, v.court.XM, v.court.XR, v.court.YH1, v.court.YH2, v.court.YM,
+                          v.court.YL2, v.court.YL1}),
               (std::array{309.0, 511.0, 705.0, 40.0, 433.0, 597.0, 755.0, 1154.0}));
 }
 
@@ -152,7 +154,7 @@ TEST(LineJudge, WithBothShuttlesInPlayTheIncomingCallStands) {
     static_cast<rally::Shuttle&>(w.world->create("VOR", 400, 900)).state = "CLEAR";
     static_cast<rally::Shuttle&>(w.world->create("VO", 400, 100)).state = "CLEAR";
     w.frame();
-    EXPECT_EQ(w.values.faute, 1);
+    EXPECT_EQ(w.values.match.faute, 1);
 }
 
 TEST(LineJudge, KeepsTheLastCallWhileNoShuttleIsInPlay) {
@@ -162,25 +164,25 @@ TEST(LineJudge, KeepsTheLastCallWhileNoShuttleIsInPlay) {
     auto& shuttle = static_cast<rally::Shuttle&>(w.world->create("VOR", 400, 900));
     shuttle.state = "CLEAR";
     w.frame();
-    ASSERT_EQ(w.values.faute, 1);
+    ASSERT_EQ(w.values.match.faute, 1);
     // Struck back: a shuttle out of play is not judged any more.
     w.world->deactivate(shuttle);
     w.marker(400, 300);
     w.frame(3);
-    EXPECT_EQ(w.values.faute, 1);
+    EXPECT_EQ(w.values.match.faute, 1);
 }
 
 TEST(LineJudge, RenewingTheCallNeedsTheMatchJudge) {
     LandingWorld w;
-    w.values.faute = 1;
+    w.values.match.faute = 1;
     w.marker(400, 300);
     static_cast<rally::Shuttle&>(w.world->create("VOR", 400, 900)).state = "CLEAR";
     rally::renewLineCall(*w.world);
-    EXPECT_EQ(w.values.faute, 1) << "no judge on this court";
+    EXPECT_EQ(w.values.match.faute, 1) << "no judge on this court";
     w.world->create<rally::FAULT>(0, 0);
-    w.values.faute = 1;
+    w.values.match.faute = 1;
     rally::renewLineCall(*w.world);
-    EXPECT_EQ(w.values.faute, 0);
+    EXPECT_EQ(w.values.match.faute, 0);
 }
 
 // A striker that, like the user's player, moves the marker and launches its return in its
@@ -205,7 +207,7 @@ class Reader : public state::GameObject {
     void step() override {
         if (seen >= 0 || !world().exists("VOR")) return;
         if (renew) rally::renewLineCall(world());
-        seen = values().faute;
+        seen = values().match.faute;
     }
 };
 
@@ -229,7 +231,7 @@ TEST(LineJudge, ReadersNeverActOnTheCallOfThePreviousShot) {
         w.catalog.addKind("Striker", [] { return std::make_unique<Striker>(); });
         w.catalog.addKind("Reader", [] { return std::make_unique<Reader>(); });
         w.world->create<rally::FAULT>(0, 0);
-        w.values.faute = 0;  // the previous shot was in; this one goes out
+        w.values.match.faute = 0;  // the previous shot was in; this one goes out
         Reader* reader = nullptr;
         if (c.readerBeforeStriker) reader = &static_cast<Reader&>(w.world->create("Reader", 0, 0));
         w.world->create("Striker", 400, 1000);

@@ -46,7 +46,7 @@ TEST(ReachTest, UserCircleEdgesAtEveryScale) {
         w.player(400, 800);
         w.shuttle("VO", 400 + c.dx, 800 + c.dy, c.scale);
         w.frame();
-        EXPECT_EQ(w.values.fanion_Hitbox_Circle, c.within) << c.what;
+        EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle, c.within) << c.what;
     }
 }
 
@@ -58,7 +58,7 @@ TEST(ReachTest, OpponentCircleSitsBelowTheOpponent) {
         w.opponent(400, 300);
         w.shuttle("VOR", 400 + c.dx, 300 - c.dy, c.scale);
         w.frame();
-        EXPECT_EQ(w.values.fanion_Hitbox_Circle_ADV, c.within) << c.what;
+        EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle_ADV, c.within) << c.what;
     }
 }
 
@@ -70,8 +70,8 @@ TEST(ReachTest, EachTestWatchesOnlyItsOwnShuttle) {
     w.shuttle("VOR", 400, 780);  // a returned shuttle on the user's racket
     w.shuttle("VO", 400, 320);   // an incoming one on the opponent's
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle, 0);
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle_ADV, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle_ADV, 0);
 }
 
 TEST(ReachTest, StruckShuttleIsNeverWithinReach) {
@@ -80,10 +80,10 @@ TEST(ReachTest, StruckShuttleIsNeverWithinReach) {
     w.player(400, 800);
     auto& vo = w.shuttle("VO", 400, 780);
     w.frame();
-    ASSERT_EQ(w.values.fanion_Hitbox_Circle, 1);
+    ASSERT_EQ(w.values.rally.fanion_Hitbox_Circle, 1);
     w.world->deactivate(vo);
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle, 0);
     EXPECT_FALSE(rally::withinReach(vo, rally::userReachCentre(*w.world->find("JO"))));
 }
 
@@ -95,27 +95,27 @@ TEST(ReachTest, FlagsFallBackToZeroWithoutShuttleOrPlayer) {
     auto& vo = w.shuttle("VO", 400, 780);
     w.shuttle("VOR", 400, 320);
     w.frame();
-    ASSERT_EQ(w.values.fanion_Hitbox_Circle, 1);
-    ASSERT_EQ(w.values.fanion_Hitbox_Circle_ADV, 1);
+    ASSERT_EQ(w.values.rally.fanion_Hitbox_Circle, 1);
+    ASSERT_EQ(w.values.rally.fanion_Hitbox_Circle_ADV, 1);
     w.world->destroy(vo);
     w.world->destroy(adv);
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle, 0);
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle_ADV, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle_ADV, 0);
     // A shuttle flying with no player on the screen is in nobody's reach.
     w.shuttle("VO", 400, 780);
     w.world->destroy(jo);
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle, 0);
 }
 
 TEST(ReachTest, CreationClearsTheFlags) {
     ReachWorld w;
-    w.values.fanion_Hitbox_Circle = 1;
-    w.values.fanion_Hitbox_Circle_ADV = 1;
+    w.values.rally.fanion_Hitbox_Circle = 1;
+    w.values.rally.fanion_Hitbox_Circle_ADV = 1;
     w.enter();
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle, 0);
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle_ADV, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle_ADV, 0);
 }
 
 TEST(ReachTest, RotatedShuttleCountsByItsRotatedBox) {
@@ -124,10 +124,10 @@ TEST(ReachTest, RotatedShuttleCountsByItsRotatedBox) {
     w.player(400, 800);
     auto& vo = w.shuttle("VO", 400 + 60 + 11.3, 780);
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle, 0);
     vo.angle = 45;  // the half diagonal, 11.31, now points at the circle
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_Circle, 1);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_Circle, 1);
 }
 
 // The shot line runs from the landing marker to where the returned shuttle was struck.
@@ -151,7 +151,7 @@ TEST(ShotLineTest, OpponentOnTheLineAtItsBoxEdges) {
         w.world->create("CO", c.lineX, 100);
         w.shuttle("VOR", c.lineX, 500).start = {c.lineX, 900};
         w.frame();
-        EXPECT_EQ(w.values.fanion_Hitbox_LineVORCO, c.on) << c.what;
+        EXPECT_EQ(w.values.rally.fanion_Hitbox_LineVORCO, c.on) << c.what;
     }
 }
 
@@ -163,7 +163,7 @@ TEST(ShotLineTest, UsesTheStartPointNotWhereTheShuttleIsNow) {
     // Now beside the line; struck on it.
     w.shuttle("VOR", 700, 700).start = {500, 900};
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_LineVORCO, 1);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_LineVORCO, 1);
 }
 
 TEST(ShotLineTest, SegmentEndsAtTheMarker) {
@@ -173,7 +173,7 @@ TEST(ShotLineTest, SegmentEndsAtTheMarker) {
     w.world->create("CO", 500, 330);  // the shot lands just short of the opponent
     w.shuttle("VOR", 500, 800).start = {500, 900};
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_LineVORCO, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_LineVORCO, 0);
 }
 
 TEST(ShotLineTest, KeepsItsValueWhileNoReturnedShuttleFlies) {
@@ -184,28 +184,28 @@ TEST(ShotLineTest, KeepsItsValueWhileNoReturnedShuttleFlies) {
     auto& vor = w.shuttle("VOR", 500, 500);
     vor.start = {500, 900};
     w.frame();
-    ASSERT_EQ(w.values.fanion_Hitbox_LineVORCO, 1);
+    ASSERT_EQ(w.values.rally.fanion_Hitbox_LineVORCO, 1);
     w.world->deactivate(vor);  // struck back
     adv.x = 100;               // runs off the old line
     w.frame(3);
-    EXPECT_EQ(w.values.fanion_Hitbox_LineVORCO, 1);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_LineVORCO, 1);
     // The next returned shuttle rewrites it.
     w.shuttle("VOR", 500, 500).start = {500, 900};
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_LineVORCO, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_LineVORCO, 0);
 }
 
 TEST(ShotLineTest, WithoutOpponentOrMarkerNobodyIsOnTheLine) {
     ReachWorld w;
     w.enter();
-    w.values.fanion_Hitbox_LineVORCO = 1;
+    w.values.rally.fanion_Hitbox_LineVORCO = 1;
     w.shuttle("VOR", 500, 500).start = {500, 900};
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_LineVORCO, 0);
-    w.values.fanion_Hitbox_LineVORCO = 1;
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_LineVORCO, 0);
+    w.values.rally.fanion_Hitbox_LineVORCO = 1;
     w.opponent(500, 300);
     w.frame();
-    EXPECT_EQ(w.values.fanion_Hitbox_LineVORCO, 0);
+    EXPECT_EQ(w.values.rally.fanion_Hitbox_LineVORCO, 0);
 }
 
 TEST(ShotLineTest, DrawsTheRedLineOnlyWhileAReturnedShuttleFlies) {

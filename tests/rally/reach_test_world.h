@@ -24,7 +24,7 @@ class Tiring : public state::GameObject {
     bool opponent = false;
     void step() override {
         auto& g = values();
-        (opponent ? g.c_stamina_ADV : g.c_stamina_JO) += effort;
+        (opponent ? g.opponentFatigue.effort : g.userFatigue.effort) += effort;
     }
 };
 

@@ -108,21 +108,21 @@ TEST(Shadow, AClearLaunchedDownTheCourtStartsPastTheEarlyRows) {
     w.marker(400, 1000);
     w.shuttle("VO", "CLEAR", 400, 370);
     w.frame();
-    EXPECT_EQ(w.values.deltaX, 85);
-    EXPECT_EQ(w.values.deltaY, 85);
-    EXPECT_EQ(w.values.deltax, 50);
-    EXPECT_EQ(w.values.deltay, 50);
+    EXPECT_EQ(w.values.shadow.deltaX, 85);
+    EXPECT_EQ(w.values.shadow.deltaY, 85);
+    EXPECT_EQ(w.values.shadow.deltax, 50);
+    EXPECT_EQ(w.values.shadow.deltay, 50);
 }
 
 TEST(Shadow, CreationStartsFromTheSmallDisc) {
     FeedbackWorld w;
-    w.values.deltaX = w.values.deltaY = 0;
-    w.values.deltax = w.values.deltay = 0;
+    w.values.shadow.deltaX = w.values.shadow.deltaY = 0;
+    w.values.shadow.deltax = w.values.shadow.deltay = 0;
     w.enter();
-    EXPECT_EQ(w.values.deltaX, 40);
-    EXPECT_EQ(w.values.deltaY, 40);
-    EXPECT_EQ(w.values.deltax, 20);
-    EXPECT_EQ(w.values.deltay, 20);
+    EXPECT_EQ(w.values.shadow.deltaX, 40);
+    EXPECT_EQ(w.values.shadow.deltaY, 40);
+    EXPECT_EQ(w.values.shadow.deltax, 20);
+    EXPECT_EQ(w.values.shadow.deltay, 20);
 }
 
 TEST(Shadow, EachShuttleCastsOneDiscWithTheIncomingShuttlesOffsets) {
@@ -154,11 +154,11 @@ TEST(Shadow, OffsetsStayAsTheyWereWhileNoShuttleFlies) {
     w.marker(400, 1000);
     auto& shuttle = w.shuttle("VO", "CLEAR", 400, 651);
     w.frame();
-    ASSERT_EQ(w.values.deltaX, 125);
+    ASSERT_EQ(w.values.shadow.deltaX, 125);
     w.world->destroy(shuttle);
     w.frame(3);
-    EXPECT_EQ(w.values.deltaX, 125);
-    EXPECT_EQ(w.values.deltax, 80);
+    EXPECT_EQ(w.values.shadow.deltaX, 125);
+    EXPECT_EQ(w.values.shadow.deltax, 80);
     EXPECT_TRUE(w.canvas.of("ellipse").empty());
 }
 
@@ -168,8 +168,8 @@ TEST(Shadow, AShuttleOnTheFloorHasNoDisc) {
     w.marker(400, 1000);
     w.shuttle("VO", "DROP", 400, 995);
     w.frame();
-    EXPECT_EQ(w.values.deltaX, 0);
-    EXPECT_EQ(w.values.deltax, 0);
+    EXPECT_EQ(w.values.shadow.deltaX, 0);
+    EXPECT_EQ(w.values.shadow.deltax, 0);
     EXPECT_TRUE(w.canvas.of("ellipse").empty());
 }
 
@@ -182,7 +182,7 @@ TEST(Shadow, ADeactivatedShuttleCastsNone) {
     w.world->deactivate(struck);
     w.frame();
     // The returned clear has passed no row yet.
-    EXPECT_EQ(w.values.deltaX, 40);
+    EXPECT_EQ(w.values.shadow.deltaX, 40);
     EXPECT_EQ(w.canvas.of("ellipse").size(), 1u);
 }
 

@@ -81,7 +81,7 @@ class Flight : public rally_test::ShuttleWorld {
             }
         }
         f.outCalls = sound.count("Snd_FautMan");
-        f.landed = values.st1 == 1;
+        f.landed = values.rally.st1 == 1;
         return f;
     }
 };
@@ -125,8 +125,8 @@ TEST_F(Flight, TableOfFlightsFirstRowStopPointAndOneOutCall) {
             SCOPED_TRACE(std::string(c.kind) + " " + std::string(c.profile) +
                          " faute=" + std::to_string(faute));
             world->enter("COURT");
-            values.faute = faute;
-            values.st1 = 0;
+            values.match.faute = faute;
+            values.rally.st1 = 0;
             rally::Shuttle& s = launch(std::string(c.kind), std::string(c.profile), {500, c.startY},
                                        {500, c.markerY});
             const Flown f = fly(s);
@@ -145,7 +145,7 @@ TEST_F(Flight, TableOfFlightsFirstRowStopPointAndOneOutCall) {
 }
 
 TEST_F(Flight, ReturnedDrive2LandsOnItsMarkerInsteadOfOvershooting) {
-    values.faute = 1;
+    values.match.faute = 1;
     rally::Shuttle& s = launch("VOR", "DRIVE2", {500, 1000}, {500, 200});
     std::vector<double> calledAt;
     for (int i = 0; i < 100 && !(i > 0 && s.speed == 0); ++i) {
@@ -160,7 +160,7 @@ TEST_F(Flight, ReturnedDrive2LandsOnItsMarkerInsteadOfOvershooting) {
 }
 
 TEST_F(Flight, OutCallIsSkippedWhenTheBandIsCrossedInOneFrame) {
-    values.faute = 1;
+    values.match.faute = 1;
     // Band for start 1000, marker 200: y strictly between 208 and 216.
     rally::Shuttle& s = launch("VOR", "DRIVE2", {500, 1000}, {500, 200});
     s.y = 217;
@@ -170,7 +170,7 @@ TEST_F(Flight, OutCallIsSkippedWhenTheBandIsCrossedInOneFrame) {
 }
 
 TEST_F(Flight, IncomingClearPlaysItsOutCallOnceAcrossTheWholeBand) {
-    values.faute = 1;
+    values.match.faute = 1;
     rally::Shuttle& s = launch("VO", "CLEAR", {500, 300}, {500, 1000});
     int framesInBand = 0;
     for (int i = 0; i < 200 && (s.speed != 0 || s.y < 900); ++i) {
@@ -229,7 +229,7 @@ TEST_F(Flight, ReturnedShuttleFliesAtLaunchSpeedUntilItsFirstRow) {
 
 TEST_F(Flight, ReturnedServeAddsCteToItsEarlyRows) {
     rally::Shuttle& s = launch("VOR", "CLEAR_SERVE", {500, 1000}, {500, 200});
-    values.CTE = 4;
+    values.shuttle.CTE = 4;
     s.y = 700;  // past 0.37
     frame();
     EXPECT_DOUBLE_EQ(s.speed, 29);
@@ -255,16 +255,16 @@ TEST_F(Flight, ReturnedClearServeFliesFrameForFrameLikeAClearWhileCteIsZero) {
 }
 
 TEST_F(Flight, NewReturnClearsSt1AndCte) {
-    values.st1 = 1;
-    values.CTE = 3;
+    values.rally.st1 = 1;
+    values.shuttle.CTE = 3;
     rally::Shuttle& s = launch("VOR", "CLEAR", {420, 900}, {420, 200});
-    EXPECT_EQ(values.st1, 0);
-    EXPECT_EQ(values.CTE, 0);
+    EXPECT_EQ(values.rally.st1, 0);
+    EXPECT_EQ(values.shuttle.CTE, 0);
     EXPECT_DOUBLE_EQ(s.start.x, 420);
     EXPECT_DOUBLE_EQ(s.start.y, 900);
-    values.st1 = 1;
+    values.rally.st1 = 1;
     launch("VO", "CLEAR", {420, 200}, {420, 900});
-    EXPECT_EQ(values.st1, 1);  // an incoming shuttle leaves it alone
+    EXPECT_EQ(values.rally.st1, 1);  // an incoming shuttle leaves it alone
 }
 
 TEST_F(Flight, HoldValueKeepsHeadingAndDriftsSlowly) {
@@ -299,7 +299,7 @@ TEST_F(Flight, LandingTimerStartsOnceAt80ForVOAnd40ForVOR) {
     for (const auto& [kind, frames] : {std::pair{"VO", 80}, std::pair{"VOR", 40}}) {
         SCOPED_TRACE(kind);
         world->enter("COURT");
-        values.st1 = 0;
+        values.rally.st1 = 0;
         const bool down = std::string_view(kind) == "VO";
         const int id =
             launch(kind, "DROP", {500, down ? 300.0 : 1000.0}, {500, down ? 1000.0 : 300.0}).id();
@@ -314,7 +314,7 @@ TEST_F(Flight, LandingTimerStartsOnceAt80ForVOAnd40ForVOR) {
             if (t > last) {
                 ++starts;
                 sawFull = t == frames;
-                EXPECT_EQ(values.st1, 1);
+                EXPECT_EQ(values.rally.st1, 1);
             }
             last = t;
         }
@@ -326,9 +326,9 @@ TEST_F(Flight, LandingTimerStartsOnceAt80ForVOAnd40ForVOR) {
 TEST_F(Flight, ContactOnLaterFramesRaisesSt1Again) {
     const Flown f = fly(launch("VO", "DROP", {500, 300}, {500, 1000}));
     ASSERT_TRUE(f.stopped);
-    values.st1 = 0;
+    values.rally.st1 = 0;
     frame();
-    EXPECT_EQ(values.st1, 1);
+    EXPECT_EQ(values.rally.st1, 1);
 }
 
 enum class Out { Deactivated, Destroyed };
@@ -336,12 +336,12 @@ enum class Out { Deactivated, Destroyed };
 TEST_F(Flight, StruckShuttleDeactivatedOrDestroyedIsOutOfPlayAlike) {
     for (const Out how : {Out::Deactivated, Out::Destroyed}) {
         world->enter("COURT");
-        values.faute = 1;
-        values.st1 = 0;
+        values.match.faute = 1;
+        values.rally.st1 = 0;
         sound.clear();
         rally::Shuttle& s = launch("VO", "DROP", {500, 300}, {500, 1000});
         while (s.timer[rally::kLandingTimer] < 0) frame();  // touching: its timer runs
-        values.st1 = 0;
+        values.rally.st1 = 0;
         if (how == Out::Deactivated) {
             world->deactivate(s);
         } else {
@@ -349,7 +349,7 @@ TEST_F(Flight, StruckShuttleDeactivatedOrDestroyedIsOutOfPlayAlike) {
         }
         for (int i = 0; i < 200; ++i) frame();
         EXPECT_EQ(world->find<rally::VO>(), nullptr);
-        EXPECT_EQ(values.st1, 0);
+        EXPECT_EQ(values.rally.st1, 0);
         EXPECT_EQ(sound.count("Snd_FautMan"), 0);  // struck before its out band
     }
 }
@@ -370,7 +370,7 @@ TEST_F(Flight, UnknownProfileStillComesDownOnItsMarker) {
         for (const char* profile : {"", "DRIVE", "NONSENSE", "CLEAR_SERVE_LEVRAI"}) {
             SCOPED_TRACE(std::string(kind) + " '" + profile + "'");
             world->enter("COURT");
-            values.st1 = 0;
+            values.rally.st1 = 0;
             const bool down = std::string_view(kind) == "VO";
             rally::Shuttle& s =
                 launch(kind, profile, {400, down ? 300.0 : 1000.0}, {600, down ? 1000.0 : 300.0});
@@ -400,7 +400,7 @@ TEST_F(Flight, ReturnWithMarkerAtOrBeyondItsStartStillComesDownOnIt) {
             SCOPED_TRACE(std::string(profile) + " to " + std::to_string(d.marker.x) + "," +
                          std::to_string(d.marker.y));
             world->enter("COURT");
-            values.st1 = 0;
+            values.rally.st1 = 0;
             rally::Shuttle& s = launch("VOR", std::string(profile), d.start, d.marker);
             const double total = std::hypot(d.marker.x - d.start.x, d.marker.y - d.start.y);
             const Flown f = fly(s);
@@ -466,7 +466,7 @@ TEST_F(Flight, EveryFlightLandsOnItsMarkerWithinBoundedFrames) {
         for (const Vec2& from : points) {
             for (const Vec2& to : points) {
                 world->enter("COURT");
-                values.st1 = 0;
+                values.rally.st1 = 0;
                 rally::Shuttle& s = launch(k.kind, k.profile, from, to);
                 const Flown f = fly(s, kBound);
                 const std::string where = std::string(k.kind) + " " + k.profile + " from " +

@@ -25,26 +25,26 @@ TEST(StaminaTest, PoolAndCeilingsComeFromTheSkillsAtCreation) {
     };
     for (const Case c : {Case{0, 120}, Case{300, 420}, Case{1500, 1620}, Case{-500, 120}}) {
         ReachWorld w;
-        w.values.XP_Stamina = c.stamina;
-        w.values.A_Stamina = c.stamina;
-        w.values.XP_Clear = 200;
-        w.values.XP_Speed = 1500;
-        w.values.Clear_ADV = 300;
-        w.values.XP_Clear_Virtuel = 9;
-        w.values.c_stamina_JO = 50;
+        w.values.profile.XP.Stamina = c.stamina;
+        w.values.opponentSetup.A_Stamina = c.stamina;
+        w.values.profile.XP.Clear = 200;
+        w.values.profile.XP.Speed = 1500;
+        w.values.opponentSetup.Clear_ADV = 300;
+        w.values.userFatigue.clearPenalty = 9;
+        w.values.userFatigue.effort = 50;
         w.enter();
-        EXPECT_DOUBLE_EQ(w.values.JO_stamina_depart, c.pool) << c.stamina;
-        EXPECT_DOUBLE_EQ(w.values.JO_stamina, c.pool);
-        EXPECT_DOUBLE_EQ(w.values.ADV_stamina_depart, c.pool);
-        EXPECT_DOUBLE_EQ(w.values.ADV_stamina, c.pool);
-        EXPECT_DOUBLE_EQ(w.values.JO_stamina_ratio, 100);
-        EXPECT_DOUBLE_EQ(w.values.c_stamina_JO, 0);
-        EXPECT_DOUBLE_EQ(w.values.c_fatigue, 90);
-        EXPECT_DOUBLE_EQ(w.values.c_fatigue_ADV, 70);
-        EXPECT_DOUBLE_EQ(w.values.XP_Clear_Seuil, 150);
-        EXPECT_DOUBLE_EQ(w.values.XP_Speed_Seuil, 1125);
-        EXPECT_DOUBLE_EQ(w.values.XP_ADV_Clear_Seuil, 225);
-        EXPECT_DOUBLE_EQ(w.values.XP_Clear_Virtuel, 0);
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.start, c.pool) << c.stamina;
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.stamina, c.pool);
+        EXPECT_DOUBLE_EQ(w.values.opponentFatigue.start, c.pool);
+        EXPECT_DOUBLE_EQ(w.values.opponentFatigue.stamina, c.pool);
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.ratio, 100);
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.effort, 0);
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.effortThreshold, 90);
+        EXPECT_DOUBLE_EQ(w.values.opponentFatigue.effortThreshold, 70);
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.clearCeiling, 150);
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.speedCeiling, 1125);
+        EXPECT_DOUBLE_EQ(w.values.opponentFatigue.clearCeiling, 225);
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.clearPenalty, 0);
     }
 }
 
@@ -52,23 +52,30 @@ TEST(StaminaTest, PoolAndCeilingsComeFromTheSkillsAtCreation) {
 TEST(StaminaTest, EachKeeperTakesItsOwnSidesSkills) {
     ReachWorld w;
     auto& g = w.values;
-    g.XP_Stamina = 300;
-    g.A_Stamina = 40;
-    g.XP_Clear = 100;
-    g.XP_Drop = 20;
-    g.XP_Drive = 40;
-    g.XP_Serve = 60;
-    g.XP_Speed = 80;
-    g.Clear_ADV = 400;
-    g.A_Drop = 440;
-    g.A_Drive = 480;
-    g.vitesse_ADV = 520;
+    g.profile.XP.Stamina = 300;
+    g.opponentSetup.A_Stamina = 40;
+    g.profile.XP.Clear = 100;
+    g.profile.XP.Drop = 20;
+    g.profile.XP.Drive = 40;
+    g.profile.XP.Serve = 60;
+    g.profile.XP.Speed = 80;
+    g.opponentSetup.Clear_ADV = 400;
+    g.opponentSetup.A_Drop = 440;
+    g.opponentSetup.A_Drive = 480;
+    g.opponentSetup.vitesse_ADV = 520;
     w.enter();
     const std::pair<double, double> rows[] = {
-        {g.JO_stamina_depart, 420},  {g.ADV_stamina_depart, 160}, {g.XP_Clear_Seuil, 75},
-        {g.XP_Drop_Seuil, 15},       {g.XP_Drive_Seuil, 30},      {g.XP_Serve_Seuil, 45},
-        {g.XP_Speed_Seuil, 60},      {g.XP_ADV_Clear_Seuil, 300}, {g.XP_ADV_Drop_Seuil, 330},
-        {g.XP_ADV_Drive_Seuil, 360}, {g.XP_ADV_Speed_Seuil, 390},
+        {g.userFatigue.start, 420},
+        {g.opponentFatigue.start, 160},
+        {g.userFatigue.clearCeiling, 75},
+        {g.userFatigue.dropCeiling, 15},
+        {g.userFatigue.driveCeiling, 30},
+        {g.userFatigue.serveCeiling, 45},
+        {g.userFatigue.speedCeiling, 60},
+        {g.opponentFatigue.clearCeiling, 300},
+        {g.opponentFatigue.dropCeiling, 330},
+        {g.opponentFatigue.driveCeiling, 360},
+        {g.opponentFatigue.speedCeiling, 390},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         EXPECT_DOUBLE_EQ(rows[i].first, rows[i].second) << "row " << i;
@@ -86,7 +93,8 @@ TEST(StaminaTest, EffortTurnsIntoPoints) {
         w.enter();
         Tiring& p = c.opponent ? w.opponent(400, 300) : w.player(400, 800);
         p.effort = 2;
-        double& stamina = c.opponent ? w.values.ADV_stamina : w.values.JO_stamina;
+        double& stamina =
+            c.opponent ? w.values.opponentFatigue.stamina : w.values.userFatigue.stamina;
         w.frame(c.eventsPerPoint - 1);
         EXPECT_DOUBLE_EQ(stamina, 120) << c.opponent;
         w.frame();
@@ -111,12 +119,12 @@ TEST(StaminaTest, CounterConvertsOnlyAboveItsThresholdAndRestartsAtZero) {
     for (const Case& c : cases) {
         ReachWorld w;
         w.enter();
-        w.values.c_stamina_JO = c.counter;
-        w.values.c_stamina_ADV = c.counter - 20;  // the opponent's threshold is 70
+        w.values.userFatigue.effort = c.counter;
+        w.values.opponentFatigue.effort = c.counter - 20;  // the opponent's threshold is 70
         w.frame();
-        EXPECT_DOUBLE_EQ(w.values.JO_stamina, 120 - c.lost) << c.counter;
-        EXPECT_DOUBLE_EQ(w.values.c_stamina_JO, c.counterAfter) << c.counter;
-        EXPECT_DOUBLE_EQ(w.values.ADV_stamina, 120 - c.lost) << c.counter;
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.stamina, 120 - c.lost) << c.counter;
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.effort, c.counterAfter) << c.counter;
+        EXPECT_DOUBLE_EQ(w.values.opponentFatigue.stamina, 120 - c.lost) << c.counter;
     }
 }
 
@@ -148,30 +156,45 @@ TEST(StaminaTest, KeeperSetsEveryPenaltyFromItsCeiling) {
     for (const Case& c : cases) {
         ReachWorld w;
         auto& g = w.values;
-        g.XP_Clear = 300;
-        g.XP_Drop = 200;
-        g.XP_Drive = 100;
-        g.XP_Serve = 0;
-        g.XP_Speed = 1500;
-        g.Clear_ADV = 300;
-        g.A_Drop = 200;
-        g.A_Drive = 100;
-        g.vitesse_ADV = 40;
+        g.profile.XP.Clear = 300;
+        g.profile.XP.Drop = 200;
+        g.profile.XP.Drive = 100;
+        g.profile.XP.Serve = 0;
+        g.profile.XP.Speed = 1500;
+        g.opponentSetup.Clear_ADV = 300;
+        g.opponentSetup.A_Drop = 200;
+        g.opponentSetup.A_Drive = 100;
+        g.opponentSetup.vitesse_ADV = 40;
         w.enter();
-        g.JO_stamina = c.stamina;
-        g.ADV_stamina = c.stamina;
+        g.userFatigue.stamina = c.stamina;
+        g.opponentFatigue.stamina = c.stamina;
         w.frame(2);
         const double k = 0.75 * c.share;
-        EXPECT_DOUBLE_EQ(g.XP_Clear_Virtuel, k * 300) << c.stamina;
-        EXPECT_DOUBLE_EQ(g.XP_Drop_Virtuel, k * 200) << c.stamina;
-        EXPECT_DOUBLE_EQ(g.XP_Drive_Virtuel, k * 100) << c.stamina;
-        EXPECT_DOUBLE_EQ(g.XP_Serve_Virtuel, 0) << "no skill, no penalty";
-        EXPECT_DOUBLE_EQ(g.XP_Speed_Virtuel, k * 1500) << c.stamina;
-        EXPECT_DOUBLE_EQ(g.XP_ADV_Clear_Virtuel, k * 300) << c.stamina;
-        EXPECT_DOUBLE_EQ(g.XP_ADV_Drop_Virtuel, k * 200) << c.stamina;
-        EXPECT_DOUBLE_EQ(g.XP_ADV_Drive_Virtuel, k * 100) << c.stamina;
-        EXPECT_DOUBLE_EQ(g.XP_ADV_Speed_Virtuel, k * 40) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.userFatigue.clearPenalty, k * 300) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.userFatigue.dropPenalty, k * 200) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.userFatigue.drivePenalty, k * 100) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.userFatigue.servePenalty, 0) << "no skill, no penalty";
+        EXPECT_DOUBLE_EQ(g.userFatigue.speedPenalty, k * 1500) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.opponentFatigue.clearPenalty, k * 300) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.opponentFatigue.dropPenalty, k * 200) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.opponentFatigue.drivePenalty, k * 100) << c.stamina;
+        EXPECT_DOUBLE_EQ(g.opponentFatigue.speedPenalty, k * 40) << c.stamina;
     }
+}
+
+// The opponent has no serve penalty: its keeper leaves the serve members alone, whatever its
+// serve skill, and dumps leave them out.
+TEST(StaminaTest, OpponentHasNoServePenalty) {
+    ReachWorld w;
+    auto& g = w.values;
+    g.opponentSetup.Clear_ADV = 300;
+    g.opponentSetup.A_Serve = 300;
+    w.enter();
+    g.opponentFatigue.stamina = 1;
+    w.frame(2);
+    ASSERT_GT(g.opponentFatigue.clearCeiling, 0);
+    EXPECT_DOUBLE_EQ(g.opponentFatigue.serveCeiling, 0);
+    EXPECT_DOUBLE_EQ(g.opponentFatigue.servePenalty, 0);
 }
 
 TEST(StaminaTest, WholePercentagesAreExact) {
@@ -185,17 +208,17 @@ TEST(StaminaTest, WholePercentagesAreExact) {
 TEST(StaminaTest, PenaltiesFollowTheRatioOneFrameLate) {
     ReachWorld w;
     auto& g = w.values;
-    g.XP_Clear = 300;
+    g.profile.XP.Clear = 300;
     w.enter();
     w.player(400, 800);
-    g.JO_stamina = 113;  // 94.17 %
+    g.userFatigue.stamina = 113;  // 94.17 %
     w.frame();
-    EXPECT_NEAR(g.JO_stamina_ratio, 94.1667, 1e-3);
-    EXPECT_DOUBLE_EQ(g.XP_Clear_Virtuel, 0) << "this frame's update saw the old ratio";
+    EXPECT_NEAR(g.userFatigue.ratio, 94.1667, 1e-3);
+    EXPECT_DOUBLE_EQ(g.userFatigue.clearPenalty, 0) << "this frame's update saw the old ratio";
     ASSERT_EQ(w.canvas.gauges.size(), 1u);
     EXPECT_NEAR(w.canvas.gauges[0].percent, 94.1667, 1e-3);
     w.frame();
-    EXPECT_DOUBLE_EQ(g.XP_Clear_Virtuel, 45);
+    EXPECT_DOUBLE_EQ(g.userFatigue.clearPenalty, 45);
 }
 
 TEST(StaminaTest, GaugeShowsTheStaminaBeforeThisFramesLoss) {
@@ -203,11 +226,11 @@ TEST(StaminaTest, GaugeShowsTheStaminaBeforeThisFramesLoss) {
     auto& g = w.values;
     w.enter();
     Tiring& jo = w.player(400, 800);
-    g.c_stamina_JO = 89;
+    g.userFatigue.effort = 89;
     jo.effort = 2;  // this frame's effort is converted in this frame's drawing
     w.frame();
-    EXPECT_DOUBLE_EQ(g.JO_stamina, 119);
-    EXPECT_DOUBLE_EQ(g.JO_stamina_ratio, 100);
+    EXPECT_DOUBLE_EQ(g.userFatigue.stamina, 119);
+    EXPECT_DOUBLE_EQ(g.userFatigue.ratio, 100);
     ASSERT_EQ(w.canvas.gauges.size(), 1u);
     EXPECT_DOUBLE_EQ(w.canvas.gauges[0].percent, 100);
     jo.effort = 0;
@@ -230,7 +253,7 @@ TEST(StaminaTest, GaugeColourBands) {
         ReachWorld w;
         w.enter();
         w.player(400, 800);
-        w.values.JO_stamina = c.ratio * 1.2;
+        w.values.userFatigue.stamina = c.ratio * 1.2;
         w.frame();
         ASSERT_EQ(w.canvas.gauges.size(), 1u);
         const auto& gauge = w.canvas.gauges[0];
@@ -265,10 +288,10 @@ TEST(StaminaTest, GaugesSitBelowTheUserAndAboveTheOpponent) {
 TEST(StaminaTest, WithoutItsPlayerNoGaugeButEffortStillCounts) {
     ReachWorld w;
     w.enter();
-    w.values.c_stamina_JO = 95;
+    w.values.userFatigue.effort = 95;
     w.frame();
     EXPECT_TRUE(w.canvas.gauges.empty());
-    EXPECT_DOUBLE_EQ(w.values.JO_stamina, 119);
+    EXPECT_DOUBLE_EQ(w.values.userFatigue.stamina, 119);
 }
 
 TEST(StaminaTest, SkillsClearedAfterTheKeeperNeverGoBelowZero) {
@@ -276,20 +299,20 @@ TEST(StaminaTest, SkillsClearedAfterTheKeeperNeverGoBelowZero) {
     // old ceilings; the penalty must not take the cleared skill below 0.
     ReachWorld w;
     auto& g = w.values;
-    g.XP_Clear = 300;
-    g.XP_Speed = 300;
-    g.Clear_ADV = 300;
+    g.profile.XP.Clear = 300;
+    g.profile.XP.Speed = 300;
+    g.opponentSetup.Clear_ADV = 300;
     w.enter();
-    g.XP_Clear = 0;
-    g.XP_Speed = 100;
-    g.Clear_ADV = 0;
-    g.JO_stamina = 10;
-    g.ADV_stamina = 10;
+    g.profile.XP.Clear = 0;
+    g.profile.XP.Speed = 100;
+    g.opponentSetup.Clear_ADV = 0;
+    g.userFatigue.stamina = 10;
+    g.opponentFatigue.stamina = 10;
     w.frame(3);
-    EXPECT_DOUBLE_EQ(g.XP_Clear_Virtuel, 0);
-    EXPECT_DOUBLE_EQ(g.XP_Speed_Virtuel, 100);
-    EXPECT_DOUBLE_EQ(g.XP_ADV_Clear_Virtuel, 0);
-    EXPECT_GE(g.XP_Speed - g.XP_Speed_Virtuel, 0);
+    EXPECT_DOUBLE_EQ(g.userFatigue.clearPenalty, 0);
+    EXPECT_DOUBLE_EQ(g.userFatigue.speedPenalty, 100);
+    EXPECT_DOUBLE_EQ(g.opponentFatigue.clearPenalty, 0);
+    EXPECT_GE(g.profile.XP.Speed - g.userFatigue.speedPenalty, 0);
     EXPECT_DOUBLE_EQ(rally::weakened(0, 225), 0);
 }
 
@@ -301,14 +324,14 @@ TEST(StaminaTest, NothingDividesByZero) {
     EXPECT_EQ(rally::staminaRatio(nan, 120), 0);
     // A damaged profile with a negative stamina skill still gets a whole pool.
     ReachWorld w;
-    w.values.XP_Stamina = -120;
-    w.values.A_Stamina = -1000;
+    w.values.profile.XP.Stamina = -120;
+    w.values.opponentSetup.A_Stamina = -1000;
     w.enter();
     w.player(400, 800);
     w.frame(2);
-    EXPECT_DOUBLE_EQ(w.values.JO_stamina_ratio, 100);
-    EXPECT_DOUBLE_EQ(w.values.ADV_stamina_ratio, 100);
-    EXPECT_TRUE(std::isfinite(w.values.JO_stamina_ratio));
+    EXPECT_DOUBLE_EQ(w.values.userFatigue.ratio, 100);
+    EXPECT_DOUBLE_EQ(w.values.opponentFatigue.ratio, 100);
+    EXPECT_TRUE(std::isfinite(w.values.userFatigue.ratio));
 }
 
 TEST(StaminaTest, LargeSkillsKeepEveryFormulasDirection) {
@@ -341,12 +364,12 @@ TEST(StaminaTest, MoreStaminaSkillTiresMoreSlowly) {
     const double pools[2] = {420, 1620};
     for (int i = 0; i < 2; ++i) {
         ReachWorld w;
-        w.values.XP_Stamina = skills[i];
+        w.values.profile.XP.Stamina = skills[i];
         w.enter();
         w.player(400, 800).effort = 2;
         w.frame(46 * 60);
-        EXPECT_DOUBLE_EQ(w.values.JO_stamina, pools[i] - 60);
-        ratios[i] = rally::staminaRatio(w.values.JO_stamina, w.values.JO_stamina_depart);
+        EXPECT_DOUBLE_EQ(w.values.userFatigue.stamina, pools[i] - 60);
+        ratios[i] = rally::staminaRatio(w.values.userFatigue.stamina, w.values.userFatigue.start);
     }
     EXPECT_GT(ratios[1], ratios[0]);
 }
@@ -356,16 +379,16 @@ TEST(StaminaTest, MoreStaminaSkillTiresMoreSlowly) {
 TEST(StaminaTest, QuickHelpKeeperReadsTheClearedSkills) {
     testing_support::Harness h("en", "H_START");
     auto& g = h.values();
-    g.XP_Clear = 300;
-    g.XP_Speed = 300;
-    g.XP_Stamina = 300;
+    g.profile.XP.Clear = 300;
+    g.profile.XP.Speed = 300;
+    g.profile.XP.Stamina = 300;
     h.world().goTo("VIII_HELP_DEMO");
     h.frames(2);
     ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
     ASSERT_TRUE(h.world().exists("JO_Stamina")) << "the quick help has no stamina keeper";
-    EXPECT_DOUBLE_EQ(g.JO_stamina_depart, 120);
-    EXPECT_DOUBLE_EQ(g.XP_Clear_Seuil, 0);
-    EXPECT_DOUBLE_EQ(g.XP_Speed_Seuil, 0);
+    EXPECT_DOUBLE_EQ(g.userFatigue.start, 120);
+    EXPECT_DOUBLE_EQ(g.userFatigue.clearCeiling, 0);
+    EXPECT_DOUBLE_EQ(g.userFatigue.speedCeiling, 0);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ class Grader : public ::testing::Test {
     Grader() {
         w.enter();
         user = &w.player(400, 1000);
-        w.values.fanion_Hitbox_Circle = 1;
+        w.values.rally.fanion_Hitbox_Circle = 1;
     }
     // A release within reach, then the user's stroke on that shuttle a few frames later.
     void releaseThenStrike(const std::string& incoming, int measure,
@@ -162,13 +162,13 @@ TEST_P(GraderWords, TheWordComesInTheFrameOfTheStroke) {
     const StrokeCase& c = GetParam();
     releaseThenStrike(c.profile, c.measure);
     EXPECT_TRUE(w.words().empty()) << "no word before the stroke";
-    EXPECT_EQ(w.values.i_Timing, c.measure);
-    EXPECT_EQ(w.values.fanion_Timing, 1);
-    EXPECT_EQ(w.values.feu_vert, 1);
+    EXPECT_EQ(w.values.timing.i_Timing, c.measure);
+    EXPECT_EQ(w.values.timing.fanion_Timing, 1);
+    EXPECT_EQ(w.values.timing.feu_vert, 1);
     w.frame();
     EXPECT_EQ(w.words(), std::vector<std::string>{c.word});
-    EXPECT_EQ(w.values.fanion_Timing, 0);
-    EXPECT_EQ(w.values.feu_vert, 0);
+    EXPECT_EQ(w.values.timing.fanion_Timing, 0);
+    EXPECT_EQ(w.values.timing.feu_vert, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, GraderWords,
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Strokes, GraderWords,
                          flightAndMeasure<StrokeCase>);
 
 TEST_F(Grader, TheFirstStrokeIsGradedAgainstItsOwnShuttleNotTheNextOne) {
-    w.values.derniercoup = 0;  // the player was just created
+    w.values.rally.derniercoup = 0;  // the player was just created
     releaseThenStrike("DROP", 89);
     w.frame();
     // Against the drop it struck: good. The opponent's clear that follows is no part of it.
@@ -205,11 +205,11 @@ TEST_F(Grader, AServeReturnLeavesNothingForTheNextShuttle) {
     w.incomingAt("CLEAR", 93);
     w.frame(3);
     EXPECT_TRUE(w.words().empty());
-    EXPECT_EQ(w.values.fanion_Timing, 0);
+    EXPECT_EQ(w.values.timing.fanion_Timing, 0);
 }
 
 TEST_F(Grader, ADrillReturnIsGradedThoughEachFeedClearsTheLastStroke) {
-    w.values.derniercoup = 0;  // a new target cleared it before this feed
+    w.values.rally.derniercoup = 0;  // a new target cleared it before this feed
     releaseThenStrike("CLEAR_SERVE", 92);
     w.frame();
     EXPECT_EQ(w.words(), std::vector<std::string>{"Timing_Perfect"});
@@ -217,11 +217,11 @@ TEST_F(Grader, ADrillReturnIsGradedThoughEachFeedClearsTheLastStroke) {
 
 TEST_F(Grader, AReleaseOutOfReachTakesNoMeasure) {
     w.incomingAt("CLEAR", 93);
-    w.values.fanion_Hitbox_Circle = 0;
+    w.values.rally.fanion_Hitbox_Circle = 0;
     w.frame();
     w.release();
-    EXPECT_EQ(w.values.fanion_Timing, 0);
-    EXPECT_EQ(w.values.i_Timing, 0);
+    EXPECT_EQ(w.values.timing.fanion_Timing, 0);
+    EXPECT_EQ(w.values.timing.i_Timing, 0);
     user->strikeWith = "CLEAR";
     w.frame(2);
     EXPECT_TRUE(w.words().empty());
@@ -233,11 +233,11 @@ TEST_F(Grader, AMeasureWhoseShuttleLandsIsDropped) {
     w.release();
     w.world->destroy(missed);  // the landing takes it away: no stroke met it
     w.frame();
-    EXPECT_EQ(w.values.fanion_Timing, 0);
-    EXPECT_EQ(w.values.feu_vert, 0);
+    EXPECT_EQ(w.values.timing.fanion_Timing, 0);
+    EXPECT_EQ(w.values.timing.feu_vert, 0);
     // The user's serve after the point starts where the player stands, not where the shuttle was.
     w.shuttle("VOR", "CLEAR_SERVE", user->x, user->y);
-    w.values.derniercoup = 1;
+    w.values.rally.derniercoup = 1;
     w.frame();
     w.world->destroy(*w.world->find("VOR"));
     w.incomingAt("CLEAR", 93);
@@ -251,25 +251,25 @@ TEST_F(Grader, ALaterReleaseReplacesTheWaitingMeasure) {
     auto& incoming = w.incomingAt("CLEAR", 85);
     w.frame();
     w.release();
-    ASSERT_EQ(w.values.i_Timing, 85);
+    ASSERT_EQ(w.values.timing.i_Timing, 85);
     incoming.y = 930;
     w.release();
-    EXPECT_EQ(w.values.i_Timing, 93);
+    EXPECT_EQ(w.values.timing.i_Timing, 93);
     user->strikeWith = "CLEAR";
     w.frame();
     EXPECT_EQ(w.words(), std::vector<std::string>{"Timing_Perfect"});
 }
 
 TEST_F(Grader, ValuesStartAtZeroWithTheScreen) {
-    w.values.i_Disc = 50;
-    w.values.i_Timing = 93;
-    w.values.fanion_Timing = 1;
-    w.values.feu_vert = 1;
+    w.values.timing.i_Disc = 50;
+    w.values.timing.i_Timing = 93;
+    w.values.timing.fanion_Timing = 1;
+    w.values.timing.feu_vert = 1;
     w.world->enter("MATCH_TEST");
-    EXPECT_EQ(w.values.i_Disc, 0);
-    EXPECT_EQ(w.values.i_Timing, 0);
-    EXPECT_EQ(w.values.fanion_Timing, 0);
-    EXPECT_EQ(w.values.feu_vert, 0);
+    EXPECT_EQ(w.values.timing.i_Disc, 0);
+    EXPECT_EQ(w.values.timing.i_Timing, 0);
+    EXPECT_EQ(w.values.timing.fanion_Timing, 0);
+    EXPECT_EQ(w.values.timing.feu_vert, 0);
 }
 
 TEST_F(Grader, TheDiscShowsUnderThePlayerOnlyWithinReach) {
@@ -280,11 +280,11 @@ TEST_F(Grader, TheDiscShowsUnderThePlayerOnlyWithinReach) {
     EXPECT_EQ(discs[0].x, 400);
     EXPECT_EQ(discs[0].y, 1000);
     EXPECT_EQ(discs[0].color, kBlue);
-    EXPECT_EQ(w.values.i_Disc, 85);
-    w.values.fanion_Hitbox_Circle = 0;
+    EXPECT_EQ(w.values.timing.i_Disc, 85);
+    w.values.rally.fanion_Hitbox_Circle = 0;
     w.frame();
     EXPECT_TRUE(w.canvas.find("gradientCircle").empty());
-    EXPECT_EQ(w.values.i_Disc, 85);
+    EXPECT_EQ(w.values.timing.i_Disc, 85);
 }
 
 TEST_F(Grader, NoDiscOutsideTheRanges) {
@@ -339,9 +339,9 @@ TEST(TimingWords, EachWordHasItsColourAndLine) {
         FeedbackWorld w;
         w.enter("EMPTY");
         w.player(400, 1000);
-        w.values.fanion_Timing = 1;
+        w.values.timing.fanion_Timing = 1;
         w.world->create(look.kind, 0, 0);
-        EXPECT_EQ(w.values.fanion_Timing, 0) << look.kind;
+        EXPECT_EQ(w.values.timing.fanion_Timing, 0) << look.kind;
         w.frame();
         const auto text = w.canvas.find("text", look.text);
         ASSERT_EQ(text.size(), 1u) << look.kind;
@@ -375,13 +375,13 @@ TEST(TimingBar, FollowsTheShuttleWhileAKeyIsHeldAndFreezesAtTheRelease) {
     FeedbackWorld w;
     w.enter();
     auto& incoming = w.incomingAt("CLEAR", 50);
-    w.values.input.W_Size = true;
+    w.values.controls.input.W_Size = true;
     w.frame();
     EXPECT_EQ(litCells(w), 0);
     incoming.y = 855;
     w.frame();
     EXPECT_EQ(litCells(w), 6);  // 0.855 is past 0.80 to 0.85
-    w.values.input.W_Size = false;
+    w.values.controls.input.W_Size = false;
     incoming.y = 990;
     w.frame();
     EXPECT_EQ(litCells(w), 6);
@@ -437,7 +437,7 @@ TEST(DepthGauge, ShowsBesideThePlayerWhileAStrokeKeyIsHeld) {
     FeedbackWorld w;
     w.enter();
     w.player(400, 1000);
-    w.values.profondeur = 12.5;  // half full
+    w.values.aim.profondeur = 12.5;  // half full
     w.frame();
     EXPECT_TRUE(gaugeRects(w).empty());
     w.input.keyDown(runtime::keys::X);
@@ -451,7 +451,7 @@ TEST(DepthGauge, ShowsBesideThePlayerWhileAStrokeKeyIsHeld) {
     EXPECT_EQ(gauge[1].at.top, 1000);
     EXPECT_EQ(gauge[1].at.bottom, 1050);
     EXPECT_TRUE(gauge[2].outline);
-    w.values.profondeur = -2;  // a drop aim
+    w.values.aim.profondeur = -2;  // a drop aim
     w.frame();
     EXPECT_EQ(gaugeRects(w).size(), 2u);  // empty: no fill
 }
@@ -543,16 +543,16 @@ TEST_F(RealCourt, AClearReleasedAtItsBestMomentIsPerfect) {
     static_cast<rally::Shuttle&>(world->create("VO", 400, 300)).state = "CLEAR";
     // Found afresh every frame: a struck or landed shuttle is freed at the end of its frame.
     auto incoming = [&] { return world->find("VO"); };
-    values.input.W_Size = true;
+    values.controls.input.W_Size = true;
     for (int i = 0; i < 400 && incoming() != nullptr && incoming()->y < 0.925 * 960; ++i) {
         frame();
     }
     ASSERT_NE(incoming(), nullptr) << "the clear came down unmet";
-    values.input.W_Size = false;
-    values.input.W_Size_R = true;
+    values.controls.input.W_Size = false;
+    values.controls.input.W_Size_R = true;
     frame();
-    values.input.W_Size_R = false;
-    EXPECT_EQ(values.fanion_Timing, 1) << "the release was out of reach";
+    values.controls.input.W_Size_R = false;
+    EXPECT_EQ(values.timing.fanion_Timing, 1) << "the release was out of reach";
     for (int i = 0; i < 60 && !world->exists("VOR"); ++i) frame();
     ASSERT_TRUE(world->exists("VOR")) << "the clear was never struck";
     EXPECT_EQ(word, "Timing_Perfect");

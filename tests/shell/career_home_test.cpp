@@ -77,7 +77,7 @@ TEST(CareerHome, EnglishDeviceShowsTheTitleAndThreeLabelsOnly) {
     EXPECT_EQ(title[0].frame, 1);
     EXPECT_EQ(title[0].x, 420);
     EXPECT_EQ(title[0].y, 220);
-    EXPECT_EQ(h.values().locale, 0);
+    EXPECT_EQ(h.values().shell.locale, 0);
 }
 
 TEST(CareerHome, OtherLanguageShowsTranslatedSubtitlesUnderEachItem) {
@@ -93,7 +93,7 @@ TEST(CareerHome, OtherLanguageShowsTranslatedSubtitlesUnderEachItem) {
         EXPECT_EQ(subtitles[i].y, expected[i].second);
         EXPECT_EQ(subtitles[i].color, (runtime::Color{0, 255, 0, 255}));
     }
-    EXPECT_EQ(h.values().locale, 1);
+    EXPECT_EQ(h.values().shell.locale, 1);
     EXPECT_EQ(textsIn(h, "Font18_Accueil").size(), 3u);
 }
 
@@ -108,8 +108,8 @@ TEST(CareerHome, TheLabelUnderTheFingerTurnsWhite) {
 
 TEST(CareerHome, ContinueWithoutASaveFileOnlySounds) {
     Harness h("en", "I_ACCUEIL");
-    h.values().Player_Name = "IN MEMORY";
-    h.values().XP_General = 321;
+    h.values().profile.Player_Name = "IN MEMORY";
+    h.values().profile.XP_General = 321;
     h.frames(1);
     for (int press = 1; press <= 3; ++press) {
         h.tap(kLabelX, kContinueY);
@@ -117,67 +117,67 @@ TEST(CareerHome, ContinueWithoutASaveFileOnlySounds) {
         EXPECT_EQ(h.screen(), "I_ACCUEIL");
         EXPECT_EQ(h.sounds("Snd_Menu_Valid"), press);
     }
-    EXPECT_EQ(h.values().Player_Name, "IN MEMORY");
-    EXPECT_EQ(h.values().XP_General, 321);
+    EXPECT_EQ(h.values().profile.Player_Name, "IN MEMORY");
+    EXPECT_EQ(h.values().profile.XP_General, 321);
     EXPECT_FALSE(shell::saveFileExists(h.world()));
 }
 
 TEST(CareerHome, ContinueLoadsTheSaveFileAndOpensTheMainMenu) {
     Harness h("en", "I_ACCUEIL");
     writeSave(h, golden());
-    h.values().username = "GRID";
-    h.values().DEMO = 1;
+    h.values().shell.username = "GRID";
+    h.values().shell.DEMO = state::PlayMode::QuickPlay;
     h.frames(1);
     h.tap(kLabelX, kContinueY);
     h.frames(1);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
-    EXPECT_EQ(h.values().Player_Name, "Ana \"Ace\" = ; # \\ Lee-Longname");
-    EXPECT_EQ(h.values().Pays_Abv, "BRA");
-    EXPECT_EQ(h.values().XP_General, 2345);
-    EXPECT_EQ(h.values().TAB_LOCK[4][10], 1);
-    EXPECT_EQ(h.values().Player_T_Wins[15], 65);
-    EXPECT_EQ(h.values().username, "GRID");
+    EXPECT_EQ(h.values().profile.Player_Name, "Ana \"Ace\" = ; # \\ Lee-Longname");
+    EXPECT_EQ(h.values().profile.Pays_Abv, "BRA");
+    EXPECT_EQ(h.values().profile.XP_General, 2345);
+    EXPECT_EQ(h.values().profile.TAB_LOCK[4][10], 1);
+    EXPECT_EQ(h.values().profile.Player_T_Wins[15], 65);
+    EXPECT_EQ(h.values().shell.username, "GRID");
     EXPECT_EQ(h.screen(), landsOn("III_MENU_PRINCIPAL"));
 }
 
 TEST(CareerHome, ContinueOnAFileWithoutKeysLoadsTheDefaults) {
     Harness h("en", "I_ACCUEIL");
     writeSave(h, "nothing useful\n");
-    h.values().Player_Name = "IN MEMORY";
-    h.values().Player_Wins = 4;
+    h.values().profile.Player_Name = "IN MEMORY";
+    h.values().profile.Player_Wins = 4;
     h.frames(1);
     h.tap(kLabelX, kContinueY);
-    EXPECT_EQ(h.values().Player_Name, "PLAYER");
-    EXPECT_EQ(h.values().Player_Wins, 0);
+    EXPECT_EQ(h.values().profile.Player_Name, "PLAYER");
+    EXPECT_EQ(h.values().profile.Player_Wins, 0);
 }
 
 TEST(CareerHome, NewGameTouchesNeitherTheProfileNorTheFile) {
     Harness h("en", "I_ACCUEIL");
     writeSave(h, golden());
-    h.values().Player_Name = "IN MEMORY";
+    h.values().profile.Player_Name = "IN MEMORY";
     h.frames(1);
     h.tap(kLabelX, kNewGameY);
     h.frames(1);
     EXPECT_EQ(h.screen(), landsOn("II_EDIT_PLAYER"));
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
-    EXPECT_EQ(h.values().Player_Name, "IN MEMORY");
+    EXPECT_EQ(h.values().profile.Player_Name, "IN MEMORY");
     EXPECT_EQ(runtime::readFileText(shell::saveFilePath(h.world())), golden());
 
     // Back on the home before any save, Continue still finds the previous career.
     h.world().goTo("I_ACCUEIL");
     h.frames(2);
     h.tap(kLabelX, kContinueY);
-    EXPECT_EQ(h.values().XP_General, 2345);
+    EXPECT_EQ(h.values().profile.XP_General, 2345);
 }
 
 TEST(CareerHome, ReturnOpensTheStartScreenWhichEmptiesTheName) {
     Harness h("en", "I_ACCUEIL");
-    h.values().username = "GRID";
+    h.values().shell.username = "GRID";
     h.frames(1);
     h.tap(kLabelX, kReturnY);
     h.frames(1);
     EXPECT_EQ(h.screen(), "H_START");
-    EXPECT_EQ(h.values().username, "");
+    EXPECT_EQ(h.values().shell.username, "");
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
 }
 

@@ -19,6 +19,8 @@
 #include "shell/touch_manager.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using runtime::Vec2;
@@ -48,42 +50,42 @@ rally::JO& player(Harness& h) {
 }
 
 void setSkills(state::GameValues& g, int value) {
-    g.XP_Clear = value;
-    g.XP_Drop = value;
-    g.XP_Drive = value;
-    g.XP_Serve = value;
-    g.XP_Speed = value;
-    g.XP_Stamina = value;
-    g.XP_General = value * 10;
+    g.profile.XP.Clear = value;
+    g.profile.XP.Drop = value;
+    g.profile.XP.Drive = value;
+    g.profile.XP.Serve = value;
+    g.profile.XP.Speed = value;
+    g.profile.XP.Stamina = value;
+    g.profile.XP_General = value * 10;
 }
 
 // Rally values a match or drill may have left behind.
 void dirtyRallyValues(state::GameValues& g) {
-    g.serviceover = 2;
-    g.victory = 2;
-    g.i_Pair = 1;
-    g.XP_Clear_Virtuel = 30;
-    g.XP_Drop_Virtuel = 30;
-    g.XP_Drive_Virtuel = 30;
-    g.XP_Speed_Virtuel = 30;
-    g.XP_Serve_Virtuel = 30;
-    g.c_stamina_JO = 77;
-    g.JO_Color = 1;
-    g.Curseur = 2;
+    g.match.serviceover = state::ServiceOver::UserServes;
+    g.match.victory = state::Victory::UserWon;
+    g.aim.i_Pair = 1;
+    g.userFatigue.clearPenalty = 30;
+    g.userFatigue.dropPenalty = 30;
+    g.userFatigue.drivePenalty = 30;
+    g.userFatigue.speedPenalty = 30;
+    g.userFatigue.servePenalty = 30;
+    g.userFatigue.effort = 77;
+    g.profile.JO_Color = 1;
+    g.help.Curseur = 2;
 }
 
 void expectReadyForPlay(const state::GameValues& g) {
-    EXPECT_EQ(g.Curseur, 0);
-    EXPECT_EQ(g.JO_Color, 2);
-    EXPECT_EQ(g.serviceover, 0);
-    EXPECT_EQ(g.victory, 0);
-    EXPECT_EQ(g.i_Pair, 0);
-    EXPECT_EQ(g.XP_Clear_Virtuel, 0);
-    EXPECT_EQ(g.XP_Drop_Virtuel, 0);
-    EXPECT_EQ(g.XP_Drive_Virtuel, 0);
-    EXPECT_EQ(g.XP_Speed_Virtuel, 0);
-    EXPECT_EQ(g.XP_Serve_Virtuel, 0);
-    EXPECT_EQ(g.c_stamina_JO, 0);
+    EXPECT_EQ(g.help.Curseur, 0);
+    EXPECT_EQ(g.profile.JO_Color, 2);
+    EXPECT_EQ(code(g.match.serviceover), 0);
+    EXPECT_EQ(code(g.match.victory), 0);
+    EXPECT_EQ(g.aim.i_Pair, 0);
+    EXPECT_EQ(g.userFatigue.clearPenalty, 0);
+    EXPECT_EQ(g.userFatigue.dropPenalty, 0);
+    EXPECT_EQ(g.userFatigue.drivePenalty, 0);
+    EXPECT_EQ(g.userFatigue.speedPenalty, 0);
+    EXPECT_EQ(g.userFatigue.servePenalty, 0);
+    EXPECT_EQ(g.userFatigue.effort, 0);
 }
 
 // --- the quick help, played through ------------------------------------------------------
@@ -95,7 +97,7 @@ TEST(ControlsHelpFlow, TheJoystickRunsThePlayerAndItStopsWhenReleased) {
     rally::JO& jo = player(h);
     EXPECT_EQ(jo.x, 400);
     EXPECT_EQ(jo.y, 800);
-    EXPECT_EQ(jo.state, rally::jo_state::Idle);
+    EXPECT_EQ(jo.state, rally::JoState::Idle);
 
     // A finger in the joystick region, then dragged to the right.
     h.session().input().touchDown(0, {133, 1335});
@@ -104,7 +106,7 @@ TEST(ControlsHelpFlow, TheJoystickRunsThePlayerAndItStopsWhenReleased) {
     std::set<int> seen;
     for (int i = 0; i < 30; ++i) {
         h.frames(1);
-        seen.insert(player(h).state);
+        seen.insert(code(player(h).state));
     }
     EXPECT_TRUE(seen.count(42)) << "running right";
     EXPECT_GT(player(h).x, 460);
@@ -113,7 +115,7 @@ TEST(ControlsHelpFlow, TheJoystickRunsThePlayerAndItStopsWhenReleased) {
     h.session().input().touchUp(0);
     h.frames(6);
     const double stoppedAt = player(h).x;
-    EXPECT_EQ(player(h).state, rally::jo_state::Idle);
+    EXPECT_EQ(player(h).state, rally::JoState::Idle);
     h.frames(5);
     EXPECT_EQ(player(h).x, stoppedAt);
 }
@@ -144,21 +146,22 @@ TEST_P(ControlsHelpStroke, HoldingAimsAndReleasingSwingsAtNothing) {
 
     h.session().input().touchDown(1, c.button);
     h.frames(12);
-    EXPECT_EQ(player(h).state, c.aim);
+    EXPECT_EQ(code(player(h).state), c.aim);
     EXPECT_NE(h.world().find("CF")->y, crossY) << "the aim moves the cross";
 
     h.session().input().touchUp(1);
     std::vector<int> states;
     for (int i = 0; i < 60; ++i) {
         h.frames(1);
-        if (states.empty() || states.back() != player(h).state) states.push_back(player(h).state);
+        const int now = code(player(h).state);
+        if (states.empty() || states.back() != now) states.push_back(now);
     }
     // The player reads the record of the frame before, so the aim may last one more frame.
     if (!states.empty() && states.front() == c.aim) states.erase(states.begin());
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.front(), c.decision);
     EXPECT_NE(std::find(states.begin(), states.end(), c.missSwing), states.end());
-    EXPECT_EQ(states.back(), rally::jo_state::Idle);
+    EXPECT_EQ(states.back(), code(rally::JoState::Idle));
     EXPECT_FALSE(h.world().exists("VOR")) << "a swing at nothing sends no shuttle";
     EXPECT_EQ(player(h).x, 400) << "the player stands still while it aims and swings";
 }
@@ -186,7 +189,7 @@ TEST(ControlsHelpFlow, ArrowsTurnThePagesAndSoundAtTheirStops) {
     for (const Step& s : steps) {
         tapAt(h, s.arrow);
         ++presses;
-        EXPECT_EQ(h.values().Curseur, s.page) << "after press " << presses;
+        EXPECT_EQ(h.values().help.Curseur, s.page) << "after press " << presses;
         EXPECT_EQ(h.sounds("Snd_Menu_Select"), presses);
         EXPECT_EQ(h.screen(), "VIII_HELP_DEMO");
     }
@@ -196,7 +199,7 @@ TEST(ControlsHelpFlow, EachPageDrawsItsPictureAndEightLinesWhereTheyBelong) {
     Harness h;
     openQuickHelp(h);
     for (int page = 0; page < shell::kHelpPages; ++page) {
-        h.values().Curseur = page;
+        h.values().help.Curseur = page;
         h.frames(1);
         const auto pictures = h.canvas().find("picture", shell::kHelpPageTexts[page][0]);
         ASSERT_EQ(pictures.size(), 1u) << "page " << page;
@@ -221,14 +224,14 @@ TEST(ControlsHelpFlow, EachPageDrawsItsPictureAndEightLinesWhereTheyBelong) {
 TEST(ControlsHelpFlow, APageOutOfRangeDrawsANeighbouringPageInsteadOfFailing) {
     Harness h;
     openQuickHelp(h);
-    h.values().Curseur = 7;
+    h.values().help.Curseur = 7;
     h.frames(1);
     EXPECT_TRUE(h.canvas().drew("picture", "HELP_Page_Drive"));
-    h.values().Curseur = -3;
+    h.values().help.Curseur = -3;
     h.frames(1);
     EXPECT_TRUE(h.canvas().drew("picture", "HELP_Page_Clear"));
     tapAt(h, shell::kHelpArrowRightAt);
-    EXPECT_EQ(h.values().Curseur, -2) << "the arrow still steps by one";
+    EXPECT_EQ(h.values().help.Curseur, -2) << "the arrow still steps by one";
 }
 
 TEST(ControlsHelpFlow, BackLeavesForTheStartScreenWithTheConfirmSoundAndSavesNothing) {
@@ -247,12 +250,12 @@ TEST(ControlsHelpFlow, EveryOpeningShowsTheFirstPage) {
     openQuickHelp(h);
     tapAt(h, shell::kHelpArrowRightAt);
     tapAt(h, shell::kHelpArrowRightAt);
-    ASSERT_EQ(h.values().Curseur, 2);
+    ASSERT_EQ(h.values().help.Curseur, 2);
     tapAt(h, shell::kHelpBackAt);
     ASSERT_EQ(h.screen(), "H_START");
     tapAt(h, kControlsItem);
     ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
-    EXPECT_EQ(h.values().Curseur, 0);
+    EXPECT_EQ(h.values().help.Curseur, 0);
 }
 
 TEST(ControlsHelpFlow, TheRestartSquareBringsBackTheFirstPageAndAFreshPlayer) {
@@ -263,7 +266,7 @@ TEST(ControlsHelpFlow, TheRestartSquareBringsBackTheFirstPageAndAFreshPlayer) {
     player(h).y = 1000;
     tapAt(h, {h.world().width() - shell::kRestartSquare / 2, shell::kRestartSquare / 2});
     EXPECT_EQ(h.screen(), "VIII_HELP_DEMO");
-    EXPECT_EQ(h.values().Curseur, 0);
+    EXPECT_EQ(h.values().help.Curseur, 0);
     EXPECT_EQ(h.world().count(rally::JO::kKind), 1);
     EXPECT_EQ(player(h).x, 400);
     EXPECT_EQ(player(h).y, 800);
@@ -279,18 +282,18 @@ TEST(ControlsHelpOpening, TheQuickHelpClearsTheSkillsAndReadiesTheRally) {
     tapAt(h, kControlsItem);
     ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
     const state::GameValues& g = h.values();
-    EXPECT_EQ(g.XP_Clear, 0);
-    EXPECT_EQ(g.XP_Drop, 0);
-    EXPECT_EQ(g.XP_Drive, 0);
-    EXPECT_EQ(g.XP_Serve, 0);
-    EXPECT_EQ(g.XP_Speed, 0);
-    EXPECT_EQ(g.XP_Stamina, 0);
-    EXPECT_EQ(g.XP_General, 0);
+    EXPECT_EQ(g.profile.XP.Clear, 0);
+    EXPECT_EQ(g.profile.XP.Drop, 0);
+    EXPECT_EQ(g.profile.XP.Drive, 0);
+    EXPECT_EQ(g.profile.XP.Serve, 0);
+    EXPECT_EQ(g.profile.XP.Speed, 0);
+    EXPECT_EQ(g.profile.XP.Stamina, 0);
+    EXPECT_EQ(g.profile.XP_General, 0);
     expectReadyForPlay(g);
     // Made after the controller, the player and the stamina keeper see no skills.
     EXPECT_DOUBLE_EQ(player(h).maxSpeed, 3.5);
-    EXPECT_DOUBLE_EQ(g.JO_stamina_depart, 120);
-    EXPECT_EQ(g.JO_ANIM[0], rally::joPicture(2, 0)) << "the career outfit";
+    EXPECT_DOUBLE_EQ(g.userFatigue.start, 120);
+    EXPECT_EQ(g.user.JO_ANIM[0], rally::joPicture(2, 0)) << "the career outfit";
 }
 
 TEST(ControlsHelpOpening, TheCareerHelpOpensFromTheMainMenuAndKeepsTheSkills) {
@@ -301,12 +304,12 @@ TEST(ControlsHelpOpening, TheCareerHelpOpensFromTheMainMenuAndKeepsTheSkills) {
     tapAt(h, kCareerHelpButton);
     ASSERT_EQ(h.screen(), "VIII_HELP");
     const state::GameValues& g = h.values();
-    EXPECT_EQ(g.XP_Speed, 300);
-    EXPECT_EQ(g.XP_Stamina, 300);
-    EXPECT_EQ(g.XP_General, 3000);
+    EXPECT_EQ(g.profile.XP.Speed, 300);
+    EXPECT_EQ(g.profile.XP.Stamina, 300);
+    EXPECT_EQ(g.profile.XP_General, 3000);
     expectReadyForPlay(g);
     EXPECT_DOUBLE_EQ(player(h).maxSpeed, 9.5);
-    EXPECT_DOUBLE_EQ(g.JO_stamina_depart, 420);
+    EXPECT_DOUBLE_EQ(g.userFatigue.start, 420);
     EXPECT_TRUE(h.world().exists(shell::Return::kKind));
     EXPECT_FALSE(h.world().exists(shell::Return_Training_Demo::kKind));
 }
@@ -372,16 +375,16 @@ TEST(ControlsHelpLayout, ButtonsStayOnScreenAndClearOfTheControls) {
 TEST(ControlsHelpTable, FilledByPageWithTheExactTexts) {
     state::GameValues g;
     shell::fillHelpTable(g);
-    EXPECT_EQ(g.Tab_HELP[0][0], "HELP_Page_Clear");
-    EXPECT_EQ(g.Tab_HELP[0][1], "HELP_Page_Drop");
-    EXPECT_EQ(g.Tab_HELP[0][2], "HELP_Page_Drive");
-    EXPECT_EQ(g.Tab_HELP[1][1], "Use the joystick to move your player");
-    EXPECT_EQ(g.Tab_HELP[2][1], "AT SERVE: Select a long or a short service");
+    EXPECT_EQ(g.help.Tab_HELP[0][0], "HELP_Page_Clear");
+    EXPECT_EQ(g.help.Tab_HELP[0][1], "HELP_Page_Drop");
+    EXPECT_EQ(g.help.Tab_HELP[0][2], "HELP_Page_Drive");
+    EXPECT_EQ(g.help.Tab_HELP[1][1], "Use the joystick to move your player");
+    EXPECT_EQ(g.help.Tab_HELP[2][1], "AT SERVE: Select a long or a short service");
     // Trailing spaces belong to the texts.
-    EXPECT_EQ(g.Tab_HELP[5][0], "under player.   ");
-    EXPECT_EQ(g.Tab_HELP[6][1], "Press 'DROP' button and hold the joystick to ");
-    EXPECT_EQ(g.Tab_HELP[3][2], "DURING MATCH: ");
-    EXPECT_EQ(g.Tab_HELP[8][2], "Hold Joystick to direct the stroke.");
+    EXPECT_EQ(g.help.Tab_HELP[5][0], "under player.   ");
+    EXPECT_EQ(g.help.Tab_HELP[6][1], "Press 'DROP' button and hold the joystick to ");
+    EXPECT_EQ(g.help.Tab_HELP[3][2], "DURING MATCH: ");
+    EXPECT_EQ(g.help.Tab_HELP[8][2], "Hold Joystick to direct the stroke.");
 }
 
 TEST(ControlsHelpTable, EveryPictureTheHelpNamesIsPainted) {

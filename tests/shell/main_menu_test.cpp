@@ -14,6 +14,8 @@
 #include "support/harness.h"
 #include "support/param_names.h"
 
+using state::code;
+
 namespace {
 
 using testing_support::Harness;
@@ -103,13 +105,13 @@ TEST_P(MenuButtons, APressPlaysTheMenuSoundAndOpensItsScreenAtOnce) {
     StubbedGame g;
     g.world().enter(c.menu);
     g.frame();
-    const int demo = g.values().DEMO;
+    const int demo = code(g.values().shell.DEMO);
     g.tapOn(c.button);
     EXPECT_EQ(g.world().screenName(), c.opens);
     EXPECT_EQ(g.sound().count("Snd_Menu_Valid"), 1);
     EXPECT_EQ(g.sound().played().size(), 1u);
     if (std::string(c.opens) != "III_MENU_PRINCIPAL") {
-        EXPECT_EQ(g.values().DEMO, demo) << "a press leaves the play mode alone";
+        EXPECT_EQ(code(g.values().shell.DEMO), demo) << "a press leaves the play mode alone";
     }
 }
 
@@ -136,28 +138,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainMenu, EnteringTheCareerMenuPutsTheGameInCareerMode) {
     Harness h("en", "III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().DEMO, 0) << "before any frame, so before any button can be pressed";
-    h.values().DEMO = 1;
+    EXPECT_EQ(code(h.values().shell.DEMO), 0)
+        << "before any frame, so before any button can be pressed";
+    h.values().shell.DEMO = state::PlayMode::QuickPlay;
     h.world().enter("III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().DEMO, 0);
+    EXPECT_EQ(code(h.values().shell.DEMO), 0);
 }
 
 TEST(MainMenu, EnteringTheQuickPlayMenuPutsTheGameInQuickPlayMode) {
     Harness h("en", "III_MENU_PRINCIPAL_DEMO");
-    h.values().DEMO = 0;
+    h.values().shell.DEMO = state::PlayMode::Career;
     h.world().enter("III_MENU_PRINCIPAL_DEMO");
-    EXPECT_EQ(h.values().DEMO, 1);
+    EXPECT_EQ(code(h.values().shell.DEMO), 1);
 }
 
 TEST(MainMenu, ComingBackFromThePlayerCardLeavesCareerMode) {
     Harness h("en", "III_MENU_PRINCIPAL");
     h.tap(h.world().find("PRINCIPAL_My_Player")->x, h.world().find("PRINCIPAL_My_Player")->y);
     ASSERT_EQ(h.screen(), "IV_MY_PLAYER");
-    h.values().DEMO = 1;  // as a quick-play launch would leave it
+    h.values().shell.DEMO = state::PlayMode::QuickPlay;  // as a quick-play launch would leave it
     const runtime::Object* back = h.world().find("Return_My_Player");
     h.tap(back->x, back->y);
     ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().DEMO, 0);
+    EXPECT_EQ(code(h.values().shell.DEMO), 0);
 }
 
 TEST(MainMenu, ButtonsOfScreensNotBuiltYetSoundAndStay) {
@@ -214,8 +217,8 @@ TEST(MainMenu, BackPlaysItsSoundSavesTheWholeProfileAndOpensTheCareerHome) {
     // An older file with one key: the save replaces it whole, changed or not.
     std::filesystem::create_directories(h.saveFolder());
     std::ofstream(file) << "[player]\nName=OLD\n";
-    h.values().Player_Name = "MARGOT";
-    h.values().Player_T_Wins[15] = 3;
+    h.values().profile.Player_Name = "MARGOT";
+    h.values().profile.Player_T_Wins[15] = 3;
     h.frames(1);
     const runtime::Object* back = h.world().find("PRINCIPAL_Back_Save");
     ASSERT_NE(back, nullptr);
@@ -240,10 +243,10 @@ TEST(MainMenu, BackOpensTheCareerHomeEvenWhenTheSaveFails) {
     const std::string folder = blocker + "/saves";
     g.world().services().storageFolder = folder;
     g.world().enter("III_MENU_PRINCIPAL");
-    g.values().Player_Name = "KEPT";
+    g.values().profile.Player_Name = "KEPT";
     g.tapOn("PRINCIPAL_Back_Save");
     EXPECT_EQ(g.world().screenName(), "I_ACCUEIL");
-    EXPECT_EQ(g.values().Player_Name, "KEPT");
+    EXPECT_EQ(g.values().profile.Player_Name, "KEPT");
     EXPECT_FALSE(std::filesystem::exists(folder + "/savefile.ini"));
 }
 

@@ -95,7 +95,7 @@ TEST(ExperienceLevel, TheCardShowsTheLevelOfTheCurrentTotalWithItsStar) {
          {Case{1000, "ROOKIE", {}}, Case{1001, "ADVANCED", {"Star_Move1"}},
           Case{2000, "ADVANCED", {"Star_Move1"}}, Case{2001, "PRO", {"Star_Move2"}},
           Case{4000, "PRO", {"Star_Move2"}}, Case{4001, "MASTER", {"Star_Move3"}}}) {
-        h.values().XP_General = c.xp;
+        h.values().profile.XP_General = c.xp;
         h.frames(1);
         EXPECT_TRUE(hasText(h, c.name)) << c.xp;
         EXPECT_TRUE(hasText(h, std::to_string(c.xp))) << "the total itself, " << c.xp;
@@ -206,14 +206,15 @@ TEST(SkillBars, AHugeSkillFromADamagedSaveStillDrawsASaneBar) {
 TEST(PlayerCard, TheUsersPercentagesAreKeptAsTheyAreDrawn) {
     Harness h = freshCard();
     auto& g = h.values();
-    g.XP_Clear = 300;
-    g.XP_Drop = 2;
-    g.XP_Drive = 450;
-    g.XP_Serve = 1;
-    g.XP_Speed = 150;
-    g.XP_Stamina = 75;
+    g.profile.XP.Clear = 300;
+    g.profile.XP.Drop = 2;
+    g.profile.XP.Drive = 450;
+    g.profile.XP.Serve = 1;
+    g.profile.XP.Speed = 150;
+    g.profile.XP.Stamina = 75;
     h.frames(1);
-    EXPECT_EQ((std::vector<int>{g.P_Clear, g.P_Drop, g.P_Drive, g.P_Serve, g.P_Speed, g.P_Stamina}),
+    EXPECT_EQ((std::vector<int>{g.card.P.Clear, g.card.P.Drop, g.card.P.Drive, g.card.P.Serve,
+                                g.card.P.Speed, g.card.P.Stamina}),
               (std::vector<int>{100, 1, 150, 0, 50, 25}));
     EXPECT_TRUE(hasText(h, "150 %"));
 }
@@ -234,15 +235,15 @@ TEST(WinRate, RoundsToTheNearestWholeAndIsZeroBeforeAnyMatch) {
 
 TEST(PlayerCard, TheMatchRecordShowsWinsLossesRateAndCount) {
     Harness h = freshCard();
-    h.values().Player_Wins = 3;
-    h.values().Player_Lost = 1;
+    h.values().profile.Player_Wins = 3;
+    h.values().profile.Player_Lost = 1;
     h.frames(1);
     for (const char* t :
          {"MATCHES : ", "Wins : 3", "Lost : 1", "WINS RATE  : 75%", "Nb Matches : 4"}) {
         EXPECT_TRUE(hasText(h, t)) << t;
     }
-    EXPECT_EQ(h.values().NbMatchs, 4);
-    EXPECT_EQ(h.values().Rate, 75);
+    EXPECT_EQ(h.values().card.NbMatchs, 4);
+    EXPECT_EQ(h.values().card.Rate, 75);
 }
 
 TEST(PlayerCard, AFreshProfileShowsAnEmptyCard) {
@@ -277,7 +278,7 @@ TEST(PlayerCard, SectionLabelsAreGreenAndEverythingElseWhite) {
 TEST(PlayerCard, TheSameFigureStandsWhateverTheOutfit) {
     Harness h = freshCard();
     for (int outfit : {0, 1, 2}) {
-        h.values().JO_Color = outfit;
+        h.values().profile.JO_Color = outfit;
         h.frames(1);
         const auto figure = h.canvas().find("picture", "JO_FWI_Bas_Noir");
         const auto frame = h.canvas().find("picture", "grillage");
@@ -290,8 +291,8 @@ TEST(PlayerCard, TheSameFigureStandsWhateverTheOutfit) {
 
 TEST(PlayerCard, TheFigureStarAndFlagsAnimateTogetherAtSixTenthsAFrame) {
     Harness h = freshCard();
-    h.values().XP_General = 5000;
-    h.values().Player_T_Wins[0] = 1;
+    h.values().profile.XP_General = 5000;
+    h.values().profile.Player_T_Wins[0] = 1;
     h.frames(10);
     const double figure = h.canvas().find("picture", "JO_FWI_Bas_Noir")[0].frame;
     h.frames(5);
@@ -303,9 +304,9 @@ TEST(PlayerCard, TheFigureStarAndFlagsAnimateTogetherAtSixTenthsAFrame) {
 
 TEST(PlayerCard, TheIdentityLineShowsTheUsersFlagCodeAndName) {
     Harness h = freshCard();
-    h.values().Pays_Player = shell::flagOf("JPN");
-    h.values().Pays_Abv = "JPN";
-    h.values().Player_Name = "HANAKO";
+    h.values().profile.Pays_Player = shell::flagOf("JPN");
+    h.values().profile.Pays_Abv = "JPN";
+    h.values().profile.Player_Name = "HANAKO";
     h.frames(1);
     EXPECT_TRUE(h.canvas().drew("picture", "F_JPN"));
     const auto code = h.canvas().find("text", "JPN");
@@ -317,7 +318,7 @@ TEST(PlayerCard, TheIdentityLineShowsTheUsersFlagCodeAndName) {
     EXPECT_LT(h.canvas().find("picture", "F_JPN")[0].x, code[0].x);
     EXPECT_LT(code[0].x, name[0].x);
 
-    h.values().Pays_Player = 9999;  // names no flag
+    h.values().profile.Pays_Player = 9999;  // names no flag
     h.frames(1);
     EXPECT_TRUE(h.canvas().drew("picture", "F_Default"));
 }
@@ -360,40 +361,40 @@ TEST(CardFigures, DrillAndOpponentTalliesCountCellsThatHoldExactlyOne) {
     };
     for (const Case& c : cases) {
         state::GameValues g;
-        for (auto [r, col] : c.ones) g.TAB_LOCK[r][col] = 1;
-        for (auto [r, col] : c.twos) g.TAB_LOCK[r][col] = 2;
+        for (auto [r, col] : c.ones) g.profile.TAB_LOCK[r][col] = 1;
+        for (auto [r, col] : c.twos) g.profile.TAB_LOCK[r][col] = 2;
         shell::computeCardFigures(g);
-        EXPECT_EQ(g.Ttotal, c.drills) << c.what;
-        EXPECT_EQ(g.TMtotal, c.opponents) << c.what;
+        EXPECT_EQ(g.card.Ttotal, c.drills) << c.what;
+        EXPECT_EQ(g.card.TMtotal, c.opponents) << c.what;
     }
 }
 
 TEST(CardFigures, EachCountedCellHasItsOwnFlag) {
     state::GameValues g;
-    g.TAB_LOCK[0][2] = 1;  // clear, level 2
-    g.TAB_LOCK[1][0] = 1;  // drop, level 0
-    g.TAB_LOCK[2][3] = 1;  // drive, level 3
-    g.TAB_LOCK[3][1] = 1;  // serve, level 1
-    g.TAB_LOCK[4][9] = 1;
+    g.profile.TAB_LOCK[0][2] = 1;  // clear, level 2
+    g.profile.TAB_LOCK[1][0] = 1;  // drop, level 0
+    g.profile.TAB_LOCK[2][3] = 1;  // drive, level 3
+    g.profile.TAB_LOCK[3][1] = 1;  // serve, level 1
+    g.profile.TAB_LOCK[4][9] = 1;
     shell::computeCardFigures(g);
-    EXPECT_EQ(g.TC, (std::array<int, 4>{0, 0, 1, 0}));
-    EXPECT_EQ(g.TD, (std::array<int, 4>{1, 0, 0, 0}));
-    EXPECT_EQ(g.TH, (std::array<int, 4>{0, 0, 0, 1}));
-    EXPECT_EQ(g.TS, (std::array<int, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(g.card.TC, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(g.card.TD, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(g.card.TH, (std::array<int, 4>{0, 0, 0, 1}));
+    EXPECT_EQ(g.card.TS, (std::array<int, 4>{0, 1, 0, 0}));
     std::array<int, 16> tm{};
     tm[9] = 1;
-    EXPECT_EQ(g.TM, tm);
+    EXPECT_EQ(g.card.TM, tm);
 
     shell::clearCardFigures(g);
-    EXPECT_EQ(g.Ttotal + g.TMtotal + g.NbMatchs + g.Rate, 0);
-    EXPECT_EQ(g.TH, (std::array<int, 4>{}));
+    EXPECT_EQ(g.card.Ttotal + g.card.TMtotal + g.card.NbMatchs + g.card.Rate, 0);
+    EXPECT_EQ(g.card.TH, (std::array<int, 4>{}));
 }
 
 TEST(PlayerCard, TalliesAppearAsCountsOutOfSixteen) {
     Harness h = freshCard();
-    h.values().TAB_LOCK[3][3] = 1;
-    h.values().TAB_LOCK[0][0] = 1;
-    h.values().TAB_LOCK[4][2] = 1;
+    h.values().profile.TAB_LOCK[3][3] = 1;
+    h.values().profile.TAB_LOCK[0][0] = 1;
+    h.values().profile.TAB_LOCK[4][2] = 1;
     h.frames(1);
     EXPECT_TRUE(hasText(h, "2 / 16 Exercices Won "));
     EXPECT_TRUE(hasText(h, "1 / 16 Matchs Won "));
@@ -406,8 +407,8 @@ TEST(TrophySlots, EachTournamentLightsItsOwnHostFlagInItsTierAndPlace) {
     std::vector<double> tierY;
     std::vector<double> slotX;
     for (int k = 0; k < 16; ++k) {
-        h.values().Player_T_Wins.fill(0);
-        h.values().Player_T_Wins[k] = 1;
+        h.values().profile.Player_T_Wins.fill(0);
+        h.values().profile.Player_T_Wins[k] = 1;
         h.frames(1);
         EXPECT_EQ(countText(h, "-"), 15) << k;
         const auto flag = h.canvas().find("picture", hosts[k]);
@@ -427,9 +428,9 @@ TEST(TrophySlots, EachTournamentLightsItsOwnHostFlagInItsTierAndPlace) {
 
 TEST(TrophySlots, AnyCountShowsTheFlagAndTheFirstWinFlagAloneDoesNot) {
     state::GameValues g;
-    g.Player_T_Wins[5] = 2;
-    g.Player_T_Wins[6] = 1;
-    g.TAB_LOCK[state::Lock_Row_Tournament][7] = 1;  // won once by the flags, but counted 0
+    g.profile.Player_T_Wins[5] = 2;
+    g.profile.Player_T_Wins[6] = 1;
+    g.profile.TAB_LOCK[state::Lock_Row_Tournament][7] = 1;  // won once by the flags, but counted 0
     EXPECT_EQ(shell::trophyFlag(g, 5), "F_USA");
     EXPECT_EQ(shell::trophyFlag(g, 6), "F_AUS");
     EXPECT_EQ(shell::trophyFlag(g, 7), "");
@@ -441,28 +442,28 @@ TEST(PlayerCard, TheCardFollowsTheProfileFrameByFrame) {
     Harness h = freshCard();
     h.frames(1);
     EXPECT_TRUE(hasText(h, "Wins : 0"));
-    h.values().Player_Wins = 7;
+    h.values().profile.Player_Wins = 7;
     h.frames(1);
     EXPECT_TRUE(hasText(h, "Wins : 7"));
-    EXPECT_EQ(h.values().Rate, 100);
+    EXPECT_EQ(h.values().card.Rate, 100);
 }
 
 TEST(PlayerCard, EnteringClearsTheWorkingFigures) {
     Harness h = freshCard();
-    h.values().Ttotal = 9;
-    h.values().TM[3] = 1;
-    h.values().P_Speed = 40;
+    h.values().card.Ttotal = 9;
+    h.values().card.TM[3] = 1;
+    h.values().card.P.Speed = 40;
     // Entering creates the controller; nothing has drawn yet.
     h.world().enter("IV_MY_PLAYER");
-    EXPECT_EQ(h.values().Ttotal, 0);
-    EXPECT_EQ(h.values().TM[3], 0);
-    EXPECT_EQ(h.values().P_Speed, 0);
+    EXPECT_EQ(h.values().card.Ttotal, 0);
+    EXPECT_EQ(h.values().card.TM[3], 0);
+    EXPECT_EQ(h.values().card.P.Speed, 0);
 }
 
 TEST(PlayerCard, TheQuickPlayCardDrawsTheTagFirstAndTheSameCard) {
     Harness h = freshCard("IV_MY_PLAYER_DEMO");
-    h.values().Player_Wins = 1;
-    h.values().Player_Lost = 2;
+    h.values().profile.Player_Wins = 1;
+    h.values().profile.Player_Lost = 2;
     h.frames(1);
     const auto tag = h.canvas().find("picture", "T_Demo");
     ASSERT_EQ(tag.size(), 1u);

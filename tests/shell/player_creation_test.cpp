@@ -13,6 +13,8 @@
 #include "shell/profile.h"
 #include "support/harness.h"
 
+using state::code;
+
 namespace {
 
 using shell::Cursor;
@@ -187,7 +189,7 @@ TEST(PlayerCreationCursor, ATouchArrowIsNeverDrawnOffTheGrid) {
 
 TEST(PlayerCreationGrid, DrawsTheCharactersLabelsAndCursorWhereTheyBelong) {
     OnCreation h;
-    h.values().username = "ACE";
+    h.values().shell.username = "ACE";
     placeCursor(h, grid(2, 4));
     h.frames(1);
     const auto texts = h.canvas().find("text");
@@ -342,10 +344,10 @@ TEST(PlayerCreationSelect, BothFormsTable) {
     for (const SelectCase& c : cases) {
         for (const Form form : {Form::Key, Form::Touch}) {
             OnCreation h;
-            h.values().username = c.before;
+            h.values().shell.username = c.before;
             placeCursor(h, c.at);
             select(h, form);
-            EXPECT_EQ(h.values().username, form == Form::Key ? c.afterKey : c.afterTouch)
+            EXPECT_EQ(h.values().shell.username, form == Form::Key ? c.afterKey : c.afterTouch)
                 << describe(c.at) << " on \"" << c.before << "\"";
             EXPECT_EQ(h.sounds("Snd_Menu_Valid"), form == Form::Key ? 0 : 1);
             EXPECT_EQ(h.screen(), "II_EDIT_PLAYER");  // END does not leave
@@ -356,7 +358,7 @@ TEST(PlayerCreationSelect, BothFormsTable) {
 TEST(PlayerCreationSelect, TypingHasNoLengthLimit) {
     OnCreation h;
     for (int i = 0; i < 20; ++i) h.press(runtime::keys::S);
-    EXPECT_EQ(h.values().username, std::string(20, '0'));
+    EXPECT_EQ(h.values().shell.username, std::string(20, '0'));
 }
 
 // --- countries --------------------------------------------------------------------------
@@ -371,19 +373,19 @@ std::string drawnCountry(Harness& h) {
 TEST(PlayerCreationCountry, ArrowsStopAtTheEndsAndReachEveryRow) {
     OnCreation h;
     tap(h, kFlagLeft);
-    EXPECT_EQ(h.values().NB_FLAG, 0);
+    EXPECT_EQ(h.values().creation.NB_FLAG, 0);
     EXPECT_EQ(drawnCountry(h), "ALGERIA");
     EXPECT_EQ(h.sounds("Snd_Menu_Select"), 1);
     for (int row = 1; row < shell::kCountries; ++row) {
         tap(h, kFlagRight);
         const shell::CountryRow& want = shell::Country_Table[static_cast<std::size_t>(row)];
-        ASSERT_EQ(h.values().NB_FLAG, row);
+        ASSERT_EQ(h.values().creation.NB_FLAG, row);
         EXPECT_EQ(drawnCountry(h), want.TAB_NAME_PAYS);
         EXPECT_TRUE(h.canvas().drew("picture", shell::flagPicture(want.TAB_PAYS))) << row;
     }
     EXPECT_EQ(drawnCountry(h), "ZAMBIA");
     tap(h, kFlagRight);
-    EXPECT_EQ(h.values().NB_FLAG, shell::kCountries - 1);
+    EXPECT_EQ(h.values().creation.NB_FLAG, shell::kCountries - 1);
     EXPECT_EQ(drawnCountry(h), "ZAMBIA");
     EXPECT_EQ(h.sounds("Snd_Menu_Select"), shell::kCountries + 1);
     tap(h, kFlagLeft);
@@ -393,40 +395,41 @@ TEST(PlayerCreationCountry, ArrowsStopAtTheEndsAndReachEveryRow) {
 // --- the commit -------------------------------------------------------------------------
 
 void fillProfile(state::GameValues& g) {
-    g.Player_Name = "OLD CAREER";
-    g.Pays_Player = shell::flagOf("JPN");
-    g.Pays_Abv = "JPN";
-    g.XP_Clear = 11;
-    g.XP_Drop = 12;
-    g.XP_Drive = 13;
-    g.XP_Serve = 14;
-    g.XP_Speed = 15;
-    g.XP_Stamina = 16;
-    g.XP_General = 4321;
-    g.JO_Color = 5;
-    for (auto& row : g.TAB_LOCK) row.fill(1);
-    g.Player_Wins = 7;
-    g.Player_Lost = 8;
-    g.Player_T_Wins.fill(3);
+    g.profile.Player_Name = "OLD CAREER";
+    g.profile.Pays_Player = shell::flagOf("JPN");
+    g.profile.Pays_Abv = "JPN";
+    g.profile.XP.Clear = 11;
+    g.profile.XP.Drop = 12;
+    g.profile.XP.Drive = 13;
+    g.profile.XP.Serve = 14;
+    g.profile.XP.Speed = 15;
+    g.profile.XP.Stamina = 16;
+    g.profile.XP_General = 4321;
+    g.profile.JO_Color = 5;
+    for (auto& row : g.profile.TAB_LOCK) row.fill(1);
+    g.profile.Player_Wins = 7;
+    g.profile.Player_Lost = 8;
+    g.profile.Player_T_Wins.fill(3);
 }
 
 void expectNewPlayer(const state::GameValues& g, const std::string& name, const char* code,
                      int speed) {
-    EXPECT_EQ(g.Player_Name, name);
-    EXPECT_EQ(g.Pays_Player, shell::flagOf(code));
-    EXPECT_EQ(g.Pays_Abv, code);
-    for (int v : {g.XP_Clear, g.XP_Drop, g.XP_Drive, g.XP_Serve, g.XP_Stamina, g.XP_General,
-                  g.Player_Wins, g.Player_Lost}) {
+    EXPECT_EQ(g.profile.Player_Name, name);
+    EXPECT_EQ(g.profile.Pays_Player, shell::flagOf(code));
+    EXPECT_EQ(g.profile.Pays_Abv, code);
+    for (int v : {g.profile.XP.Clear, g.profile.XP.Drop, g.profile.XP.Drive, g.profile.XP.Serve,
+                  g.profile.XP.Stamina, g.profile.XP_General, g.profile.Player_Wins,
+                  g.profile.Player_Lost}) {
         EXPECT_EQ(v, 0);
     }
-    EXPECT_EQ(g.XP_Speed, speed);
-    for (std::size_t r = 0; r < g.TAB_LOCK.size(); ++r) {
+    EXPECT_EQ(g.profile.XP.Speed, speed);
+    for (std::size_t r = 0; r < g.profile.TAB_LOCK.size(); ++r) {
         for (int c = 0; c < state::kLockRowWidths[r]; ++c) {
-            EXPECT_EQ(g.TAB_LOCK[r][static_cast<std::size_t>(c)], 0) << r << "," << c;
+            EXPECT_EQ(g.profile.TAB_LOCK[r][static_cast<std::size_t>(c)], 0) << r << "," << c;
         }
     }
-    for (int t : g.Player_T_Wins) EXPECT_EQ(t, 0);
-    EXPECT_EQ(g.JO_Color, 2);
+    for (int t : g.profile.Player_T_Wins) EXPECT_EQ(t, 0);
+    EXPECT_EQ(g.profile.JO_Color, 2);
 }
 
 TEST(PlayerCreationCommit, ResetsTheWholeProfileAndLeavesTheSaveFileAlone) {
@@ -437,13 +440,13 @@ TEST(PlayerCreationCommit, ResetsTheWholeProfileAndLeavesTheSaveFileAlone) {
     const auto before = runtime::readFileText(path);
     ASSERT_TRUE(before.has_value());
 
-    h.values().username = "ABCDEFGHIJKLMN";  // 14, committed without END
+    h.values().shell.username = "ABCDEFGHIJKLMN";  // 14, committed without END
     for (int i = 0; i < 37; ++i) tap(h, kFlagRight);
     tap(h, kConfirm);
     h.frames(1);
 
     expectNewPlayer(h.values(), "ABCDEFGHIJK", "NGR", 0);
-    EXPECT_EQ(h.values().username, "ABCDEFGHIJK");
+    EXPECT_EQ(h.values().shell.username, "ABCDEFGHIJK");
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
     EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
     EXPECT_EQ(runtime::readFileText(path), before);
@@ -452,7 +455,7 @@ TEST(PlayerCreationCommit, ResetsTheWholeProfileAndLeavesTheSaveFileAlone) {
 TEST(PlayerCreationCommit, AnEmptyNameIsAcceptedAndNoFileIsWritten) {
     OnCreation h;
     fillProfile(h.values());
-    h.values().username.clear();
+    h.values().shell.username.clear();
     tap(h, kConfirm);
     expectNewPlayer(h.values(), "", "ALG", 0);
     EXPECT_FALSE(std::filesystem::exists(shell::saveFilePath(h.world())));
@@ -466,7 +469,7 @@ TEST(PlayerCreationCommit, QuickPlayTwinStartsWithSpeedAndOpensItsOwnMenu) {
     EXPECT_EQ(tag[0].y, 50);
     EXPECT_EQ(drawnCountry(h), "ALGERIA");
     fillProfile(h.values());
-    h.values().username = "QUICK";
+    h.values().shell.username = "QUICK";
     tap(h, kFlagRight);
     tap(h, kConfirm);
     h.frames(1);
@@ -478,17 +481,17 @@ TEST(PlayerCreationReturn, BackKeepsProfileAndNameAndTheCountryStartsOver) {
     OnCreation h;
     fillProfile(h.values());
     const state::GameValues before = h.values();
-    h.values().username = "KEPT";
+    h.values().shell.username = "KEPT";
     tap(h, kFlagRight);
     tap(h, kFlagRight);
     tap(h, kReturn);
     h.frames(1);
     EXPECT_EQ(h.screen(), "I_ACCUEIL");
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
-    EXPECT_EQ(h.values().Player_Name, before.Player_Name);
-    EXPECT_EQ(h.values().XP_General, before.XP_General);
-    EXPECT_EQ(h.values().TAB_LOCK, before.TAB_LOCK);
-    EXPECT_EQ(h.values().Pays_Abv, before.Pays_Abv);
+    EXPECT_EQ(h.values().profile.Player_Name, before.profile.Player_Name);
+    EXPECT_EQ(h.values().profile.XP_General, before.profile.XP_General);
+    EXPECT_EQ(h.values().profile.TAB_LOCK, before.profile.TAB_LOCK);
+    EXPECT_EQ(h.values().profile.Pays_Abv, before.profile.Pays_Abv);
 
     h.world().goTo("II_EDIT_PLAYER");
     h.frames(2);
@@ -507,7 +510,7 @@ TEST(PlayerCreationFlow, FromTheStartScreenToTheMainMenu) {
     h.tap(175, 615);  // New Game
     h.frames(1);
     ASSERT_EQ(h.screen(), "II_EDIT_PLAYER");
-    EXPECT_EQ(h.values().username, "");  // the start screen emptied it
+    EXPECT_EQ(h.values().shell.username, "");  // the start screen emptied it
 
     // "B" by touch: left from "0" wraps to column 11.
     tap(h, kLeft);
@@ -522,12 +525,12 @@ TEST(PlayerCreationFlow, FromTheStartScreenToTheMainMenu) {
     h.press(runtime::keys::Up);
     h.press(runtime::keys::Up);
     h.press(runtime::keys::S);
-    EXPECT_EQ(h.values().username, "BNCO");
+    EXPECT_EQ(h.values().shell.username, "BNCO");
     h.press(runtime::keys::Left);
     h.press(runtime::keys::Down);
     ASSERT_EQ(shell::cursorOf(h.values()).menu, 1);
     h.press(runtime::keys::S);
-    EXPECT_EQ(h.values().username, "BNC");
+    EXPECT_EQ(h.values().shell.username, "BNC");
     EXPECT_TRUE(h.canvas().drew("text", "BNC"));
 
     for (int i = 0; i < 3; ++i) tap(h, kFlagRight);
@@ -536,7 +539,7 @@ TEST(PlayerCreationFlow, FromTheStartScreenToTheMainMenu) {
     h.frames(1);
 
     EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
-    EXPECT_EQ(h.values().DEMO, 0);
+    EXPECT_EQ(code(h.values().shell.DEMO), 0);
     expectNewPlayer(h.values(), "BNC", "AUT", 0);
     EXPECT_FALSE(std::filesystem::exists(shell::saveFilePath(h.world())));
 }

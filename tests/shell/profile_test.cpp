@@ -18,6 +18,8 @@
 #include "support/harness.h"
 #include "support/param_names.h"
 
+using state::code;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -42,30 +44,31 @@ GameValues loadText(const std::string& text, GameValues g = {}) {
 // names the member.
 std::vector<std::pair<std::string, std::string>> profileOf(const GameValues& g) {
     std::vector<std::pair<std::string, std::string>> out{
-        {"Player_Name", g.Player_Name},
-        {"Pays_Player", std::to_string(g.Pays_Player)},
-        {"Pays_Abv", g.Pays_Abv},
-        {"XP_Clear", std::to_string(g.XP_Clear)},
-        {"XP_Drop", std::to_string(g.XP_Drop)},
-        {"XP_Drive", std::to_string(g.XP_Drive)},
-        {"XP_Serve", std::to_string(g.XP_Serve)},
-        {"XP_Speed", std::to_string(g.XP_Speed)},
-        {"XP_Stamina", std::to_string(g.XP_Stamina)},
-        {"XP_General", std::to_string(g.XP_General)},
-        {"JO_Color", std::to_string(g.JO_Color)},
-        {"Player_Wins", std::to_string(g.Player_Wins)},
-        {"Player_Lost", std::to_string(g.Player_Lost)},
+        {"Player_Name", g.profile.Player_Name},
+        {"Pays_Player", std::to_string(g.profile.Pays_Player)},
+        {"Pays_Abv", g.profile.Pays_Abv},
+        {"XP_Clear", std::to_string(g.profile.XP.Clear)},
+        {"XP_Drop", std::to_string(g.profile.XP.Drop)},
+        {"XP_Drive", std::to_string(g.profile.XP.Drive)},
+        {"XP_Serve", std::to_string(g.profile.XP.Serve)},
+        {"XP_Speed", std::to_string(g.profile.XP.Speed)},
+        {"XP_Stamina", std::to_string(g.profile.XP.Stamina)},
+        {"XP_General", std::to_string(g.profile.XP_General)},
+        {"JO_Color", std::to_string(g.profile.JO_Color)},
+        {"Player_Wins", std::to_string(g.profile.Player_Wins)},
+        {"Player_Lost", std::to_string(g.profile.Player_Lost)},
     };
     for (int r = 0; r < state::kLockRows; ++r) {
         for (int c = 0; c < state::kLockRowWidths[static_cast<std::size_t>(r)]; ++c) {
             out.emplace_back(
                 "TAB_LOCK " + std::to_string(r) + "," + std::to_string(c),
                 std::to_string(
-                    g.TAB_LOCK[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+                    g.profile.TAB_LOCK[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
         }
     }
-    for (std::size_t i = 0; i < g.Player_T_Wins.size(); ++i) {
-        out.emplace_back("Player_T_Wins " + std::to_string(i), std::to_string(g.Player_T_Wins[i]));
+    for (std::size_t i = 0; i < g.profile.Player_T_Wins.size(); ++i) {
+        out.emplace_back("Player_T_Wins " + std::to_string(i),
+                         std::to_string(g.profile.Player_T_Wins[i]));
     }
     return out;
 }
@@ -73,27 +76,27 @@ std::vector<std::pair<std::string, std::string>> profileOf(const GameValues& g) 
 // A career in which no two numbers are equal, so a key read into the wrong member shows.
 GameValues knownCareer() {
     GameValues g;
-    g.Player_Name = "Ana \"Ace\" = ; # \\ Lee-Longname";
-    g.Pays_Player = 17;
-    g.Pays_Abv = "BRA";
-    g.XP_Clear = 120;
-    g.XP_Drop = 95;
-    g.XP_Drive = 300;
-    g.XP_Serve = 7;
-    g.XP_Speed = 42;
-    g.XP_Stamina = 1001;
-    g.XP_General = 2345;
-    g.JO_Color = 1;
-    g.TAB_LOCK[0] = {1, 0, 1, 0};
-    g.TAB_LOCK[3][3] = 1;
-    g.TAB_LOCK[4][0] = 1;
-    g.TAB_LOCK[4][9] = 1;
-    g.TAB_LOCK[4][10] = 1;
-    g.TAB_LOCK[5][15] = 1;
-    g.Player_Wins = 12;
-    g.Player_Lost = 8;
-    for (std::size_t i = 0; i < g.Player_T_Wins.size(); ++i) {
-        g.Player_T_Wins[i] = static_cast<int>(20 + 3 * i);
+    g.profile.Player_Name = "Ana \"Ace\" = ; # \\ Lee-Longname";
+    g.profile.Pays_Player = 17;
+    g.profile.Pays_Abv = "BRA";
+    g.profile.XP.Clear = 120;
+    g.profile.XP.Drop = 95;
+    g.profile.XP.Drive = 300;
+    g.profile.XP.Serve = 7;
+    g.profile.XP.Speed = 42;
+    g.profile.XP.Stamina = 1001;
+    g.profile.XP_General = 2345;
+    g.profile.JO_Color = 1;
+    g.profile.TAB_LOCK[0] = {1, 0, 1, 0};
+    g.profile.TAB_LOCK[3][3] = 1;
+    g.profile.TAB_LOCK[4][0] = 1;
+    g.profile.TAB_LOCK[4][9] = 1;
+    g.profile.TAB_LOCK[4][10] = 1;
+    g.profile.TAB_LOCK[5][15] = 1;
+    g.profile.Player_Wins = 12;
+    g.profile.Player_Lost = 8;
+    for (std::size_t i = 0; i < g.profile.Player_T_Wins.size(); ++i) {
+        g.profile.Player_T_Wins[i] = static_cast<int>(20 + 3 * i);
     }
     return g;
 }
@@ -150,9 +153,9 @@ TEST(Profile, EachKeyAloneLoadsIntoItsOwnMember) {
     for (const shell::SaveKey& k : shell::kSaveKeys) {
         runtime::IniStore one = runtime::IniStore::parse({});
         if (k.slot == shell::SaveSlot::Text) {
-            one.writeText(k.section, k.key.view(), career.*k.text);
+            one.writeText(k.section, k.key.view(), career.profile.*k.text);
         } else {
-            one.writeNumber(k.section, k.key.view(), shell::numberOf(career, k));
+            one.writeNumber(k.section, k.key.view(), shell::numberOf(career.profile, k));
         }
         const auto loaded = profileOf(loadText(one.render()));
         int changed = 0;
@@ -162,7 +165,8 @@ TEST(Profile, EachKeyAloneLoadsIntoItsOwnMember) {
             EXPECT_EQ(loaded[i], expected[i]) << "key \"" << k.key.view() << "\"";
         }
         // Cells whose value is 0 look like the default; every other key must show.
-        const bool zero = k.slot != shell::SaveSlot::Text && shell::numberOf(career, k) == 0;
+        const bool zero =
+            k.slot != shell::SaveSlot::Text && shell::numberOf(career.profile, k) == 0;
         EXPECT_EQ(changed, zero ? 0 : 1) << "key \"" << k.key.view() << "\"";
     }
 }
@@ -171,12 +175,12 @@ TEST(Profile, SaveThenLoadGivesBackEveryMember) {
     TempFolder folder;
     const std::string path = folder.file("savefile.ini");
     for (GameValues career : {knownCareer(), GameValues{}}) {
-        career.Player_Name += " \xC3\xA9\xE2\x80\x94 ";  // non-ASCII and trailing blanks
+        career.profile.Player_Name += " \xC3\xA9\xE2\x80\x94 ";  // non-ASCII and trailing blanks
         ASSERT_TRUE(shell::saveProfile(career, path));
         GameValues other;
-        other.Player_Name = "X";
-        other.XP_General = 99;
-        other.TAB_LOCK[5][5] = 1;
+        other.profile.Player_Name = "X";
+        other.profile.XP_General = 99;
+        other.profile.TAB_LOCK[5][5] = 1;
         shell::loadProfile(other, runtime::IniStore(path));
         EXPECT_EQ(profileOf(other), profileOf(career));
     }
@@ -200,7 +204,7 @@ TEST(Profile, GoldenFileLoadsAsTheKnownCareer) {
 TEST(Profile, SavingTwiceWritesTheSameFileAndChangesNoMember) {
     Harness h;
     h.values() = knownCareer();
-    h.values().username = "GRID";
+    h.values().shell.username = "GRID";
     const auto before = profileOf(h.values());
     ASSERT_TRUE(shell::Save_Parameters(h.world()));
     const std::string first = slurp(shell::saveFilePath(h.world()));
@@ -214,12 +218,12 @@ TEST(Profile, NoKeysGiveTheWholeDefaultProfile) {
     for (const char* text : {"", "[player]\n", "[other]\nName = \"Zed\"\nWins = 4\n"}) {
         GameValues g = knownCareer();
         g = loadText(text, g);
-        EXPECT_EQ(g.Player_Name, "PLAYER");
-        EXPECT_EQ(g.Pays_Player, shell::kDefaultFlag);
-        EXPECT_EQ(g.Pays_Abv, "???");
-        EXPECT_EQ(g.JO_Color, 2);
+        EXPECT_EQ(g.profile.Player_Name, "PLAYER");
+        EXPECT_EQ(g.profile.Pays_Player, shell::kDefaultFlag);
+        EXPECT_EQ(g.profile.Pays_Abv, "???");
+        EXPECT_EQ(g.profile.JO_Color, 2);
         GameValues fresh;
-        fresh.Pays_Player = shell::kDefaultFlag;
+        fresh.profile.Pays_Player = shell::kDefaultFlag;
         EXPECT_EQ(profileOf(g), profileOf(fresh)) << text;
     }
 }
@@ -227,13 +231,13 @@ TEST(Profile, NoKeysGiveTheWholeDefaultProfile) {
 TEST(Profile, LoadFromAMissingFileGivesDefaultsAndLeavesTheRest) {
     Harness h;
     h.values() = knownCareer();
-    h.values().username = "GRID";
-    h.values().DEMO = 1;
+    h.values().shell.username = "GRID";
+    h.values().shell.DEMO = state::PlayMode::QuickPlay;
     shell::Load_Parameters(h.world());
-    EXPECT_EQ(h.values().Player_Name, "PLAYER");
-    EXPECT_EQ(h.values().XP_General, 0);
-    EXPECT_EQ(h.values().username, "GRID");
-    EXPECT_EQ(h.values().DEMO, 1);
+    EXPECT_EQ(h.values().profile.Player_Name, "PLAYER");
+    EXPECT_EQ(h.values().profile.XP_General, 0);
+    EXPECT_EQ(h.values().shell.username, "GRID");
+    EXPECT_EQ(code(h.values().shell.DEMO), 1);
     EXPECT_FALSE(shell::saveFileExists(h.world()));
 }
 
@@ -242,14 +246,14 @@ TEST(Profile, APartialFileLoadsWhatItHoldsAndDefaultsTheRest) {
         "[player]\nName = \"Kim\"\nXP_Drive = 250\nTournoi 500 Wins 15 = 3\n"
         "[locked]\nTAB_LOCK[4,12] = 1\n",
         knownCareer());
-    EXPECT_EQ(g.Player_Name, "Kim");
-    EXPECT_EQ(g.XP_Drive, 250);
-    EXPECT_EQ(g.Player_T_Wins[15], 3);
-    EXPECT_EQ(g.TAB_LOCK[4][12], 1);
-    EXPECT_EQ(g.XP_Clear, 0);
-    EXPECT_EQ(g.Pays_Abv, "???");
-    EXPECT_EQ(g.TAB_LOCK[0][0], 0);
-    EXPECT_EQ(g.Player_T_Wins[14], 0);
+    EXPECT_EQ(g.profile.Player_Name, "Kim");
+    EXPECT_EQ(g.profile.XP.Drive, 250);
+    EXPECT_EQ(g.profile.Player_T_Wins[15], 3);
+    EXPECT_EQ(g.profile.TAB_LOCK[4][12], 1);
+    EXPECT_EQ(g.profile.XP.Clear, 0);
+    EXPECT_EQ(g.profile.Pays_Abv, "???");
+    EXPECT_EQ(g.profile.TAB_LOCK[0][0], 0);
+    EXPECT_EQ(g.profile.Player_T_Wins[14], 0);
 }
 
 TEST(Profile, WronglySpacedKeysAreNotTheirCellsKeys) {
@@ -261,29 +265,38 @@ TEST(Profile, WronglySpacedKeysAreNotTheirCellsKeys) {
         "Tournoi 150 Wins 0 = 5\nTournoi 350 Wins 9 = 5\nTournoi 350 Wins   10 = 5\n"
         "Tournoi 150 Wins  3 = 5\n"  // the only well-formed key
         "Tournoi  150 Wins  1 = 5\n");
-    EXPECT_EQ(g.TAB_LOCK[4][0], 0);
-    EXPECT_EQ(g.TAB_LOCK[4][9], 0);
-    EXPECT_EQ(g.TAB_LOCK[5][3], 0);
-    EXPECT_EQ(g.TAB_LOCK[4][10], 0);
-    EXPECT_EQ(g.TAB_LOCK[0][1], 0);
-    EXPECT_EQ(g.TAB_LOCK[1][2], 0);
-    EXPECT_EQ(g.Player_T_Wins[0], 0);
-    EXPECT_EQ(g.Player_T_Wins[1], 0);
-    EXPECT_EQ(g.Player_T_Wins[9], 0);
-    EXPECT_EQ(g.Player_T_Wins[10], 0);
-    EXPECT_EQ(g.Player_T_Wins[3], 5);
+    EXPECT_EQ(g.profile.TAB_LOCK[4][0], 0);
+    EXPECT_EQ(g.profile.TAB_LOCK[4][9], 0);
+    EXPECT_EQ(g.profile.TAB_LOCK[5][3], 0);
+    EXPECT_EQ(g.profile.TAB_LOCK[4][10], 0);
+    EXPECT_EQ(g.profile.TAB_LOCK[0][1], 0);
+    EXPECT_EQ(g.profile.TAB_LOCK[1][2], 0);
+    EXPECT_EQ(g.profile.Player_T_Wins[0], 0);
+    EXPECT_EQ(g.profile.Player_T_Wins[1], 0);
+    EXPECT_EQ(g.profile.Player_T_Wins[9], 0);
+    EXPECT_EQ(g.profile.Player_T_Wins[10], 0);
+    EXPECT_EQ(g.profile.Player_T_Wins[3], 5);
 }
 
 TEST(Profile, ANameLongerThanElevenLoadsUnchanged) {
     const GameValues g =
         loadText("[player]\nName = \"ALEXANDRA-MARIA DE LA CRUZ\"\nAbv = FRANCE\n");
-    EXPECT_EQ(g.Player_Name, "ALEXANDRA-MARIA DE LA CRUZ");
-    EXPECT_EQ(g.Pays_Abv, "FRANCE");
+    EXPECT_EQ(g.profile.Player_Name, "ALEXANDRA-MARIA DE LA CRUZ");
+    EXPECT_EQ(g.profile.Pays_Abv, "FRANCE");
 }
+
+// Where a damaged line lands.
+using Member = int (*)(const GameValues&);
+constexpr Member kXpClear = [](const GameValues& g) { return g.profile.XP.Clear; };
+constexpr Member kXpGeneral = [](const GameValues& g) { return g.profile.XP_General; };
+constexpr Member kWins = [](const GameValues& g) { return g.profile.Player_Wins; };
+constexpr Member kLost = [](const GameValues& g) { return g.profile.Player_Lost; };
+constexpr Member kOutfit = [](const GameValues& g) { return g.profile.JO_Color; };
+constexpr Member kFlag = [](const GameValues& g) { return g.profile.Pays_Player; };
 
 struct Damaged {
     const char* line;  // under [player] unless it names its own section
-    int GameValues::*member;
+    Member member;
     int expected;
 };
 
@@ -297,38 +310,28 @@ class DamagedNumber : public ::testing::TestWithParam<Damaged> {};
 TEST_P(DamagedNumber, LoadsASaneValue) {
     const Damaged c = GetParam();
     const GameValues g = loadText(std::string("[player]\n") + c.line + "\n", knownCareer());
-    EXPECT_EQ(g.*c.member, c.expected) << c.line;
+    EXPECT_EQ(c.member(g), c.expected) << c.line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Profile, DamagedNumber,
-    ::testing::Values(Damaged{"XP_Clear = lots", &GameValues::XP_Clear, 0},
-                      Damaged{"XP_Clear = 12abc", &GameValues::XP_Clear, 0},
-                      Damaged{"XP_Clear =", &GameValues::XP_Clear, 0},
-                      Damaged{"XP_Clear = -40", &GameValues::XP_Clear, 0},
-                      Damaged{"XP_Clear = 12.9", &GameValues::XP_Clear, 12},
-                      Damaged{"XP_Clear = \"77\"", &GameValues::XP_Clear, 77},
-                      Damaged{"XP_General = 1e12", &GameValues::XP_General,
-                              shell::kMaxLoadedNumber},
-                      Damaged{"XP_General = 99999999999999999999999", &GameValues::XP_General,
-                              shell::kMaxLoadedNumber},
-                      Damaged{"XP_General = 1e400", &GameValues::XP_General, 0},
-                      Damaged{"XP_General = nan", &GameValues::XP_General, 0},
-                      Damaged{"XP_General = inf", &GameValues::XP_General, 0},
-                      Damaged{"Wins = -2147483649", &GameValues::Player_Wins, 0},
-                      Damaged{"Lost = 3e9", &GameValues::Player_Lost, shell::kMaxLoadedNumber},
-                      Damaged{"Couleur = 0", &GameValues::JO_Color, 0},
-                      Damaged{"Couleur = 1", &GameValues::JO_Color, 1},
-                      Damaged{"Couleur = 3", &GameValues::JO_Color, 2},
-                      Damaged{"Couleur = -1", &GameValues::JO_Color, 2},
-                      Damaged{"Couleur = 1.5", &GameValues::JO_Color, 2},
-                      Damaged{"Drapeau = 17", &GameValues::Pays_Player, 17},
-                      Damaged{"Drapeau = 5000", &GameValues::Pays_Player, shell::kDefaultFlag},
-                      Damaged{"Drapeau = -3", &GameValues::Pays_Player, shell::kDefaultFlag},
-                      Damaged{"Drapeau = 61", &GameValues::Pays_Player, shell::kDefaultFlag},
-                      Damaged{"Drapeau = 4.5", &GameValues::Pays_Player, shell::kDefaultFlag},
-                      Damaged{"Drapeau = 1e300", &GameValues::Pays_Player, shell::kDefaultFlag},
-                      Damaged{"Drapeau = FRA", &GameValues::Pays_Player, shell::kDefaultFlag}),
+    ::testing::Values(
+        Damaged{"XP_Clear = lots", kXpClear, 0}, Damaged{"XP_Clear = 12abc", kXpClear, 0},
+        Damaged{"XP_Clear =", kXpClear, 0}, Damaged{"XP_Clear = -40", kXpClear, 0},
+        Damaged{"XP_Clear = 12.9", kXpClear, 12}, Damaged{"XP_Clear = \"77\"", kXpClear, 77},
+        Damaged{"XP_General = 1e12", kXpGeneral, shell::kMaxLoadedNumber},
+        Damaged{"XP_General = 99999999999999999999999", kXpGeneral, shell::kMaxLoadedNumber},
+        Damaged{"XP_General = 1e400", kXpGeneral, 0}, Damaged{"XP_General = nan", kXpGeneral, 0},
+        Damaged{"XP_General = inf", kXpGeneral, 0}, Damaged{"Wins = -2147483649", kWins, 0},
+        Damaged{"Lost = 3e9", kLost, shell::kMaxLoadedNumber}, Damaged{"Couleur = 0", kOutfit, 0},
+        Damaged{"Couleur = 1", kOutfit, 1}, Damaged{"Couleur = 3", kOutfit, 2},
+        Damaged{"Couleur = -1", kOutfit, 2}, Damaged{"Couleur = 1.5", kOutfit, 2},
+        Damaged{"Drapeau = 17", kFlag, 17}, Damaged{"Drapeau = 5000", kFlag, shell::kDefaultFlag},
+        Damaged{"Drapeau = -3", kFlag, shell::kDefaultFlag},
+        Damaged{"Drapeau = 61", kFlag, shell::kDefaultFlag},
+        Damaged{"Drapeau = 4.5", kFlag, shell::kDefaultFlag},
+        Damaged{"Drapeau = 1e300", kFlag, shell::kDefaultFlag},
+        Damaged{"Drapeau = FRA", kFlag, shell::kDefaultFlag}),
     [](const testing::TestParamInfo<Damaged>& p) {
         return testing_support::testName(p.param.line);
     });
@@ -339,10 +342,10 @@ TEST(Profile, DamagedCellsAndTalliesLoadSaneValues) {
         "TAB_LOCK[0,3] = yes\nTAB_LOCK[1,0] = 1\n"
         "[player]\nTournoi 150 Wins  0 = -5\nTournoi 150 Wins  1 = 1e9\n",
         knownCareer());
-    EXPECT_EQ(g.TAB_LOCK[0], (std::array<int, 16>{0, 0, 0, 0}));
-    EXPECT_EQ(g.TAB_LOCK[1][0], 1);
-    EXPECT_EQ(g.Player_T_Wins[0], 0);
-    EXPECT_EQ(g.Player_T_Wins[1], shell::kMaxLoadedNumber);
+    EXPECT_EQ(g.profile.TAB_LOCK[0], (std::array<int, 16>{0, 0, 0, 0}));
+    EXPECT_EQ(g.profile.TAB_LOCK[1][0], 1);
+    EXPECT_EQ(g.profile.Player_T_Wins[0], 0);
+    EXPECT_EQ(g.profile.Player_T_Wins[1], shell::kMaxLoadedNumber);
 }
 
 TEST(Profile, GarbageLinesAndDoubledKeysLoadKeyByKey) {
@@ -359,12 +362,12 @@ TEST(Profile, GarbageLinesAndDoubledKeysLoadKeyByKey) {
     text += "Lost = " + std::string(100000, '7') + "\n";
     text += "[locked]\nTAB_LOCK[2,2] = 1\r\n";
     const GameValues g = loadText(text, knownCareer());
-    EXPECT_EQ(g.Player_Wins, 5);
-    EXPECT_EQ(g.Player_Name, "Unclosed");
-    EXPECT_EQ(g.XP_Serve, 0);     // a NUL inside makes it no number
-    EXPECT_EQ(g.Player_Lost, 0);  // beyond any double: no number
-    EXPECT_EQ(g.TAB_LOCK[2][2], 1);
-    EXPECT_EQ(g.XP_Drop, 0);
+    EXPECT_EQ(g.profile.Player_Wins, 5);
+    EXPECT_EQ(g.profile.Player_Name, "Unclosed");
+    EXPECT_EQ(g.profile.XP.Serve, 0);     // a NUL inside makes it no number
+    EXPECT_EQ(g.profile.Player_Lost, 0);  // beyond any double: no number
+    EXPECT_EQ(g.profile.TAB_LOCK[2][2], 1);
+    EXPECT_EQ(g.profile.XP.Drop, 0);
 }
 
 TEST(Profile, SavingOverADamagedFileLeavesOnlyTheProfile) {
@@ -380,7 +383,7 @@ TEST(Profile, ASaveThatFailsBeforeTheRenameKeepsTheOldFile) {
     TempFolder folder;
     const std::string path = folder.file("savefile.ini");
     GameValues old = knownCareer();
-    old.Player_Name = "OLD";
+    old.profile.Player_Name = "OLD";
     ASSERT_TRUE(shell::saveProfile(old, path));
     const std::string before = slurp(path);
 

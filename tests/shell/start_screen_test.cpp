@@ -18,7 +18,7 @@ TEST(StartScreen, EnglishDeviceShowsTitleAndSixLabelsOnly) {
     Harness h("en");
     h.frames(2);
     EXPECT_EQ(h.screen(), "H_START");
-    EXPECT_EQ(h.values().locale, 0);
+    EXPECT_EQ(h.values().shell.locale, 0);
     std::vector<std::string> labels;
     for (const auto& t : texts(h)) labels.push_back(t.name);
     EXPECT_EQ(labels, (std::vector<std::string>{"Training", "Match", "Tournament", "Career",
@@ -33,7 +33,7 @@ TEST(StartScreen, EnglishDeviceShowsTitleAndSixLabelsOnly) {
 TEST(StartScreen, OtherLanguageShowsFiveGreenSubtitlesFromTheSecondColumn) {
     Harness h("fr");
     h.frames(1);
-    EXPECT_EQ(h.values().locale, 1);
+    EXPECT_EQ(h.values().shell.locale, 1);
     std::vector<runtime::RecordingCanvas::Call> subtitles;
     for (const auto& t : texts(h)) {
         if (t.font == "Font18_Start_Traduction") subtitles.push_back(t);
@@ -105,16 +105,16 @@ TEST(StartScreen, SlidingOntoALabelHighlightsButDoesNotAct) {
 
 TEST(StartScreen, EnteringEmptiesTheNameBuffer) {
     Harness h("en");
-    h.values().username = "SOMEONE";
+    h.values().shell.username = "SOMEONE";
     h.world().restart();
     h.frames(1);
-    EXPECT_EQ(h.values().username, "");
+    EXPECT_EQ(h.values().shell.username, "");
 }
 
 state::GameValues tableOf(std::vector<std::vector<std::string>> rows) {
     state::GameValues g;
-    g.Translation_Table.locData = std::move(rows);
-    shell::buildTranslations(g.Translation_Table);
+    g.shell.Translation_Table.locData = std::move(rows);
+    shell::buildTranslations(g.shell.Translation_Table);
     return g;
 }
 
@@ -131,14 +131,14 @@ TEST(Text, LooksUpTheLocaleColumnAndReplacesEveryMarker) {
          {Case{0, "Greet", "", "Hello , !"}, Case{0, "Greet", "Ann", "Hello Ann, Ann!"},
           Case{1, "Greet", "Bo", "Salut Bo"}, Case{0, "Missing", "x", "Missing"},
           Case{1, "Short", "", ""}}) {
-        g.locale = c.locale;
+        g.shell.locale = c.locale;
         EXPECT_EQ(shell::Text(g, c.key, c.a), c.expected) << c.key << " locale " << c.locale;
     }
 }
 
 TEST(Text, TheFirstLineOfTheFileIsARowLikeAnyOther) {
     state::GameValues g = tableOf({{"Key", "English", "Other"}, {"Start_Quit", "Quit", "Q"}});
-    g.locale = 1;
+    g.shell.locale = 1;
     EXPECT_EQ(shell::Text(g, "Key"), "Other");
     EXPECT_EQ(shell::Text(g, "Start_Match"), "Start_Match");
 }
@@ -146,7 +146,7 @@ TEST(Text, TheFirstLineOfTheFileIsARowLikeAnyOther) {
 TEST(Text, ShippedTableHoldsEveryKeyTheGameLooksUp) {
     state::GameValues g;
     shell::InitTranslations(g, std::string(BADMINTON_DATA_DIR) + "/Traductions0.csv");
-    g.locale = 1;
+    g.shell.locale = 1;
     for (const char* key : {"Start_Training", "Start_Match", "Start_Tournament", "Start_Controls",
                             "Start_Quit", "Accueil_New", "Accueil_Continue", "Accueil_Return"}) {
         EXPECT_NE(shell::Text(g, key), key);

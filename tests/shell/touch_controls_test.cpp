@@ -85,7 +85,7 @@ TEST(JoystickSectors, DumpsShowEachDirectionByTheGamesNumber) {
     };
     testing_support::Harness h;
     for (const auto& [direction, number] : rows) {
-        h.values().Joystick_Val = direction;
+        h.values().controls.Joystick_Val = direction;
         EXPECT_EQ(h.session().dump()["values"]["Joystick_Val"], number);
     }
 }
@@ -198,7 +198,7 @@ class TouchControls : public ::testing::Test {
         entries = 0;
     }
     shell::Test& manager() { return *world->find<shell::Test>(); }
-    const state::InputRecord& record() const { return values.input; }
+    const state::InputRecord& record() const { return values.controls.input; }
     std::vector<int> laidKeys() const {
         std::vector<int> k;
         for (const runtime::VirtualKey& v : in.virtualKeys()) k.push_back(v.key);
@@ -224,14 +224,14 @@ TEST_F(TouchControls, FarDragIsClampedAndDirectionArrivesOneFrameLate) {
     in.touchDown(0, {100, 1300});
     frame();
     EXPECT_TRUE(manager().joystickActive());
-    EXPECT_EQ(values.Joystick_Val, Joy::None);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::None);
 
     in.touchMove(0, {400, 1300});
     frame();
     EXPECT_DOUBLE_EQ(manager().knob().x, 100);
     EXPECT_DOUBLE_EQ(manager().knob().y, 0);
-    EXPECT_EQ(values.Joystick_Val, Joy::Right);  // written in the late step...
-    EXPECT_FALSE(record().right);                // ...after the record's update of that frame
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::Right);  // written in the late step...
+    EXPECT_FALSE(record().right);  // ...after the record's update of that frame
     const auto knob = canvas.find("picture", "spr_joystick");
     ASSERT_EQ(knob.size(), 1u);
     EXPECT_DOUBLE_EQ(knob[0].x, 233);
@@ -248,7 +248,7 @@ TEST_F(TouchControls, TheDirectionArrivesWithoutAnyDrawing) {
     frameUndrawn();
     in.touchMove(0, {40, 1300});
     frameUndrawn();
-    EXPECT_EQ(values.Joystick_Val, Joy::Left);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::Left);
     EXPECT_FALSE(record().left);
     frameUndrawn();
     EXPECT_TRUE(record().left);
@@ -274,7 +274,7 @@ TEST_F(TouchControls, KnobIsDrawnFlooredAndCentredWhenIdle) {
     ASSERT_EQ(knob.size(), 1u);
     EXPECT_DOUBLE_EQ(knob[0].x, 163);
     EXPECT_DOUBLE_EQ(knob[0].y, 1304);
-    EXPECT_EQ(values.Joystick_Val, Joy::UpRight);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::UpRight);
 }
 
 TEST_F(TouchControls, OnlyATouchThatBeginsLeftOf256TakesTheJoystick) {
@@ -284,7 +284,7 @@ TEST_F(TouchControls, OnlyATouchThatBeginsLeftOf256TakesTheJoystick) {
     in.touchMove(0, {60, 1300});  // slides into the region
     frame(2);
     EXPECT_FALSE(manager().joystickActive());
-    EXPECT_EQ(values.Joystick_Val, Joy::None);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::None);
     EXPECT_FALSE(record().left);
 
     in.touchUp(0);
@@ -304,7 +304,7 @@ TEST_F(TouchControls, ASecondTouchInTheRegionMovesNothing) {
     frame(2);
     EXPECT_EQ(manager().joystickSlot(), 0);
     EXPECT_DOUBLE_EQ(manager().knob().y, 0);
-    EXPECT_EQ(values.Joystick_Val, Joy::None);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::None);
 
     // When the joystick's finger lifts, the other one does not inherit it.
     in.touchUp(0);
@@ -318,17 +318,17 @@ TEST_F(TouchControls, DeadZoneHoldsTheLastDirectionUntilTheFingerLifts) {
     frame();
     in.touchMove(0, {40, 1300});
     frame(2);
-    EXPECT_EQ(values.Joystick_Val, Joy::Left);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::Left);
     EXPECT_TRUE(record().left);
 
     in.touchMove(0, {90, 1310});  // back within 20 px on both axes
     frame(3);
-    EXPECT_EQ(values.Joystick_Val, Joy::Left);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::Left);
     EXPECT_TRUE(record().left);
 
     in.touchUp(0);
     frame();
-    EXPECT_EQ(values.Joystick_Val, Joy::None);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::None);
     EXPECT_TRUE(record().left);  // the record updated before the late step
     frame();
     EXPECT_FALSE(record().left);
@@ -341,14 +341,14 @@ TEST_F(TouchControls, ATouchThatNeverLeavesTheDeadZoneKeepsNoDirection) {
     in.touchMove(0, {119, 1281});
     frame(3);
     EXPECT_TRUE(manager().joystickActive());
-    EXPECT_EQ(values.Joystick_Val, Joy::None);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::None);
 }
 
 TEST_F(TouchControls, EachScreenEntryStartsFromNoDirection) {
-    values.Joystick_Val = Joy::DownRight;
-    values.input.down = true;
+    values.controls.Joystick_Val = Joy::DownRight;
+    values.controls.input.down = true;
     enter("PRACTICE_DRIVE");
-    EXPECT_EQ(values.Joystick_Val, Joy::None);
+    EXPECT_EQ(values.controls.Joystick_Val, Joy::None);
     EXPECT_FALSE(record().down);
 }
 
@@ -488,7 +488,7 @@ TEST_F(TouchControls, DiagonalDirectionsSetTwoDirectionFlags) {
     catalog.addScreen(screen);
     enter("RECORD_ONLY");
     for (const Case& c : cases) {
-        values.Joystick_Val = c.direction;
+        values.controls.Joystick_Val = c.direction;
         frame();
         EXPECT_EQ(record().up, c.up) << static_cast<int>(c.direction);
         EXPECT_EQ(record().down, c.down) << static_cast<int>(c.direction);

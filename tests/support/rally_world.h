@@ -67,7 +67,7 @@ class RallyWorld {
     int count(std::string_view kind) const { return world->count(kind); }
 
     // The input record, set by the test as the record object would set it.
-    state::InputRecord& in() { return values.input; }
+    state::InputRecord& in() { return values.controls.input; }
     void hold(bool state::InputRecord::*key) { in().*key = true; }
     // A held stroke key let go: its released flag stands for the next frame.
     void release(bool state::InputRecord::*key, bool state::InputRecord::*released);

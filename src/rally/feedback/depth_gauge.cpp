@@ -41,7 +41,7 @@ void Jauge_Affichage::drawOverlay(runtime::Canvas& canvas) const {
     const double right = player->x + kGauge.right;
     const double top = player->y + kGauge.top;
     const double bottom = player->y + kGauge.bottom;
-    const double t = fillPercent(values().profondeur) / 100;
+    const double t = fillPercent(values().aim.profondeur) / 100;
     canvas.rect(left, top, right, bottom, kBack, false);
     if (t > 0) {
         const runtime::Color fill{mix(kEmpty.r, kFull.r, t), mix(kEmpty.g, kFull.g, t),

@@ -42,7 +42,7 @@ void Timing_Bar::create() {
 }
 
 void Timing_Bar::step() {
-    const state::InputRecord& in = values().input;
+    const state::InputRecord& in = values().controls.input;
     if (!(in.W_Size || in.C_Size || in.X_Size)) return;
     const runtime::Object* incoming = world().find(VO::kKind);
     const runtime::Object* marker = world().find(CO::kKind);

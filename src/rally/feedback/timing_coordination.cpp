@@ -34,10 +34,10 @@ bool anyRelease(const state::InputRecord& in) {
 void CoordinationJOVO::create() {
     depth = kDiscDepth;
     state::GameValues& v = values();
-    v.i_Disc = 0;
-    v.i_Timing = 0;
-    v.fanion_Timing = 0;
-    v.feu_vert = 0;
+    v.timing.i_Disc = 0;
+    v.timing.i_Timing = 0;
+    v.timing.fanion_Timing = 0;
+    v.timing.feu_vert = 0;
 }
 
 void CoordinationJOVO::lateStep() {
@@ -47,19 +47,19 @@ void CoordinationJOVO::lateStep() {
     const std::optional<int> measure = incoming != nullptr && marker != nullptr
                                            ? timingMeasure(incoming->y, marker->y)
                                            : std::nullopt;
-    const bool inReach = v.fanion_Hitbox_Circle == 1;
+    const bool inReach = v.rally.fanion_Hitbox_Circle == 1;
     disc_.reset();
     if (measure) {
-        v.i_Disc = *measure;
+        v.timing.i_Disc = *measure;
         if (inReach) disc_ = discColour(incoming->state, *measure);
         // A later release replaces a measure not yet graded.
-        if (anyRelease(v.input) && inReach) {
-            v.i_Timing = *measure;
-            v.fanion_Timing = 1;
+        if (anyRelease(v.controls.input) && inReach) {
+            v.timing.i_Timing = *measure;
+            v.timing.fanion_Timing = 1;
             measuredId_ = incoming->id();
             measuredProfile_ = incoming->state;
         }
-        if (v.fanion_Timing == 1 && inReach) v.feu_vert = 1;
+        if (v.timing.fanion_Timing == 1 && inReach) v.timing.feu_vert = 1;
     }
     grade();
     if (incoming != nullptr && incoming->id() == measuredId_) {
@@ -77,12 +77,13 @@ void CoordinationJOVO::draw(runtime::Canvas& canvas) const {
 
 void CoordinationJOVO::grade() {
     state::GameValues& v = values();
-    if (v.fanion_Timing == 0 && v.feu_vert == 0) return;
+    if (v.timing.fanion_Timing == 0 && v.timing.feu_vert == 0) return;
     for (const runtime::Object* o : world().all(VO::kKind)) {
         if (o->id() == measuredId_) return;  // still on its way: wait for the stroke
     }
-    if (v.feu_vert == 1 && v.derniercoup == 1 && measuredWasStruck()) {
-        if (const std::optional<TimingWord> word = gradeTiming(measuredProfile_, v.i_Timing)) {
+    if (v.timing.feu_vert == 1 && v.rally.derniercoup == 1 && measuredWasStruck()) {
+        if (const std::optional<TimingWord> word =
+                gradeTiming(measuredProfile_, v.timing.i_Timing)) {
             world().create(popupLook(*word).kind, x, y);
         }
     }
@@ -98,8 +99,8 @@ bool CoordinationJOVO::measuredWasStruck() const {
 
 void CoordinationJOVO::dropMeasure() {
     state::GameValues& v = values();
-    v.fanion_Timing = 0;
-    v.feu_vert = 0;
+    v.timing.fanion_Timing = 0;
+    v.timing.feu_vert = 0;
     measuredId_ = 0;
     measuredProfile_.clear();
 }

@@ -32,7 +32,7 @@ const PopupLook& popupLook(TimingWord word) {
 }
 
 void TimingPopup::create() {
-    values().fanion_Timing = 0;
+    values().timing.fanion_Timing = 0;
     timer[kEndTimer] = kPopupFrames;
 }
 

@@ -32,33 +32,33 @@ constexpr double kTouching = 1;
 
 void ADV::create() {
     state::GameValues& v = values();
-    v.Y_Clear = 1004;
-    v.Y_Drop = 790;
-    v.Y_Smash = 832;
-    v.Y_Drop_serv = 918;
-    v.i_L1 = 20;
-    v.i_L2 = 160;
-    v.i_L3 = 200;
-    v.i_L4 = 340;
-    v.ADV_strategie = 0;
-    v.ADV_DEF_STRATEGIE = 0;
-    v.ADV_SERV_STRATEGIE = 0;
-    v.ADV_SERV_X = 0;
-    v.ADV_SERV_Y = 0;
-    v.fanion_CC = 0;
-    v.JO_Position = 0;
-    v.ADV_Hit_Damage = 2;
+    v.opponent.Y_Clear = 1004;
+    v.opponent.Y_Drop = 790;
+    v.opponent.Y_Smash = 832;
+    v.opponent.Y_Drop_serv = 918;
+    v.opponent.i_L1 = 20;
+    v.opponent.i_L2 = 160;
+    v.opponent.i_L3 = 200;
+    v.opponent.i_L4 = 340;
+    v.opponent.ADV_strategie = 0;
+    v.opponent.ADV_DEF_STRATEGIE = 0;
+    v.opponent.ADV_SERV_STRATEGIE = 0;
+    v.opponent.ADV_SERV_X = 0;
+    v.opponent.ADV_SERV_Y = 0;
+    v.opponent.fanion_CC = 0;
+    v.opponent.JO_Position = 0;
+    v.opponent.ADV_Hit_Damage = 2;
 
     landingMarker(world()).moveTo(x, y);
     if (!world().exists(CF::kKind)) createIfKnown(world(), CF::kKind, x, y);
 
     state_ = AdvState::IDLE_ADV;
 
-    const bool known = v.ADV_Color >= 1 && v.ADV_Color <= kAdvOutfits;
+    const bool known = v.opponentSetup.ADV_Color >= 1 && v.opponentSetup.ADV_Color <= kAdvOutfits;
     for (int slot = 0; slot < kAdvSlots; ++slot) {
-        std::string& into = v.ADV_ANIM[static_cast<std::size_t>(slot)];
+        std::string& into = v.opponent.ADV_ANIM[static_cast<std::size_t>(slot)];
         if (known) {
-            into = advPicture(v.ADV_Color, slot);
+            into = advPicture(v.opponentSetup.ADV_Color, slot);
         } else if (into.empty()) {
             // An unknown outfit keeps the last one; the very first match still needs a body.
             into = advPicture(1, slot);
@@ -143,14 +143,15 @@ void ADV::stepState() {
 }
 
 void ADV::show(int slot, double rate, double turn) {
-    picture = values().ADV_ANIM[static_cast<std::size_t>(slot)];
+    picture = values().opponent.ADV_ANIM[static_cast<std::size_t>(slot)];
     animSpeed = rate;
     angle = turn;
 }
 
 void ADV::addEffort() {
     state::GameValues& v = values();
-    if (v.ADV_stamina_ratio > kEffortFloorRatio) v.c_stamina_ADV += v.ADV_Hit_Damage;
+    if (v.opponentFatigue.ratio > kEffortFloorRatio)
+        v.opponentFatigue.effort += v.opponent.ADV_Hit_Damage;
 }
 
 bool ADV::onZone() const {
@@ -177,27 +178,27 @@ void ADV::stepIdle() {
 
     runtime::Rng& rng = world().rng();
     rng.reseed();
-    v.ADV_strategie = rng.range(0, 1);
+    v.opponent.ADV_strategie = rng.range(0, 1);
 
     AdvState next = state_;
-    if (v.serviceover == 1) {
+    if (v.match.serviceover == state::ServiceOver::OpponentServes) {
         rng.reseed();
-        v.ADV_SERV_STRATEGIE = rng.range(0, 1);
+        v.opponent.ADV_SERV_STRATEGIE = rng.range(0, 1);
         next = AdvState::ADV_BEGIN_SERV;
     }
     const bool incoming = world().exists(VO::kKind);
     const bool returned = world().exists(VOR::kKind);
-    if (!incoming) v.fanion_CC = 0;
-    if (returned && v.faute == 0) {
+    if (!incoming) v.opponent.fanion_CC = 0;
+    if (returned && v.match.faute == 0) {
         next = AdvState::DEF_ADV;
         angle = 0;
     }
     // A return called out is never chased.
-    if (returned && v.faute == 1) next = AdvState::IDLE_ADV;
-    if (incoming && v.fanion_CC == 0 && !onZone() && v.ADV_DEF_STRATEGIE > 0) {
+    if (returned && v.match.faute == 1) next = AdvState::IDLE_ADV;
+    if (incoming && v.opponent.fanion_CC == 0 && !onZone() && v.opponent.ADV_DEF_STRATEGIE > 0) {
         next = AdvState::REPLACE_ADV_CENTER;
     }
-    if (v.victory == 1) next = AdvState::VICTORY;
+    if (v.match.victory == state::Victory::OpponentWon) next = AdvState::VICTORY;
     // The serve marker shows only for a serve that is really taken.
     if (next == AdvState::ADV_BEGIN_SERV) {
         if (const state::RallyHost* host = state::rallyHost(world())) {
@@ -212,8 +213,7 @@ void ADV::stepVictory() {
     speed = 0;
     show(kAdvVictorySlot, 0.6, 0);
     if (flags_[kVictoryTimer]) {
-        v.victory = 0;
-        v.serviceover = 0;
+        v.match.clearResult();
         state_ = AdvState::IDLE_ADV;
         return;
     }
@@ -224,9 +224,9 @@ void ADV::runningPicture(runtime::Vec2 target) {
     const state::GameValues& v = values();
     double d = std::round(std::atan2(y - target.y, target.x - x) * kDegrees);
     if (d < 0) d += 360;
-    if (d > v.i_L1 && d < v.i_L2) {
+    if (d > v.opponent.i_L1 && d < v.opponent.i_L2) {
         show(1, 1, d);
-    } else if (d > v.i_L3 && d < v.i_L4) {
+    } else if (d > v.opponent.i_L3 && d < v.opponent.i_L4) {
         show(2, 1, d);
     } else {
         show(3, 0.3, angle);
@@ -238,7 +238,8 @@ void ADV::runToward(runtime::Vec2 target) {
     if (std::hypot(target.x - x, target.y - y) > 0) {
         direction = std::atan2(y - target.y, target.x - x) * kDegrees;
     }
-    speed = kBaseRunSpeed + kRunSpeedPerSkill * weakened(v.vitesse_ADV, v.XP_ADV_Speed_Virtuel);
+    speed = kBaseRunSpeed + kRunSpeedPerSkill * weakened(v.opponentSetup.vitesse_ADV,
+                                                         v.opponentFatigue.speedPenalty);
 }
 
 void ADV::stepChase() {
@@ -248,7 +249,7 @@ void ADV::stepChase() {
     runningPicture({marker.x, marker.y});
     const auto* returned = world().find<VOR>();
     if (returned != nullptr) {
-        if (returned->state == "DRIVE" && v.fanion_Hitbox_LineVORCO == 1) {
+        if (returned->state == "DRIVE" && v.rally.fanion_Hitbox_LineVORCO == 1) {
             state_ = AdvState::ADV_PREPA;
             speed = 0;
         } else {
@@ -275,7 +276,7 @@ void ADV::stepRecovery() {
         if (incoming) runToward({zone->x, zone->y});
     }
     if (onZone()) {
-        v.fanion_CC = 1;
+        v.opponent.fanion_CC = 1;
         state_ = AdvState::IDLE_ADV;
     }
     // The user has returned the shot, its own shot is down, or there is nowhere to go.

@@ -22,7 +22,8 @@ void Center_Court::create() {
 }
 
 void Center_Court::step() {
-    picture = std::string(kCenterZones[static_cast<std::size_t>(advLevel(values().niveau_ADV))]);
+    picture = std::string(
+        kCenterZones[static_cast<std::size_t>(advLevel(values().opponentSetup.niveau_ADV))]);
 }
 
 void OmbreADV::create() {

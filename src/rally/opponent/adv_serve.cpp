@@ -28,7 +28,7 @@ void playServeSound(runtime::World& world, std::string_view profile) {
 }  // namespace
 
 void ADV::stepServeStance() {
-    values().serviceover = 0;
+    values().match.serviceover = state::ServiceOver::None;
     speed = 0;
     show(0, 0.3, 0);
     if (flags_[kStanceTimer]) {
@@ -40,8 +40,8 @@ void ADV::stepServeStance() {
 
 void ADV::stepServeChoice() {
     speed = 0;
-    state_ = values().ADV_SERV_STRATEGIE == 0 ? AdvState::ADV_SERV_LONG_BEGIN
-                                              : AdvState::ADV_SERV_COURT_BEGIN;
+    state_ = values().opponent.ADV_SERV_STRATEGIE == 0 ? AdvState::ADV_SERV_LONG_BEGIN
+                                                       : AdvState::ADV_SERV_COURT_BEGIN;
 }
 
 void ADV::stepServeWindUp(bool longServe) {
@@ -51,9 +51,9 @@ void ADV::stepServeWindUp(bool longServe) {
     holdFrame(longServe ? 2 : 3);
     runtime::Rng& rng = world().rng();
     rng.reseed();
-    v.ADV_SERV_X = rng.range(0, kServeXSpread);
+    v.opponent.ADV_SERV_X = rng.range(0, kServeXSpread);
     rng.reseed();
-    v.ADV_SERV_Y = rng.range(0, kServeYSpread);
+    v.opponent.ADV_SERV_Y = rng.range(0, kServeYSpread);
     if (flags_[kServeWindUpTimer]) {
         state_ = longServe ? AdvState::ADV_SERV_LONG_FRAPPE : AdvState::ADV_SERV_COURT_FRAPPE;
         return;
@@ -66,7 +66,8 @@ void ADV::stepServeStrike(bool longServe) {
     speed = 0;
     show(longServe ? 6 : 8, 0.3, 0);
     holdFrame(longServe ? 3 : 5);
-    const ServeLanding landing = serveLanding(v, longServe, v.ADV_SERV_X, v.ADV_SERV_Y);
+    const ServeLanding landing =
+        serveLanding(v, longServe, v.opponent.ADV_SERV_X, v.opponent.ADV_SERV_Y);
     moveLandingMarker(world(), landing.at.x, landing.at.y);
     VO& serve = world().create<VO>(x, y);
     serve.state = std::string(landing.profile);

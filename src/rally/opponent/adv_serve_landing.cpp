@@ -14,12 +14,12 @@ double skill(int value) {
 
 ServeBox serveBox(const state::GameValues& v, int scoreadv) {
     // Into the box diagonal to the server's court: the right box from an even score.
-    if (scoreadv % 2 == 0) return {v.XM, v.XR, v.YL2, v.YL1};
-    return {v.XL, v.XM, v.YL2, v.YL1};
+    if (scoreadv % 2 == 0) return {v.court.XM, v.court.XR, v.court.YL2, v.court.YL1};
+    return {v.court.XL, v.court.XM, v.court.YL2, v.court.YL1};
 }
 
 ServeLanding serveLanding(const state::GameValues& v, bool longServe, int servX, int servY) {
-    const ServeBox box = serveBox(v, v.scoreadv);
+    const ServeBox box = serveBox(v, v.match.scoreadv);
     const double offsetX = std::clamp(servX, 0, kServeXSpread);
     const double offsetY = std::clamp(servY, 0, kServeYSpread);
     const double left = box.left + kServeMargin;
@@ -29,9 +29,11 @@ ServeLanding serveLanding(const state::GameValues& v, bool longServe, int servX,
     const double deepest = box.bottom - kServeMargin;
     double y = 0;
     if (longServe) {
-        y = std::min(v.Y_Clear + skill(v.Clear_ADV) / 2, deepest - kServeYSpread) + offsetY;
+        y = std::min(v.opponent.Y_Clear + skill(v.opponentSetup.Clear_ADV) / 2,
+                     deepest - kServeYSpread) +
+            offsetY;
     } else {
-        y = v.Y_Drop_serv - skill(v.A_Drop) / 2 + offsetY;
+        y = v.opponent.Y_Drop_serv - skill(v.opponentSetup.A_Drop) / 2 + offsetY;
     }
     y = std::clamp(y, box.top + kServeMargin, deepest);
 

@@ -33,13 +33,13 @@ void playStrokeSound(runtime::World& world, std::string_view profile) {
 
 AdvSituation situation(const state::GameValues& v, const Shuttle& returned) {
     AdvSituation s;
-    s.level = v.niveau_ADV;
+    s.level = v.opponentSetup.niveau_ADV;
     s.heightClass = returned.heightClass();
-    s.inReach = v.fanion_Hitbox_Circle_ADV == 1;
-    s.cell = v.JO_Position;
-    s.coin = v.ADV_strategie;
-    s.staminaRatio = v.ADV_stamina_ratio;
-    s.faute = v.faute;
+    s.inReach = v.rally.fanion_Hitbox_Circle_ADV == 1;
+    s.cell = v.opponent.JO_Position;
+    s.coin = v.opponent.ADV_strategie;
+    s.staminaRatio = v.opponentFatigue.ratio;
+    s.faute = v.match.faute;
     return s;
 }
 
@@ -48,14 +48,15 @@ AdvSituation situation(const state::GameValues& v, const Shuttle& returned) {
 void ADV::updateUserCell() {
     const runtime::Object* user = world().find(kUserKind);
     if (user == nullptr) return;
-    if (const std::optional<int> cell = userCell(user->x, user->y)) values().JO_Position = *cell;
+    if (const std::optional<int> cell = userCell(user->x, user->y))
+        values().opponent.JO_Position = *cell;
 }
 
 void ADV::stepOnLine() {
     const state::GameValues& v = values();
     speed = 0;
     direction = 0;
-    show(v.fanion_Hitbox_Circle_ADV == 1 ? 16 : 0, 0.6, 0);
+    show(v.rally.fanion_Hitbox_Circle_ADV == 1 ? 16 : 0, 0.6, 0);
     holdFrame(2);
     updateUserCell();
     const auto* returned = world().find<VOR>();
@@ -72,10 +73,11 @@ void ADV::stepOnMarker() {
     x = marker.x;
     y = marker.y;
     speed = 0;
-    picture = v.ADV_ANIM[y < kBackCourtUpTo ? 0 : 13];
+    picture = v.opponent.ADV_ANIM[y < kBackCourtUpTo ? 0 : 13];
     angle = 0;
     updateUserCell();
-    v.ADV_DEF_STRATEGIE = drawRecovery(world().rng(), v.niveau_ADV, v.ADV_DEF_STRATEGIE);
+    v.opponent.ADV_DEF_STRATEGIE =
+        drawRecovery(world().rng(), v.opponentSetup.niveau_ADV, v.opponent.ADV_DEF_STRATEGIE);
     const auto* returned = world().find<VOR>();
     if (returned == nullptr) {
         state_ = AdvState::IDLE_ADV;
@@ -101,7 +103,7 @@ void ADV::chooseOnMarker(const Shuttle& returned) {
 void ADV::startStroke(const AdvStroke& stroke) {
     state_ = stroke.target;
     if (stroke.kind == AdvStrokeKind::Smash) {
-        picture = values().ADV_ANIM[12];
+        picture = values().opponent.ADV_ANIM[12];
         holdFrame(2);
     }
 }
@@ -115,7 +117,7 @@ void ADV::stepTarget(const AdvStroke& stroke) {
     }
     const runtime::Object* user = world().find(kUserKind);
     const double userX = user != nullptr ? user->x : x;
-    drawLane(world().rng(), stroke.kind, v.JO_Position, userX, v.i_Coup);
+    drawLane(world().rng(), stroke.kind, v.opponent.JO_Position, userX, v.match.i_Coup);
     state_ = stroke.windUp;
 }
 
@@ -142,15 +144,16 @@ void ADV::stepWindUp(const AdvStroke& stroke) {
     }
     returned->state = std::string(stroke.hold);
 
-    const AdvSkills skills{weakened(v.Clear_ADV, v.XP_ADV_Clear_Virtuel),
-                           weakened(v.A_Drop, v.XP_ADV_Drop_Virtuel),
-                           weakened(v.A_Drive, v.XP_ADV_Drive_Virtuel)};
-    const AdvBaseDepths base{v.Y_Clear, v.Y_Drop, v.Y_Smash};
-    moveLandingMarker(world(), landingX(v.JO_Position, v.i_Coup),
-                      landingY(stroke.kind, v.JO_Position, v.ADV_strategie, skills, base));
+    const AdvSkills skills{weakened(v.opponentSetup.Clear_ADV, v.opponentFatigue.clearPenalty),
+                           weakened(v.opponentSetup.A_Drop, v.opponentFatigue.dropPenalty),
+                           weakened(v.opponentSetup.A_Drive, v.opponentFatigue.drivePenalty)};
+    const AdvBaseDepths base{v.opponent.Y_Clear, v.opponent.Y_Drop, v.opponent.Y_Smash};
+    moveLandingMarker(
+        world(), landingX(v.opponent.JO_Position, v.match.i_Coup),
+        landingY(stroke.kind, v.opponent.JO_Position, v.opponent.ADV_strategie, skills, base));
 
     if (frame > stroke.releaseAbove) {
-        const std::string_view profile = strokeProfile(stroke.kind, v.JO_Position);
+        const std::string_view profile = strokeProfile(stroke.kind, v.opponent.JO_Position);
         VO& shot = world().create<VO>(x, y);
         shot.state = std::string(profile);
         playStrokeSound(world(), profile);
@@ -165,12 +168,12 @@ void ADV::stepFollowThrough(const AdvStroke& stroke) {
     show(stroke.slot, 0, angle);
     frame = stroke.heldAt;
     if (stroke.smashEffort) {
-        if (v.ADV_stamina_ratio > kEffortFloorRatio) v.ADV_stamina -= 1;
+        if (v.opponentFatigue.ratio > kEffortFloorRatio) v.opponentFatigue.stamina -= 1;
     } else {
         addEffort();
     }
     const runtime::Object* shot = world().find(VO::kKind);
-    if (shot == nullptr || shot->y > v.YM || shot->y > y + stroke.passBy) {
+    if (shot == nullptr || shot->y > v.court.YM || shot->y > y + stroke.passBy) {
         state_ = AdvState::IDLE_ADV;
     }
 }

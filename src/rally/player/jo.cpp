@@ -62,23 +62,23 @@ double directionTo(double fromX, double fromY, runtime::Vec2 to) {
 
 void JO::create() {
     state::GameValues& g = values();
-    g.Rplus = 0.6;
-    g.Rmoins = 0.6;
-    g.JO_Y_Drop = 404;
-    g.JO_Y_Smash = 350;
-    g.JO_Y_Clear = 288;
-    g.i_CFx = 0;
-    g.i_CFy = 0;
-    g.JO_Lim = 11;
-    g.i_Serv = 0;
-    g.derniercoup = 0;
-    g.JO_Hit_Damage = 2;
+    g.user.Rplus = 0.6;
+    g.user.Rmoins = 0.6;
+    g.user.JO_Y_Drop = 404;
+    g.user.JO_Y_Smash = 350;
+    g.user.JO_Y_Clear = 288;
+    g.user.i_CFx = 0;
+    g.user.i_CFy = 0;
+    g.user.JO_Lim = 11;
+    g.user.i_Serv = 0;
+    g.rally.derniercoup = 0;
+    g.user.JO_Hit_Damage = 2;
     // Only outfits 1 and 2 exist for the user; anything else wears the career outfit.
-    const int outfit = g.JO_Color == 1 ? 1 : 2;
+    const int outfit = g.profile.JO_Color == 1 ? 1 : 2;
     for (int slot = 0; slot < kJoSlots; ++slot) {
-        g.JO_ANIM[static_cast<std::size_t>(slot)] = joPicture(outfit, slot);
+        g.user.JO_ANIM[static_cast<std::size_t>(slot)] = joPicture(outfit, slot);
     }
-    state = jo_state::Idle;
+    state = JoState::Idle;
     hsp = 0;
     vsp = 0;
     var_flash = 0;
@@ -92,7 +92,7 @@ void JO::create() {
 
 double JO::topSpeed() const {
     const state::GameValues& g = values();
-    const double skill = weakened(g.XP_Speed, g.XP_Speed_Virtuel);
+    const double skill = weakened(g.profile.XP.Speed, g.userFatigue.speedPenalty);
     return std::min(kSpeedCap, kBaseSpeed + skill * 2 / 100);
 }
 
@@ -103,17 +103,21 @@ void JO::step() {
 }
 
 void JO::stepState() {
-    if (state == jo_state::Idle) return stepIdle();
-    if (state == jo_state::WaitServe) return stepWaitServe();
-    if (state == 23 || state == 24) return stepStanceChange();
-    if (state == 30 || state == 32) return stepServeRelease();
-    if (state == jo_state::Victory) return stepVictory();
+    if (state == JoState::Idle) return stepIdle();
+    if (state == JoState::WaitServe) return stepWaitServe();
+    if (state == JoState::ToShortServeStance || state == JoState::ToLongServeStance) {
+        return stepStanceChange();
+    }
+    if (state == JoState::ShortServeRelease || state == JoState::LongServeRelease) {
+        return stepServeRelease();
+    }
+    if (state == JoState::Victory) return stepVictory();
     if (findRunState(state)) return stepRunning();
     if (findAim(state) != nullptr) return stepAim();
     if (decisionStroke(state)) return stepDecision();
     if (findSwing(state) != nullptr) return stepSwing();
     // A value no state owns: stand.
-    state = jo_state::Idle;
+    state = JoState::Idle;
 }
 
 void JO::onTimer(int index) {
@@ -121,37 +125,37 @@ void JO::onTimer(int index) {
 }
 
 void JO::show(int slot, double rate, double turn) {
-    picture = values().JO_ANIM[static_cast<std::size_t>(slot)];
+    picture = values().user.JO_ANIM[static_cast<std::size_t>(slot)];
     animSpeed = rate;
     angle = turn;
 }
 
 bool JO::effortAllowed() const {
-    return values().JO_stamina_ratio > kEffortFloorRatio;
+    return values().userFatigue.ratio > kEffortFloorRatio;
 }
 
 void JO::stepIdle() {
     state::GameValues& g = values();
-    g.varjsf = 0;
-    g.profondeur = 0;
-    g.variation = 0;
+    g.user.varjsf = 0;
+    g.aim.profondeur = 0;
+    g.aim.variation = 0;
     hsp = 0;
     vsp = 0;
     var_flash = 0;
     show(0, 0.6, 0);
 
-    const state::InputRecord& in = g.input;
-    int next = state;
-    if (g.serviceover == 2) {
-        next = jo_state::WaitServe;
+    const state::InputRecord& in = g.controls.input;
+    JoState next = state;
+    if (g.match.serviceover == state::ServiceOver::UserServes) {
+        next = JoState::WaitServe;
         if (const state::RallyHost* host = state::rallyHost(world())) {
             createIfKnown(world(), host->serverMarker(state::Side::User), x, y - 150);
         }
     }
-    if (g.victory == 2) next = jo_state::Victory;
-    if (in.W_Size && !in.X_Size && !in.C_Size) next = 17;
-    if (in.X_Size && !in.C_Size && !in.W_Size) next = 1;
-    if (in.C_Size && !in.X_Size && !in.W_Size) next = 12;
+    if (g.match.victory == state::Victory::UserWon) next = JoState::Victory;
+    if (in.W_Size && !in.X_Size && !in.C_Size) next = JoState::ClearAim;
+    if (in.X_Size && !in.C_Size && !in.W_Size) next = JoState::DropAim;
+    if (in.C_Size && !in.X_Size && !in.W_Size) next = JoState::DriveAim;
     const unsigned held = heldDirections(in);
     for (unsigned dir : kIdleSingles) {
         if (holds(held, dir)) next = runStateFor(dir, false);
@@ -160,7 +164,7 @@ void JO::stepIdle() {
         if (holds(held, dir)) next = runStateFor(dir, false);
     }
     // A pose begins afresh, whatever an earlier one left on the timer.
-    if (next == jo_state::Victory) timer[kVictoryTimer] = -1;
+    if (next == JoState::Victory) timer[kVictoryTimer] = -1;
     state = next;
 }
 
@@ -169,14 +173,13 @@ void JO::stepVictory() {
     show(kVictorySlot, 0.6, 0);
     if (timer[kVictoryTimer] < 0 && var_flash == 0) timer[kVictoryTimer] = kVictoryFrames;
     if (var_flash == 1) {
-        g.victory = 0;
-        g.serviceover = 0;
-        state = jo_state::Idle;
+        g.match.clearResult();
+        state = JoState::Idle;
     }
 }
 
 void JO::allow_player_movement() {
-    const state::InputRecord& in = values().input;
+    const state::InputRecord& in = values().controls.input;
     hsp = axisSpeed(hsp, in.right, in.left, acc, maxSpeed);
     vsp = axisSpeed(vsp, in.down, in.up, acc, maxSpeed);
 }
@@ -189,25 +192,25 @@ void JO::stepRunning() {
     allow_player_movement();
     const double along = row.stopsOnVsp ? vsp : hsp;
     animSpeed = maxSpeed > 0 ? std::abs(along) / maxSpeed * animationSpeed : 0;
-    if (!place.court && effortAllowed()) g.c_stamina_JO += g.JO_Hit_Damage;
+    if (!place.court && effortAllowed()) g.userFatigue.effort += g.user.JO_Hit_Damage;
 
     // The bounds read the position before this frame's move, each by itself.
-    const Bounds b = !place.court    ? kHalfCourt
-                     : g.i_Pair == 1 ? kRightServiceCourt
-                                     : kLeftServiceCourt;
-    const double push = g.JO_Lim;
+    const Bounds b = !place.court        ? kHalfCourt
+                     : g.aim.i_Pair == 1 ? kRightServiceCourt
+                                         : kLeftServiceCourt;
+    const double push = g.user.JO_Lim;
     if (y > b.bottom) y -= push;
     if (y < b.top) y += push;
     if (x < b.left) x += push;
     if (x > b.right) x -= push;
 
-    const state::InputRecord& in = g.input;
+    const state::InputRecord& in = g.controls.input;
     const unsigned held = heldDirections(in);
-    int next = state;
+    JoState next = state;
     for (unsigned dir : row.singles) {
         if (dir != 0 && holds(held, dir)) next = runStateFor(dir, place.court);
     }
-    if (along == 0) next = place.court ? jo_state::WaitServe : jo_state::Idle;
+    if (along == 0) next = place.court ? JoState::WaitServe : JoState::Idle;
     for (unsigned dir : kDiagonals) {
         if (holds(held, dir)) next = runStateFor(dir, place.court);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "rally/player/jo_state.h"
 #include "runtime/catalog.h"
 #include "runtime/geometry.h"
 #include "state/game_object.h"
@@ -11,13 +12,6 @@ namespace rally {
 
 class Shuttle;
 struct Swing;
-
-// JO_State values that other objects read or set.
-namespace jo_state {
-constexpr int Idle = 0;
-constexpr int WaitServe = 22;
-constexpr int Victory = 49;
-}  // namespace jo_state
 
 // The kind the player's move stops against. No screen holds one yet, so the move is plain.
 constexpr const char* kJoObstacle = "JO_Obstacle";
@@ -33,7 +27,7 @@ class JO : public state::GameObject {
     static constexpr const char* kKind = "JO";
     static constexpr int kVictoryTimer = 0;
 
-    int state = 0;          // JO_State
+    JoState state = JoState::Idle;
     double hsp = 0;         // pixels per frame, positive to the right
     double vsp = 0;         // pixels per frame, positive down the screen
     double maxSpeed = 3.5;  // top speed on each axis
@@ -44,7 +38,7 @@ class JO : public state::GameObject {
     void create() override;
     void step() override;
     void onTimer(int index) override;
-    std::string stateLabel() const override { return std::to_string(state); }
+    std::string stateLabel() const override { return std::to_string(state::code(state)); }
 
     // The speed model: hsp and vsp from the input record's directions.
     void allow_player_movement();
@@ -64,7 +58,7 @@ class JO : public state::GameObject {
     void stepAim();
     void stepDecision();
     void stepSwing();
-    void updateAim(int aimState);
+    void updateAim(JoState aimState);
     void strike(const Swing& swing, Shuttle& incoming);
     void show(int slot, double rate, double turn);
     bool blockedAt(double atX, double atY, const std::string& kind) const;

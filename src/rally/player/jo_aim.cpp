@@ -31,7 +31,7 @@ double shrinkingStep(double base, double skill) {
 }
 
 double aimDepthStep(AimKind kind, double profondeur, const state::GameValues& g) {
-    const double serve = weakened(g.XP_Serve, g.XP_Serve_Virtuel);
+    const double serve = weakened(g.profile.XP.Serve, g.userFatigue.servePenalty);
     switch (kind) {
         case AimKind::Drop:
             return -0.1;
@@ -51,12 +51,12 @@ double aimLateralStep(AimKind kind, bool right, const state::GameValues& g) {
         case AimKind::Drop:
             return 0.4;
         case AimKind::Drive:
-            return right ? g.Rplus : g.Rmoins;
+            return right ? g.user.Rplus : g.user.Rmoins;
         case AimKind::Clear:
             return 0.6;
         case AimKind::ShortServe:
         case AimKind::LongServe:
-            return shrinkingStep(0.7, weakened(g.XP_Serve, 0));
+            return shrinkingStep(0.7, weakened(g.profile.XP.Serve, 0));
     }
     return 0;
 }
@@ -72,11 +72,14 @@ double aimRawY(AimKind kind, double profondeur, const state::GameValues& g) {
     const double depth = profondeur * kDepthPixels;
     switch (kind) {
         case AimKind::Drop:
-            return g.JO_Y_Drop + weakened(g.XP_Drop, g.XP_Drop_Virtuel) / 2 - depth;
+            return g.user.JO_Y_Drop + weakened(g.profile.XP.Drop, g.userFatigue.dropPenalty) / 2 -
+                   depth;
         case AimKind::Drive:
-            return g.JO_Y_Smash - weakened(g.XP_Drive, g.XP_Drive_Virtuel) / 2 - depth;
+            return g.user.JO_Y_Smash -
+                   weakened(g.profile.XP.Drive, g.userFatigue.drivePenalty) / 2 - depth;
         case AimKind::Clear:
-            return g.JO_Y_Clear - weakened(g.XP_Clear, g.XP_Clear_Virtuel) / 2 - depth;
+            return g.user.JO_Y_Clear -
+                   weakened(g.profile.XP.Clear, g.userFatigue.clearPenalty) / 2 - depth;
         case AimKind::ShortServe:
             return 32 - depth;
         case AimKind::LongServe:

@@ -27,30 +27,32 @@ std::string_view serveProfile(double aimY) {
 
 void JO::stepWaitServe() {
     state::GameValues& g = values();
-    g.serviceover = 0;
-    g.profondeur = 0;
-    g.variation = 0;
+    g.match.serviceover = state::ServiceOver::None;
+    g.aim.profondeur = 0;
+    g.aim.variation = 0;
     hsp = 0;
     vsp = 0;
-    show(g.i_Serv == 0 ? 9 : 10, 0.6, directionTo(x, y, kFarCourt));
+    show(g.user.i_Serv == 0 ? 9 : 10, 0.6, directionTo(x, y, kFarCourt));
 
     const state::RallyHost* host = state::rallyHost(world());
     switch (host != nullptr ? host->serveCourt() : state::ServeCourt::AsSet) {
         case state::ServeCourt::ByUserScore:
-            g.i_Pair = g.scorej % 2 == 0 ? 1 : 0;
+            g.aim.i_Pair = g.match.scorej % 2 == 0 ? 1 : 0;
             break;
         case state::ServeCourt::ByDrillSide:
-            g.i_Pair = g.loterie_Serve == 0 ? 1 : 0;
+            g.aim.i_Pair = g.practice.loterie_Serve == 0 ? 1 : 0;
             break;
         case state::ServeCourt::AsSet:
             break;
     }
 
-    const state::InputRecord& in = g.input;
-    int next = state;
-    if (in.X_Size) next = g.i_Serv == 0 ? 23 : 24;
-    if (in.C_Size && g.i_Serv == 1) next = 29;
-    if (in.W_Size && g.i_Serv == 0) next = 31;
+    const state::InputRecord& in = g.controls.input;
+    JoState next = state;
+    if (in.X_Size) {
+        next = g.user.i_Serv == 0 ? JoState::ToShortServeStance : JoState::ToLongServeStance;
+    }
+    if (in.C_Size && g.user.i_Serv == 1) next = JoState::ShortServeAim;
+    if (in.W_Size && g.user.i_Serv == 0) next = JoState::LongServeAim;
     const unsigned held = heldDirections(in);
     for (unsigned dir : kServeSingles) {
         if (holds(held, dir)) next = runStateFor(dir, true);
@@ -62,26 +64,26 @@ void JO::stepWaitServe() {
 }
 
 void JO::stepStanceChange() {
-    const bool toShort = state == 23;
+    const bool toShort = state == JoState::ToShortServeStance;
     show(toShort ? 11 : 12, 0.4, directionTo(x, y, kFarCourt));
-    values().i_Serv = toShort ? 1 : 0;
+    values().user.i_Serv = toShort ? 1 : 0;
     if (frame > 15) {
         frame = 16;
-        state = jo_state::WaitServe;
+        state = JoState::WaitServe;
     }
 }
 
 void JO::stepServeRelease() {
     state::GameValues& g = values();
-    const bool shortServe = state == 30;
+    const bool shortServe = state == JoState::ShortServeRelease;
     show(shortServe ? 14 : 16, 0.3, directionTo(x, y, kFarCourt) - 90);
     holdFrame(shortServe ? 6 : 3);
     const runtime::Vec2 aim = aimPoint();
     CO& marker = moveLandingMarker(world(), aim.x, aim.y);
 
-    if (g.varjsf == 1) {
+    if (g.user.varjsf == 1) {
         VOR& shuttle = world().create<VOR>(x, y);
-        g.derniercoup = 1;
+        g.rally.derniercoup = 1;
         const std::string_view profile = serveProfile(marker.y);
         shuttle.state = std::string(profile);
         if (profile == "DROP_SERVE") {
@@ -90,14 +92,14 @@ void JO::stepServeRelease() {
             world().sound().play(profile == "MID_SERVE" ? "Snd_Drive" : "Snd_Clear",
                                  kStrokeSoundPriority);
         }
-        g.varjsf = 0;
-        if (effortAllowed()) g.c_stamina_JO += g.JO_Hit_Damage;
+        g.user.varjsf = 0;
+        if (effortAllowed()) g.userFatigue.effort += g.user.JO_Hit_Damage;
     }
     if (const runtime::Object* away = world().find(VOR::kKind);
         away != nullptr && y - away->y > kServeAway) {
-        state = jo_state::Idle;
+        state = JoState::Idle;
     }
-    g.serviceover = 0;
+    g.match.serviceover = state::ServiceOver::None;
 }
 
 }  // namespace rally

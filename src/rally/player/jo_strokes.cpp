@@ -38,7 +38,7 @@ bool aimLeft(const runtime::World& w, state::JoyDirection d) {
 
 void JO::stepAim() {
     const AimState& aim = *findAim(state);
-    const state::InputRecord& in = values().input;
+    const state::InputRecord& in = values().controls.input;
     int slot = aim.slot;
     int hold = aim.holdFrame;
     double turn = 0;
@@ -52,21 +52,23 @@ void JO::stepAim() {
     holdFrame(hold);
 
     const bool serve = aim.kind == AimKind::ShortServe || aim.kind == AimKind::LongServe;
-    if (serve) values().varjsf = 1;
+    if (serve) values().user.varjsf = 1;
     if (!serve || keyHeld(in, aim.key)) updateAim(state);
     if (keyReleased(in, aim.key)) state = aim.onRelease;
 }
 
-void JO::updateAim(int aimState) {
+void JO::updateAim(JoState aimState) {
     state::GameValues& g = values();
     const AimKind kind = findAim(aimState)->kind;
-    g.profondeur += aimDepthStep(kind, g.profondeur, g);
-    if (aimRight(world(), g.Joystick_Val)) g.variation += aimLateralStep(kind, true, g);
-    if (aimLeft(world(), g.Joystick_Val)) g.variation -= aimLateralStep(kind, false, g);
-    g.variation = boundVariation(g.variation, x);
-    g.i_CFx = x + g.variation * kLateralPixels;
-    g.i_CFy = aimRawY(kind, g.profondeur, g);
-    putAimPoint({clampAimX(g.i_CFx), clampAimY(kind, g.i_CFy)});
+    g.aim.profondeur += aimDepthStep(kind, g.aim.profondeur, g);
+    if (aimRight(world(), g.controls.Joystick_Val))
+        g.aim.variation += aimLateralStep(kind, true, g);
+    if (aimLeft(world(), g.controls.Joystick_Val))
+        g.aim.variation -= aimLateralStep(kind, false, g);
+    g.aim.variation = boundVariation(g.aim.variation, x);
+    g.user.i_CFx = x + g.aim.variation * kLateralPixels;
+    g.user.i_CFy = aimRawY(kind, g.aim.profondeur, g);
+    putAimPoint({clampAimX(g.user.i_CFx), clampAimY(kind, g.user.i_CFy)});
 }
 
 void JO::stepDecision() {
@@ -74,14 +76,14 @@ void JO::stepDecision() {
     const state::GameValues& g = values();
     // Any shuttle of the incoming kind will do, whatever drives its flight.
     auto* incoming = static_cast<Shuttle*>(world().find(VO::kKind));
-    if (incoming == nullptr || g.fanion_Hitbox_Circle == 0) {
+    if (incoming == nullptr || g.rally.fanion_Hitbox_Circle == 0) {
         state = missSwing(stroke);
         return;
     }
-    const int cell = decide(stroke, incoming->state, incoming->heightClass());
+    const JoState cell = decide(stroke, incoming->state, incoming->heightClass());
     if (cell == kWait) return;
     if (cell == kSmash) {
-        state = g.JO_stamina_ratio >= kSmashRatio ? 14 : missSwing(Stroke::Drive);
+        state = g.userFatigue.ratio >= kSmashRatio ? JoState::SmashSwing : missSwing(Stroke::Drive);
         return;
     }
     state = cell;
@@ -94,7 +96,7 @@ void JO::stepSwing() {
         frame = swing.endFrame + 1;
         animSpeed = 0;
     }
-    if (swing.marksStroke) values().derniercoup = 1;
+    if (swing.marksStroke) values().rally.derniercoup = 1;
     const bool mayHit = swing.hit == HitRule::EveryFrame ||
                         (swing.hit == HitRule::FramesAbove && frame > swing.hitAbove);
     if (mayHit) {
@@ -104,7 +106,7 @@ void JO::stepSwing() {
             strike(swing, *incoming);
         }
     }
-    if (animSpeed == 0) state = jo_state::Idle;
+    if (animSpeed == 0) state = JoState::Idle;
 }
 
 void JO::strike(const Swing& swing, Shuttle& incoming) {
@@ -112,7 +114,7 @@ void JO::strike(const Swing& swing, Shuttle& incoming) {
     const bool smash = swing.sound == StrokeSound::Smash;
     if (smash) world().create<Vibrations>(x, y);
     VOR& returned = world().create<VOR>(incoming.x, incoming.y);
-    g.derniercoup = 1;
+    g.rally.derniercoup = 1;
     returned.state = std::string(swing.profile);
     // Struck shuttles are gone for good: nothing tells them from ones kept out of play.
     world().destroy(incoming);
@@ -136,9 +138,9 @@ void JO::strike(const Swing& swing, Shuttle& incoming) {
     }
     if (!effortAllowed()) return;
     if (smash) {
-        g.JO_stamina -= 1;
+        g.userFatigue.stamina -= 1;
     } else {
-        g.c_stamina_JO += g.JO_Hit_Damage;
+        g.userFatigue.effort += g.user.JO_Hit_Damage;
     }
 }
 

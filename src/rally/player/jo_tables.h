@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "rally/player/jo_state.h"
 #include "state/game_values.h"
 
 namespace rally {
@@ -22,27 +23,31 @@ constexpr bool holds(unsigned held, unsigned dir) {
 // The sixteen running states: one row per direction, a state in each zone.
 struct RunState {
     unsigned dir;
-    int free;   // free running on the user's half
-    int court;  // moving in the service court while waiting to serve
-    int slot;   // JO_ANIM_1 or JO_ANIM_2
+    JoState free;   // free running on the user's half
+    JoState court;  // moving in the service court while waiting to serve
+    int slot;       // JO_ANIM_1 or JO_ANIM_2
     double angle;
     std::array<unsigned, 3> singles;  // single directions tested, in order; 0 ends the list
     bool stopsOnVsp;                  // the stop test reads vsp rather than hsp
 };
 
+namespace run_states {
+using enum JoState;
 // clang-format off
 constexpr std::array<RunState, 8> kRunStates{{
-    // direction      free court slot angle  singles                      stop on vsp
-    {kDown | kLeft,   33,  34,   1,   -45,   {kDown, kLeft, 0},           false},
-    {kUp | kLeft,     35,  36,   1,   45,    {kUp, kLeft, 0},             false},
-    {kDown | kRight,  38,  37,   1,   45,    {kDown, kRight, 0},          false},
-    {kUp | kRight,    40,  39,   1,   -45,   {kUp, kRight, 0},            false},
-    {kRight,          42,  41,   2,   0,     {kUp, kDown, kLeft},         false},
-    {kLeft,           44,  43,   2,   0,     {kUp, kDown, kRight},        false},
-    {kUp,             46,  45,   1,   0,     {kLeft, kDown, kRight},      true},
-    {kDown,           47,  48,   1,   0,     {kUp, kLeft, kRight},        true},
+    // direction      free            court           slot angle  singles                 stop on vsp
+    {kDown | kLeft,   FreeDownLeft,   CourtDownLeft,  1,   -45,   {kDown, kLeft, 0},      false},
+    {kUp | kLeft,     FreeUpLeft,     CourtUpLeft,    1,   45,    {kUp, kLeft, 0},        false},
+    {kDown | kRight,  FreeDownRight,  CourtDownRight, 1,   45,    {kDown, kRight, 0},     false},
+    {kUp | kRight,    FreeUpRight,    CourtUpRight,   1,   -45,   {kUp, kRight, 0},       false},
+    {kRight,          FreeRight,      CourtRight,     2,   0,     {kUp, kDown, kLeft},    false},
+    {kLeft,           FreeLeft,       CourtLeft,      2,   0,     {kUp, kDown, kRight},   false},
+    {kUp,             FreeUp,         CourtUp,        1,   0,     {kLeft, kDown, kRight}, true},
+    {kDown,           FreeDown,       CourtDown,      1,   0,     {kUp, kLeft, kRight},   true},
 }};
 // clang-format on
+}  // namespace run_states
+using run_states::kRunStates;
 
 // The diagonals, in the order every state tests them.
 constexpr std::array<unsigned, 4> kDiagonals{kUp | kRight, kUp | kLeft, kDown | kLeft,
@@ -56,7 +61,7 @@ struct RunPlace {
     bool court;
 };
 
-constexpr std::optional<RunPlace> findRunState(int state) {
+constexpr std::optional<RunPlace> findRunState(JoState state) {
     for (const RunState& r : kRunStates) {
         if (r.free == state) return RunPlace{&r, false};
         if (r.court == state) return RunPlace{&r, true};
@@ -64,20 +69,21 @@ constexpr std::optional<RunPlace> findRunState(int state) {
     return std::nullopt;
 }
 
-constexpr int runStateFor(unsigned dir, bool court) {
+constexpr JoState runStateFor(unsigned dir, bool court) {
     for (const RunState& r : kRunStates) {
         if (r.dir == dir) return court ? r.court : r.free;
     }
-    return 0;
+    return JoState::Idle;
 }
 
 // --- strokes --------------------------------------------------------------------------------
 
 enum class Stroke { Drop, Drive, Clear };
 
-// Decision cells: a state to go to, or one of these.
-constexpr int kWait = -1;
-constexpr int kSmash = -2;  // the smash with stamina enough, else the drive's miss swing
+// Decision cells: a state to go to, or one of these two, which are no state of the player.
+constexpr JoState kWait = static_cast<JoState>(-1);
+// The smash with stamina enough, else the drive's miss swing.
+constexpr JoState kSmash = static_cast<JoState>(-2);
 
 // Columns of the decision table, by the incoming shuttle's height class.
 enum DecisionColumn { kColV5to7, kColV8, kColV18, kColV28, kColV38, kColVsol, kDecisionColumns };
@@ -85,24 +91,35 @@ enum DecisionColumn { kColV5to7, kColV8, kColV18, kColV28, kColV38, kColVsol, kD
 struct DecisionRow {
     Stroke stroke;
     std::array<std::string_view, 4> profiles;  // empty names end the list
-    std::array<int, kDecisionColumns> cells;
+    std::array<JoState, kDecisionColumns> cells;
 };
 
 namespace decision_cells {
-constexpr int W = kWait;
-constexpr int S = kSmash;
+using enum JoState;
+constexpr JoState W = kWait;
+constexpr JoState S = kSmash;
 // clang-format off
 constexpr std::array<DecisionRow, 9> kDecisionTable{{
-    // stroke         incoming profiles                                  V5-V7 V8  V18 V28 V38 Vsol
-    {Stroke::Drop,  {"DRIVE2", "DROP", "MID_SERVE", "SMASH"},           {9,    9,  W,  9,  10, 0}},
-    {Stroke::Drop,  {"DROP_SERVE", "", "", ""},                         {9,    9,  W,  W,  10, 0}},
-    {Stroke::Drop,  {"CLEAR", "CLEAR_SERVE", "", ""},                   {8,    8,  8,  9,  10, 0}},
-    {Stroke::Drive, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"},           {15,   15, W,  15, 21, 0}},
-    {Stroke::Drive, {"DROP_SERVE", "", "", ""},                         {15,   15, W,  W,  21, 0}},
-    {Stroke::Drive, {"CLEAR", "CLEAR_SERVE", "", ""},                   {16,   S,  S,  15, 21, 0}},
-    {Stroke::Clear, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"},           {20,   20, W,  20, 21, 0}},
-    {Stroke::Clear, {"DROP_SERVE", "", "", ""},                         {20,   20, W,  W,  21, 0}},
-    {Stroke::Clear, {"CLEAR", "CLEAR_SERVE", "", ""},                   {19,   19, 19, 20, 21, 0}},
+    // stroke       incoming profiles, then the cell by the incoming shuttle's height class
+    //               V5-V7       V8          V18        V28         V38           Vsol
+    {Stroke::Drop,  {"DRIVE2", "DROP", "MID_SERVE", "SMASH"},
+                    {DropSwing,  DropSwing,  W,         DropSwing,  LowDropSwing, Idle}},
+    {Stroke::Drop,  {"DROP_SERVE", "", "", ""},
+                    {DropSwing,  DropSwing,  W,         W,          LowDropSwing, Idle}},
+    {Stroke::Drop,  {"CLEAR", "CLEAR_SERVE", "", ""},
+                    {DropMiss,   DropMiss,   DropMiss,  DropSwing,  LowDropSwing, Idle}},
+    {Stroke::Drive, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"},
+                    {DriveSwing, DriveSwing, W,         DriveSwing, LowLiftSwing, Idle}},
+    {Stroke::Drive, {"DROP_SERVE", "", "", ""},
+                    {DriveSwing, DriveSwing, W,         W,          LowLiftSwing, Idle}},
+    {Stroke::Drive, {"CLEAR", "CLEAR_SERVE", "", ""},
+                    {DriveMiss,  S,          S,         DriveSwing, LowLiftSwing, Idle}},
+    {Stroke::Clear, {"DRIVE2", "DROP", "MID_SERVE", "SMASH"},
+                    {ClearSwing, ClearSwing, W,         ClearSwing, LowLiftSwing, Idle}},
+    {Stroke::Clear, {"DROP_SERVE", "", "", ""},
+                    {ClearSwing, ClearSwing, W,         W,          LowLiftSwing, Idle}},
+    {Stroke::Clear, {"CLEAR", "CLEAR_SERVE", "", ""},
+                    {ClearMiss,  ClearMiss,  ClearMiss, ClearSwing, LowLiftSwing, Idle}},
 }};
 // clang-format on
 }  // namespace decision_cells
@@ -120,7 +137,7 @@ constexpr std::optional<DecisionColumn> decisionColumn(std::string_view heightCl
 
 // The cell for a stroke against an incoming shuttle; kWait where the table is empty or
 // knows neither the profile nor the class.
-constexpr int decide(Stroke stroke, std::string_view profile, std::string_view heightClass) {
+constexpr JoState decide(Stroke stroke, std::string_view profile, std::string_view heightClass) {
     const auto column = decisionColumn(heightClass);
     if (!column) return kWait;
     for (const DecisionRow& row : kDecisionTable) {
@@ -132,23 +149,23 @@ constexpr int decide(Stroke stroke, std::string_view profile, std::string_view h
     return kWait;
 }
 
-constexpr int missSwing(Stroke stroke) {
+constexpr JoState missSwing(Stroke stroke) {
     switch (stroke) {
         case Stroke::Drop:
-            return 8;
+            return JoState::DropMiss;
         case Stroke::Drive:
-            return 16;
+            return JoState::DriveMiss;
         case Stroke::Clear:
-            return 19;
+            return JoState::ClearMiss;
     }
-    return 0;
+    return JoState::Idle;
 }
 
 enum class HitRule { None, EveryFrame, FramesAbove };
 enum class StrokeSound { None, Drop, Drive, Clear, Smash };
 
 struct Swing {
-    int state;
+    JoState state;
     int slot;
     double animSpeed;
     int endFrame;  // over once the counter passes it
@@ -159,22 +176,26 @@ struct Swing {
     bool marksStroke;  // sets derniercoup on every frame
 };
 
+namespace swings {
+using enum JoState;
 // clang-format off
 constexpr std::array<Swing, 9> kSwings{{
-    // state slot speed end  hit                   above profile   sound                marks
-    {8,     4,   0.3,  4,   HitRule::None,        0,    "",       StrokeSound::None,   false},
-    {9,     4,   0.3,  4,   HitRule::EveryFrame,  0,    "DROP",   StrokeSound::Drop,   false},
-    {10,    5,   0.3,  4,   HitRule::EveryFrame,  0,    "DROP",   StrokeSound::Drop,   false},
-    {14,    7,   0.4,  7,   HitRule::FramesAbove, 6,    "DRIVE2", StrokeSound::Smash,  false},
-    {15,    8,   1.0,  3,   HitRule::FramesAbove, 2,    "DRIVE",  StrokeSound::Drive,  false},
-    {16,    8,   0.5,  3,   HitRule::None,        0,    "",       StrokeSound::None,   false},
-    {19,    4,   0.3,  4,   HitRule::None,        0,    "",       StrokeSound::None,   true},
-    {20,    4,   0.3,  4,   HitRule::EveryFrame,  0,    "CLEAR",  StrokeSound::Clear,  false},
-    {21,    5,   0.3,  4,   HitRule::EveryFrame,  0,    "CLEAR",  StrokeSound::Clear,  false},
+    // state       slot speed end hit                   above profile   sound               marks
+    {DropMiss,     4,   0.3,  4,  HitRule::None,        0,    "",       StrokeSound::None,  false},
+    {DropSwing,    4,   0.3,  4,  HitRule::EveryFrame,  0,    "DROP",   StrokeSound::Drop,  false},
+    {LowDropSwing, 5,   0.3,  4,  HitRule::EveryFrame,  0,    "DROP",   StrokeSound::Drop,  false},
+    {SmashSwing,   7,   0.4,  7,  HitRule::FramesAbove, 6,    "DRIVE2", StrokeSound::Smash, false},
+    {DriveSwing,   8,   1.0,  3,  HitRule::FramesAbove, 2,    "DRIVE",  StrokeSound::Drive, false},
+    {DriveMiss,    8,   0.5,  3,  HitRule::None,        0,    "",       StrokeSound::None,  false},
+    {ClearMiss,    4,   0.3,  4,  HitRule::None,        0,    "",       StrokeSound::None,  true},
+    {ClearSwing,   4,   0.3,  4,  HitRule::EveryFrame,  0,    "CLEAR",  StrokeSound::Clear, false},
+    {LowLiftSwing, 5,   0.3,  4,  HitRule::EveryFrame,  0,    "CLEAR",  StrokeSound::Clear, false},
 }};
 // clang-format on
+}  // namespace swings
+using swings::kSwings;
 
-constexpr const Swing* findSwing(int state) {
+constexpr const Swing* findSwing(JoState state) {
     for (const Swing& s : kSwings) {
         if (s.state == state) return &s;
     }
@@ -186,31 +207,36 @@ enum class AimKind { Drop, Drive, Clear, ShortServe, LongServe };
 enum class Facing { Upright, TowardAim, TowardFarCourt };
 
 struct AimState {
-    int state;
+    JoState state;
     AimKind kind;
     int key;  // 0 W (CLEAR), 1 X (DROP), 2 C (DRIVE)
     int slot;
     int holdFrame;
     Facing facing;
-    int onRelease;
+    JoState onRelease;
 };
 
 constexpr int kKeyW = 0;
 constexpr int kKeyX = 1;
 constexpr int kKeyC = 2;
 
+namespace aims {
+using enum JoState;
+// Near the net the drop aim shows slot 5 and holds frame 5 instead.
 // clang-format off
 constexpr std::array<AimState, 5> kAims{{
-    // state kind                 key    slot hold facing                  release
-    {1,     AimKind::Drop,       kKeyX, 17,  2,   Facing::Upright,        2},   // slot 5, hold 5 at the net
-    {12,    AimKind::Drive,      kKeyC, 6,   2,   Facing::TowardAim,      13},
-    {17,    AimKind::Clear,      kKeyW, 17,  2,   Facing::TowardAim,      18},
-    {29,    AimKind::ShortServe, kKeyC, 13,  3,   Facing::TowardFarCourt, 30},
-    {31,    AimKind::LongServe,  kKeyW, 15,  2,   Facing::TowardFarCourt, 32},
+    // state        kind                 key    slot hold facing                  release
+    {DropAim,       AimKind::Drop,       kKeyX, 17,  2,   Facing::Upright,        DropDecision},
+    {DriveAim,      AimKind::Drive,      kKeyC, 6,   2,   Facing::TowardAim,      DriveDecision},
+    {ClearAim,      AimKind::Clear,      kKeyW, 17,  2,   Facing::TowardAim,      ClearDecision},
+    {ShortServeAim, AimKind::ShortServe, kKeyC, 13,  3,   Facing::TowardFarCourt, ShortServeRelease},
+    {LongServeAim,  AimKind::LongServe,  kKeyW, 15,  2,   Facing::TowardFarCourt, LongServeRelease},
 }};
 // clang-format on
+}  // namespace aims
+using aims::kAims;
 
-constexpr const AimState* findAim(int state) {
+constexpr const AimState* findAim(JoState state) {
     for (const AimState& a : kAims) {
         if (a.state == state) return &a;
     }
@@ -218,13 +244,13 @@ constexpr const AimState* findAim(int state) {
 }
 
 // The decision states and the stroke each one plays.
-constexpr std::optional<Stroke> decisionStroke(int state) {
+constexpr std::optional<Stroke> decisionStroke(JoState state) {
     switch (state) {
-        case 2:
+        case JoState::DropDecision:
             return Stroke::Drop;
-        case 13:
+        case JoState::DriveDecision:
             return Stroke::Drive;
-        case 18:
+        case JoState::ClearDecision:
             return Stroke::Clear;
         default:
             return std::nullopt;

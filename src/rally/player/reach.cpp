@@ -52,19 +52,19 @@ bool shuttleWithinReach(const runtime::World& world, const char* shuttleKind,
 }
 
 void Hitbox_Circle::create() {
-    values().fanion_Hitbox_Circle = 0;
+    values().rally.fanion_Hitbox_Circle = 0;
 }
 
 void Hitbox_Circle::step() {
-    values().fanion_Hitbox_Circle = reachFlag(world(), VO::kKind, JO::kKind, userReachCentre);
+    values().rally.fanion_Hitbox_Circle = reachFlag(world(), VO::kKind, JO::kKind, userReachCentre);
 }
 
 void Hitbox_Circle_ADV::create() {
-    values().fanion_Hitbox_Circle_ADV = 0;
+    values().rally.fanion_Hitbox_Circle_ADV = 0;
 }
 
 void renewOpponentReach(runtime::World& world) {
-    world.values<state::GameValues>().fanion_Hitbox_Circle_ADV =
+    world.values<state::GameValues>().rally.fanion_Hitbox_Circle_ADV =
         reachFlag(world, VOR::kKind, kOpponentKind, opponentReachCentre);
 }
 
@@ -87,7 +87,7 @@ void renewShotLine(runtime::World& world) {
                  ? 1
                  : 0;
     }
-    world.values<state::GameValues>().fanion_Hitbox_LineVORCO = on;
+    world.values<state::GameValues>().rally.fanion_Hitbox_LineVORCO = on;
 }
 
 void LineVORCO::step() {

@@ -45,9 +45,9 @@ constexpr std::array<ColourBand, 4> kColourBands{{
 
 // A skill that fatigue weakens: the skill, the ceiling of its penalty and the penalty.
 struct TiringSkill {
-    int state::GameValues::*skill;
-    double state::GameValues::*ceiling;
-    double state::GameValues::*penalty;
+    int (*skill)(const state::GameValues&);
+    double state::Fatigue::*ceiling;
+    double state::Fatigue::*penalty;
 };
 
 }  // namespace
@@ -56,56 +56,48 @@ struct StaminaSide {
     const char* player;
     GaugePlace gauge;
     double threshold;
-    int state::GameValues::*staminaSkill;
-    double state::GameValues::*full;     // the pool at creation
-    double state::GameValues::*left;     // what is left of it
-    double state::GameValues::*ratio;    // left as a percentage of full
-    double state::GameValues::*effort;   // the effort counter
-    double state::GameValues::*counted;  // the threshold the counter passes
+    int (*staminaSkill)(const state::GameValues&);
+    state::Fatigue state::GameValues::*fatigue;
+    void (state::Fatigue::*rest)();  // what a fresh screen clears
     std::span<const TiringSkill> skills;
 };
 
 namespace {
 
 using G = state::GameValues;
+using F = state::Fatigue;
 
 constexpr TiringSkill kUserTiringSkills[] = {
-    {&G::XP_Clear, &G::XP_Clear_Seuil, &G::XP_Clear_Virtuel},
-    {&G::XP_Drop, &G::XP_Drop_Seuil, &G::XP_Drop_Virtuel},
-    {&G::XP_Drive, &G::XP_Drive_Seuil, &G::XP_Drive_Virtuel},
-    {&G::XP_Serve, &G::XP_Serve_Seuil, &G::XP_Serve_Virtuel},
-    {&G::XP_Speed, &G::XP_Speed_Seuil, &G::XP_Speed_Virtuel},
+    {[](const G& g) { return g.profile.XP.Clear; }, &F::clearCeiling, &F::clearPenalty},
+    {[](const G& g) { return g.profile.XP.Drop; }, &F::dropCeiling, &F::dropPenalty},
+    {[](const G& g) { return g.profile.XP.Drive; }, &F::driveCeiling, &F::drivePenalty},
+    {[](const G& g) { return g.profile.XP.Serve; }, &F::serveCeiling, &F::servePenalty},
+    {[](const G& g) { return g.profile.XP.Speed; }, &F::speedCeiling, &F::speedPenalty},
 };
 // The opponent's serve does not tire.
 constexpr TiringSkill kOpponentTiringSkills[] = {
-    {&G::Clear_ADV, &G::XP_ADV_Clear_Seuil, &G::XP_ADV_Clear_Virtuel},
-    {&G::A_Drop, &G::XP_ADV_Drop_Seuil, &G::XP_ADV_Drop_Virtuel},
-    {&G::A_Drive, &G::XP_ADV_Drive_Seuil, &G::XP_ADV_Drive_Virtuel},
-    {&G::vitesse_ADV, &G::XP_ADV_Speed_Seuil, &G::XP_ADV_Speed_Virtuel},
+    {[](const G& g) { return g.opponentSetup.Clear_ADV; }, &F::clearCeiling, &F::clearPenalty},
+    {[](const G& g) { return g.opponentSetup.A_Drop; }, &F::dropCeiling, &F::dropPenalty},
+    {[](const G& g) { return g.opponentSetup.A_Drive; }, &F::driveCeiling, &F::drivePenalty},
+    {[](const G& g) { return g.opponentSetup.vitesse_ADV; }, &F::speedCeiling, &F::speedPenalty},
 };
 
 constexpr StaminaSide kUserStamina{
     .player = JO::kKind,
     .gauge = kUserGauge,
     .threshold = kUserFatigueThreshold,
-    .staminaSkill = &G::XP_Stamina,
-    .full = &G::JO_stamina_depart,
-    .left = &G::JO_stamina,
-    .ratio = &G::JO_stamina_ratio,
-    .effort = &G::c_stamina_JO,
-    .counted = &G::c_fatigue,
+    .staminaSkill = [](const G& g) { return g.profile.XP.Stamina; },
+    .fatigue = &G::userFatigue,
+    .rest = &F::restWithServe,
     .skills = kUserTiringSkills,
 };
 constexpr StaminaSide kOpponentStamina{
     .player = kOpponentKind,
     .gauge = kOpponentGauge,
     .threshold = kOpponentFatigueThreshold,
-    .staminaSkill = &G::A_Stamina,
-    .full = &G::ADV_stamina_depart,
-    .left = &G::ADV_stamina,
-    .ratio = &G::ADV_stamina_ratio,
-    .effort = &G::c_stamina_ADV,
-    .counted = &G::c_fatigue_ADV,
+    .staminaSkill = [](const G& g) { return g.opponentSetup.A_Stamina; },
+    .fatigue = &G::opponentFatigue,
+    .rest = &F::rest,
     .skills = kOpponentTiringSkills,
 };
 
@@ -189,33 +181,32 @@ runtime::Color staminaColour(double ratio) {
 void StaminaKeeper::create() {
     depth = kGaugeDepth;
     auto& g = values();
-    g.*side_.full = kBasePool + skillValue(g.*side_.staminaSkill);
-    g.*side_.left = g.*side_.full;
-    g.*side_.ratio = 100;
-    g.*side_.effort = 0;
-    g.*side_.counted = side_.threshold;
-    for (const TiringSkill& s : side_.skills) {
-        g.*s.ceiling = penaltyCeiling(g.*s.skill);
-        g.*s.penalty = 0;
-    }
+    state::Fatigue& f = g.*side_.fatigue;
+    f.start = kBasePool + skillValue(side_.staminaSkill(g));
+    f.stamina = f.start;
+    f.ratio = 100;
+    (f.*side_.rest)();
+    f.effortThreshold = side_.threshold;
+    for (const TiringSkill& s : side_.skills) f.*s.ceiling = penaltyCeiling(s.skill(g));
 }
 
 void StaminaKeeper::step() {
     auto& g = values();
-    const double r = g.*side_.ratio;
-    for (const TiringSkill& s : side_.skills)
-        updatePenalty(g.*s.penalty, g.*s.ceiling, r, g.*s.skill);
+    state::Fatigue& f = g.*side_.fatigue;
+    for (const TiringSkill& s : side_.skills) {
+        updatePenalty(f.*s.penalty, f.*s.ceiling, f.ratio, s.skill(g));
+    }
 }
 
 void StaminaKeeper::lateStep() {
-    auto& g = values();
-    g.*side_.ratio = staminaRatio(g.*side_.left, g.*side_.full);
-    convertEffort(g.*side_.effort, g.*side_.counted, g.*side_.left);
+    state::Fatigue& f = values().*side_.fatigue;
+    f.ratio = staminaRatio(f.stamina, f.start);
+    convertEffort(f.effort, f.effortThreshold, f.stamina);
 }
 
 void StaminaKeeper::draw(runtime::Canvas& canvas) const {
     if (const runtime::Object* player = world().find(side_.player)) {
-        drawGauge(canvas, *player, side_.gauge, values().*side_.ratio);
+        drawGauge(canvas, *player, side_.gauge, (values().*side_.fatigue).ratio);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "rally/game_end.h"
 #include "rally/optional_kind.h"
 #include "rally/shuttle/shuttle.h"
+#include "state/game_code.h"
 #include "state/game_values.h"
 #include "state/rally_host.h"
 
@@ -14,18 +15,16 @@ namespace {
 constexpr double kFlyerX = 410;
 constexpr double kFlyerY = 612;
 
-constexpr int kOpponentServes = 1;
-constexpr int kUserServes = 2;
-
 // The next server is the rally's winner. The flyer tells a change of server, but only while
 // the game goes on: at a game's end the result takes over.
 void scorePoint(runtime::World& world, const state::RallyHost& host, state::GameValues& v,
                 bool userWins) {
-    v.serviceover = userWins ? kUserServes : kOpponentServes;
-    ++(userWins ? v.scorej : v.scoreadv);
-    if (v.serviceover == v.Old_Cligno) return;
-    v.Old_Cligno = v.serviceover;
-    if (gameEnds(v.scorej, v.scoreadv, v.PointsMAX)) return;
+    v.match.serviceover =
+        userWins ? state::ServiceOver::UserServes : state::ServiceOver::OpponentServes;
+    ++(userWins ? v.match.scorej : v.match.scoreadv);
+    if (state::code(v.match.serviceover) == v.match.Old_Cligno) return;
+    v.match.Old_Cligno = state::code(v.match.serviceover);
+    if (gameEnds(v.match.scorej, v.match.scoreadv, v.match.PointsMAX)) return;
     createIfKnown(world, host.serviceOverFlyer(), kFlyerX, kFlyerY);
 }
 
@@ -38,7 +37,7 @@ void onLandingTimer(runtime::World& world, Shuttle& shuttle) {
         switch (host->landing()) {
             case state::Landing::Point:
                 // The striker wins an in-call; an out-call gives the point to the other side.
-                scorePoint(world, *host, v, returned == (v.faute == 0));
+                scorePoint(world, *host, v, returned == (v.match.faute == 0));
                 break;
             case state::Landing::DrillShuttle:
                 host->countShuttle(world, returned);

@@ -14,21 +14,21 @@ enum class Line { XL, XM, XR, YH1, YH2, YM, YL2, YL1 };
 double at(const state::GameValues& v, Line line) {
     switch (line) {
         case Line::XL:
-            return v.XL;
+            return v.court.XL;
         case Line::XM:
-            return v.XM;
+            return v.court.XM;
         case Line::XR:
-            return v.XR;
+            return v.court.XR;
         case Line::YH1:
-            return v.YH1;
+            return v.court.YH1;
         case Line::YH2:
-            return v.YH2;
+            return v.court.YH2;
         case Line::YM:
-            return v.YM;
+            return v.court.YM;
         case Line::YL2:
-            return v.YL2;
+            return v.court.YL2;
         case Line::YL1:
-            return v.YL1;
+            return v.court.YL1;
     }
     return 0;
 }
@@ -79,27 +79,27 @@ void judge(runtime::World& world, const char* kind, bool returned, int serverSco
     if (marker == nullptr) return;
     state::GameValues& v = world.values<state::GameValues>();
     const std::optional<Zone> zone = callZone(v, returned, shuttle->state, serverScore);
-    if (zone) v.faute = zone->contains(marker->x, marker->y) ? 0 : 1;
+    if (zone) v.match.faute = zone->contains(marker->x, marker->y) ? 0 : 1;
 }
 
 void renew(runtime::World& world) {
     const state::GameValues& v = world.values<state::GameValues>();
     // The incoming shuttle is judged last, so its call is the one that stays.
-    judge(world, VOR::kKind, true, v.scorej);
-    judge(world, VO::kKind, false, v.scoreadv);
+    judge(world, VOR::kKind, true, v.match.scorej);
+    judge(world, VO::kKind, false, v.match.scoreadv);
 }
 
 }  // namespace
 
 void setCourtLines(state::GameValues& v) {
-    v.XL = 309;
-    v.XR = 705;
-    v.XM = 511;
-    v.YH1 = 40;
-    v.YH2 = 433;
-    v.YM = 597;
-    v.YL2 = 755;
-    v.YL1 = 1154;
+    v.court.XL = 309;
+    v.court.XR = 705;
+    v.court.XM = 511;
+    v.court.YH1 = 40;
+    v.court.YH2 = 433;
+    v.court.YM = 597;
+    v.court.YL2 = 755;
+    v.court.YL1 = 1154;
 }
 
 std::optional<Zone> callZone(const state::GameValues& v, bool returned, std::string_view profile,
@@ -119,7 +119,7 @@ std::optional<Zone> callZone(const state::GameValues& v, bool returned, std::str
 }
 
 void FAULT::create() {
-    values().faute = 0;
+    values().match.faute = 0;
     setCourtLines(values());
 }
 

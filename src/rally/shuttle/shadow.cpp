@@ -67,8 +67,8 @@ ShadowOffsets shadowOffsets(const Shuttle& shuttle) {
 void Ombre::create() {
     depth = kShadowDepth;
     state::GameValues& v = values();
-    v.deltaX = v.deltaY = kStart.far;
-    v.deltax = v.deltay = kStart.near;
+    v.shadow.deltaX = v.shadow.deltaY = kStart.far;
+    v.shadow.deltax = v.shadow.deltay = kStart.near;
 }
 
 void Ombre::step() {
@@ -79,19 +79,20 @@ void Ombre::step() {
     if (flying == nullptr) return;
     const ShadowOffsets at = shadowOffsets(*flying);
     state::GameValues& v = values();
-    v.deltaX = v.deltaY = at.far;
-    v.deltax = v.deltay = at.near;
+    v.shadow.deltaX = v.shadow.deltaY = at.far;
+    v.shadow.deltax = v.shadow.deltay = at.near;
 }
 
 void Ombre::draw(runtime::Canvas& canvas) const {
     const state::GameValues& v = values();
     // A square of no size is a shuttle on the floor: nothing to draw.
-    if (v.deltaX <= v.deltax && v.deltaY <= v.deltay) return;
+    if (v.shadow.deltaX <= v.shadow.deltax && v.shadow.deltaY <= v.shadow.deltay) return;
     for (const char* kind : {VO::kKind, VOR::kKind}) {
         const runtime::Object* shuttle = world().find(kind);
         if (shuttle == nullptr) continue;
-        canvas.ellipse(shuttle->x + v.deltax, shuttle->y + v.deltay, shuttle->x + v.deltaX,
-                       shuttle->y + v.deltaY, kShadowColour, false);
+        canvas.ellipse(shuttle->x + v.shadow.deltax, shuttle->y + v.shadow.deltay,
+                       shuttle->x + v.shadow.deltaX, shuttle->y + v.shadow.deltaY, kShadowColour,
+                       false);
     }
 }
 

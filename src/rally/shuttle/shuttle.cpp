@@ -139,7 +139,7 @@ void Shuttle::step() {
         speed = kLaunchSpeed;
         picture = std::string(initialClass(*flight));
         std::array<FlightRow, kMaxFlightRows> rows{};
-        const int n = flightRows(*flight, v.CTE, rows);
+        const int n = flightRows(*flight, v.shuttle.CTE, rows);
         for (int i = 0; i < n; ++i) {
             const FlightRow& row = rows[static_cast<std::size_t>(i)];
             if (!passed(m, row.threshold)) break;
@@ -155,13 +155,14 @@ void Shuttle::step() {
 
     depth = picture == "Vsol" ? kFloorDepth : kFlightDepth;
 
-    if (v.faute == 1 && !outCalled_ && passed(m, kOutCallThreshold) && !passed(m, kLastThreshold)) {
+    if (v.match.faute == 1 && !outCalled_ && passed(m, kOutCallThreshold) &&
+        !passed(m, kLastThreshold)) {
         outCalled_ = true;
         world().sound().play("Snd_FautMan");
     }
 
     if (touching()) {
-        v.st1 = 1;
+        v.rally.st1 = 1;
         if (!landingStarted_) {
             landingStarted_ = true;
             timer[kLandingTimer] = returned_ ? kLandingFramesVOR : kLandingFramesVO;
@@ -175,8 +176,8 @@ void VO::create() {
 
 void VOR::create() {
     startFlight();
-    values().st1 = 0;
-    values().CTE = 0;
+    values().rally.st1 = 0;
+    values().shuttle.CTE = 0;
 }
 
 void registerShuttles(runtime::Catalog& catalog) {
