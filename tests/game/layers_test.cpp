@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -37,7 +36,6 @@ const Layer kLayers[] = {
 const std::set<std::string> kHosts{"shell", "drills", "play", "challenge", "tournament"};
 
 TEST(Layers, EachFolderIncludesOnlyTheFoldersBelowIt) {
-    static const std::regex include(R"re(#include "([a-z]+)/([^"]+)")re");
     int files = 0;
     for (const Layer& layer : kLayers) {
         const std::filesystem::path folder = sourceFolder() / layer.folder;
@@ -48,15 +46,22 @@ TEST(Layers, EachFolderIncludesOnlyTheFoldersBelowIt) {
             std::ifstream in(entry.path());
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
-                std::smatch m;
-                if (!std::regex_search(line, m, include)) continue;
-                const std::string to = m[1].str();
+                // #include "folder/file.h"
+                const std::string opening = "#include \"";
+                if (line.rfind(opening, 0) != 0) continue;
+                const std::size_t slash = line.find('/', opening.size());
+                const std::size_t close = line.find('"', opening.size());
+                if (slash == std::string::npos || close == std::string::npos || slash > close) {
+                    continue;
+                }
+                const std::string to = line.substr(opening.size(), slash - opening.size());
+                const std::string file = line.substr(slash + 1, close - slash - 1);
                 const std::string at = entry.path().filename().string() + ":" +
-                                       std::to_string(number) + " includes " + m[0].str();
+                                       std::to_string(number) + " includes " + to + "/" + file;
                 if (to == layer.folder) continue;
                 EXPECT_TRUE(layer.mayInclude.contains(to)) << at;
                 if (to == "rally" && kHosts.contains(layer.folder)) {
-                    EXPECT_EQ(m[2].str(), "rally.h") << at;
+                    EXPECT_EQ(file, "rally.h") << at;
                 }
             }
         }

@@ -2,13 +2,15 @@
 // or one of the few still to be built: a typo must not pass for a part not built yet.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/session.h"
@@ -49,11 +51,37 @@ struct NameUse {
     std::string where;
 };
 
-// Names written as string literals straight into the world's calls, as in
-// `goTo("H_START")` or `createIfKnown(world(), "SL", ...)`.
+constexpr std::string_view kCalls[] = {
+    "goTo",          "exists",      "find",          "all",        "count", "create",
+    "createIfKnown", "activateAll", "deactivateAll", "changeKind", "knows"};
+
+bool identifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The text literal a call's arguments open with, or that follows one plain first argument
+// (`world`, `world()`): `goTo("H_START")`, `createIfKnown(world(), "SL", ...)`.
+std::optional<std::string> literalArgument(std::string_view args) {
+    std::size_t i = args.find_first_not_of(' ');
+    if (i == std::string_view::npos) return std::nullopt;
+    if (args[i] != '"') {
+        const std::size_t comma = args.find(',', i);
+        if (comma == std::string_view::npos) return std::nullopt;
+        const std::string_view first = args.substr(i, comma - i);
+        const std::size_t open = first.find('(');
+        const bool plain = first.find_first_of("\"),") == std::string_view::npos &&
+                           (open == std::string_view::npos || first.substr(open) == "()");
+        if (!plain) return std::nullopt;
+        i = args.find_first_not_of(' ', comma + 1);
+        if (i == std::string_view::npos || args[i] != '"') return std::nullopt;
+    }
+    const std::size_t end = args.find('"', i + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(args.substr(i + 1, end - i - 1));
+}
+
+// Names written as string literals straight into the world's calls.
 std::vector<NameUse> literalNames() {
-    static const std::regex call(
-        R"re(\b(goTo|exists|find|all|count|create|createIfKnown|activateAll|deactivateAll|changeKind|knows)\((?:[^"(),]*(?:\(\))?,\s*)?"([^"]*)")re");
     std::vector<NameUse> uses;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceFolder())) {
         const std::string ext = entry.path().extension().string();
@@ -61,9 +89,17 @@ std::vector<NameUse> literalNames() {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            for (std::sregex_iterator it(line.begin(), line.end(), call), end; it != end; ++it) {
-                uses.push_back({(*it)[2].str(),
-                                entry.path().filename().string() + ":" + std::to_string(number)});
+            for (std::string_view call : kCalls) {
+                const std::string opening = std::string(call) + "(";
+                for (std::size_t at = line.find(opening); at != std::string::npos;
+                     at = line.find(opening, at + 1)) {
+                    if (at > 0 && identifierChar(line[at - 1])) continue;
+                    const auto name =
+                        literalArgument(std::string_view(line).substr(at + opening.size()));
+                    if (!name) continue;
+                    uses.push_back(
+                        {*name, entry.path().filename().string() + ":" + std::to_string(number)});
+                }
             }
         }
     }
