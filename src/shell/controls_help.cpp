@@ -39,12 +39,7 @@ void HelpController::create() {
     g.userFatigue.restWithServe();
     if (quickPlay_) {
         // In memory only: quick play never saves.
-        g.profile.XP.Clear = 0;
-        g.profile.XP.Drop = 0;
-        g.profile.XP.Drive = 0;
-        g.profile.XP.Serve = 0;
-        g.profile.XP.Speed = 0;
-        g.profile.XP.Stamina = 0;
+        g.profile.XP = {};
         g.profile.XP_General = 0;
     }
     g.profile.JO_Color = 2;
