@@ -300,13 +300,18 @@ TEST(IniStore, NumbersAreWrittenPlainlyAndReadBackExactly) {
         {-0.0, "k = 0\n"},
         {123456789012, "k = 123456789012\n"},
         {2.5, "k = 2.5\n"},
+        // Whole numbers with trailing zeros are shorter in exponent form; a save writes digits.
+        {1000000, "k = 1000000\n"},
+        {100000, "k = 100000\n"},
+        {-2000, "k = -2000\n"},
+        {1e15, "k = 1000000000000000\n"},
     };
     for (const Case& c : kCases) {
         auto store = runtime::IniStore::parse("");
         store.writeNumber("", "k", c.value);
         EXPECT_EQ(store.render(), c.written);
     }
-    for (const double value : {0.1, 1.0 / 3.0, -1e-300, 1e300, 9007199254740993.0}) {
+    for (const double value : {0.1, 1.0 / 3.0, -1e-300, 1e300, 9007199254740993.0, 1e22, -1e19}) {
         auto store = runtime::IniStore::parse("");
         store.writeNumber("player", "k", value);
         EXPECT_EQ(runtime::IniStore::parse(store.render()).readNumber("player", "k", 0), value);

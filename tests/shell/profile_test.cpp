@@ -281,6 +281,24 @@ TEST(Profile, ANameLongerThanElevenLoadsUnchanged) {
     EXPECT_EQ(g.Pays_Abv, "FRANCE");
 }
 
+// Every number of the profile is whole: a save writes digits, and a file from before, in
+// exponent form, still loads.
+TEST(Profile, BigTalliesAreWrittenInDigitsAndTheExponentFormStillLoads) {
+    GameValues career = knownCareer();
+    career.XP_General = 1000000;
+    career.XP_Clear = 100000;
+    career.Player_T_Wins[3] = 20000;
+    const std::string text = shell::renderProfile(career);
+    EXPECT_NE(text.find("XP_General = 1000000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("XP_Clear = 100000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Tournoi 150 Wins  3 = 20000\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("e+"), std::string::npos) << text;
+
+    const GameValues old = loadText("[player]\nXP_General = 1e+06\nXP_Clear = 1e+05\n");
+    EXPECT_EQ(old.XP_General, 1000000);
+    EXPECT_EQ(old.XP_Clear, 100000);
+}
+
 struct Damaged {
     const char* line;  // under [player] unless it names its own section
     int GameValues::*member;
