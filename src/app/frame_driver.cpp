@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "runtime/one_line.h"
+
 namespace app {
 
 namespace {
@@ -41,7 +43,7 @@ platform::Offscreen* FrameDriver::offscreen() {
         if (!offscreen_) {
             offscreenFailed_ = true;
             failed_ = true;
-            err_ << "badminton: " << error << "\n";
+            err_ << "badminton: " << runtime::oneLine(error) << "\n";
         }
     }
     return offscreen_.get();
@@ -59,7 +61,7 @@ void FrameDriver::step(runtime::Canvas& canvas) {
             std::string error;
             if (!target->savePng(file, error)) {
                 failed_ = true;
-                err_ << "badminton: " << error << "\n";
+                err_ << "badminton: " << runtime::oneLine(error) << "\n";
             }
         }
     }
@@ -87,7 +89,7 @@ void FrameDriver::writeDump(const std::string& path) {
     out.close();
     if (!out) {
         failed_ = true;
-        err_ << "badminton: cannot write " << path << "\n";
+        err_ << "badminton: cannot write " << runtime::oneLine(path) << "\n";
     }
 }
 

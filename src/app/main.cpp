@@ -11,12 +11,13 @@
 #include "game/session.h"
 #include "platform/sdl_sound.h"
 #include "platform/system.h"
+#include "runtime/one_line.h"
 #include "runtime/sound.h"
 
 namespace {
 
 int fail(const std::string& message) {
-    std::cerr << "badminton: " << message << "\n";
+    std::cerr << "badminton: " << runtime::oneLine(message) << "\n";
     return 2;
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/words.h"
+#include "runtime/one_line.h"
 
 namespace game {
 namespace {
@@ -147,11 +148,11 @@ Script::Parsed Script::parse(std::string_view text) {
 
 Script::Parsed Script::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, "cannot read the script " + path};
+    if (!in) return {{}, "cannot read the script " + runtime::oneLine(path)};
     std::ostringstream text;
     text << in.rdbuf();
     Parsed parsed = parse(text.str());
-    if (!parsed.ok()) parsed.error = path + ": " + parsed.error;
+    if (!parsed.ok()) parsed.error = runtime::oneLine(path) + ": " + parsed.error;
     return parsed;
 }
 

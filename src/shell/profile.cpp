@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "runtime/one_line.h"
 #include "shell/countries.h"
 #include "shell/save_keys.h"
 
@@ -67,7 +68,7 @@ std::string renderProfile(const state::GameValues& g) {
 bool saveProfile(const state::GameValues& g, const std::string& path,
                  const runtime::AtomicWriteHooks& hooks) {
     if (runtime::writeFileAtomically(path, renderProfile(g), hooks)) return true;
-    std::cerr << "badminton: could not save the profile to " << path << "\n";
+    std::cerr << "badminton: could not save the profile to " << runtime::oneLine(path) << "\n";
     return false;
 }
 

@@ -75,6 +75,23 @@ TEST(HeadlessTest, ABadArgumentExitsTwoWithOneLine) {
     EXPECT_NE(run.err.find("--frames"), std::string::npos) << run.err;
 }
 
+// An argument that holds a line break is quoted with the break escaped, so the message
+// stays one line.
+TEST(HeadlessTest, ArgumentsWithLineBreaksStillGiveOneLine) {
+    testing_support::TempFolder folder;
+    const std::string broken = folder.file("a\nb.txt");
+    for (const std::string& args :
+         {std::string("--headless --frames '1\n2'"), std::string("'--bo\ngus'"),
+          "--headless --script '" + broken + "'", "--headless --save-dir '" + broken + "/x'"}) {
+        if (args.find("save-dir") != std::string::npos) std::ofstream(broken) << "a file\n";
+        GameRun run = runGame(folder, args);
+        EXPECT_EQ(run.code, 2) << args;
+        ASSERT_FALSE(run.err.empty()) << args;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.err.find("\\n"), std::string::npos) << run.err;
+    }
+}
+
 TEST(HeadlessTest, ABadScriptExitsTwoNamingTheLine) {
     testing_support::TempFolder folder;
     std::string script = folder.file("flow.txt");
