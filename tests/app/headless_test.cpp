@@ -92,6 +92,39 @@ TEST(HeadlessTest, ArgumentsWithLineBreaksStillGiveOneLine) {
     }
 }
 
+// A folder is no file to read a script from or to write a dump or a picture to: one line
+// naming it, exit 2, and the run does not start.
+TEST(HeadlessTest, FoldersGivenAsFilesExitTwoWithOneLine) {
+    testing_support::TempFolder folder;
+    const std::string dir = folder.file("folder");
+    std::filesystem::create_directory(dir);
+    const std::string script = folder.file("writes.txt");
+    std::ofstream(script) << "3 dump " << dir << "\n";
+    const std::string shotScript = folder.file("shoots.txt");
+    std::ofstream(shotScript) << "3 shot " << dir << "\n";
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const std::string quotedDir = "'" + dir + "'";
+    const std::vector<Case> cases = {
+        {"--script " + quotedDir, "cannot read the script " + dir},
+        {"--dump " + quotedDir, "cannot write the dump " + dir},
+        {"--screenshot 2:" + quotedDir, "cannot write the screenshot " + dir},
+        {"--script '" + script + "'", "cannot write the dump " + dir},
+        {"--script '" + shotScript + "'", "cannot write the screenshot " + dir},
+    };
+    for (const Case& c : cases) {
+        GameRun run =
+            runGame(folder, "--headless --frames 5 --save-dir '" + folder.path() + "' " + c.args);
+        EXPECT_EQ(run.code, 2) << c.args;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        ASSERT_FALSE(run.err.empty()) << c.args;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_TRUE(std::filesystem::is_directory(dir));
+    }
+}
+
 TEST(HeadlessTest, ABadScriptExitsTwoNamingTheLine) {
     testing_support::TempFolder folder;
     std::string script = folder.file("flow.txt");

@@ -130,6 +130,9 @@ TEST(ScriptTest, LoadingNamesTheFile) {
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.error.find("none.txt"), std::string::npos);
 
+    EXPECT_EQ(game::Script::load(folder.path()).error,
+              "cannot read the script " + folder.path() + ": it is a folder");
+
     // A name with a line break in it is named on one line.
     const std::string broken = folder.file("two\nlines.txt");
     game::Script::Parsed unreadable = game::Script::load(broken);
