@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -48,6 +49,9 @@ std::string folderGivenAsFile(const app::Options& options, const game::Script& s
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write that goes past it would kill the game, mid-save. Ignored,
+    // the write fails instead, and a failed save keeps the old file and lets play go on.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string_view> args(argv + 1, argv + argc);
     app::ParsedOptions parsed = app::parseOptions(args);
     if (!parsed.ok()) return fail(parsed.error + " (try --help)");
