@@ -100,6 +100,15 @@ const SaveFolder kSaveFolders[] = {
          fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
      },
      readOnly, Then::Loads, "could not save the profile"},
+    // Saves killed before their rename, in earlier runs.
+    {"StaleTemporaryFiles",
+     [](const fs::path& folder) {
+         spit(folder / "savefile.ini", careerText());
+         for (const char* name : {".savefile.ini.AbC123", ".savefile.ini.x9Y8z7"}) {
+             spit(folder / name, careerText().substr(0, 100));
+         }
+     },
+     nullptr, Then::Loads, ""},
     // The dump would not fit under the limit either.
     {"FullDisk", [](const fs::path& folder) { spit(folder / "savefile.ini", careerText()); },
      fullDisk, Then::Loads, "could not save the profile", false},
