@@ -93,7 +93,35 @@ void PrintTo(const SaveFolder& c, std::ostream* os) {
     *os << c.name;
 }
 
+void unreadableFile(const fs::path& folder) {
+    spit(folder / "savefile.ini", careerText());
+    fs::permissions(folder / "savefile.ini", fs::perms::none);
+}
+
+void folderInItsPlace(const fs::path& folder) {
+    fs::create_directory(folder / "savefile.ini");
+    spit(folder / "savefile.ini" / "inside.txt", "keep me");
+}
+
+void fifoInItsPlace(const fs::path& folder) {
+    ASSERT_EQ(::mkfifo((folder / "savefile.ini").c_str(), 0644), 0);
+}
+
+void linkToNothing(const fs::path& folder) {
+    fs::create_symlink(folder / "gone" / "savefile.ini", folder / "savefile.ini");
+}
+
+// A career at the top and megabytes of junk after it: the file is kept, not loaded.
+void farTooLarge(const fs::path& folder) {
+    spit(folder / "savefile.ini", careerText() + std::string(shell::kMaxSaveFileBytes, '\0'));
+}
+
 const SaveFolder kSaveFolders[] = {
+    {"UnreadableFile", unreadableFile, readOnly, Then::Kept, "cannot read the save file"},
+    {"FolderInItsPlace", folderInItsPlace, nullptr, Then::Kept, "it is a folder"},
+    {"FifoInItsPlace", fifoInItsPlace, nullptr, Then::Kept, "it is not a regular file"},
+    {"LinkToNothing", linkToNothing, nullptr, Then::Kept, "a link to nothing"},
+    {"FarTooLarge", farTooLarge, nullptr, Then::Kept, "far more than any save"},
     {"ReadOnlyFolder",
      [](const fs::path& folder) {
          spit(folder / "savefile.ini", careerText());
@@ -149,6 +177,7 @@ TEST_P(SaveFolderTable, ContinueThenASaveNeverLosesTheCareer) {
 
     if (c.then == Then::Kept) {
         EXPECT_EQ(runtime::readFileText(save.string()), before) << "the file was touched";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(save))) << "the file was removed";
     } else {
         state::GameValues loaded;
         shell::loadProfile(loaded, runtime::IniStore(save.string()));
@@ -164,5 +193,43 @@ TEST_P(SaveFolderTable, ContinueThenASaveNeverLosesTheCareer) {
 
 INSTANTIATE_TEST_SUITE_P(SaveFolders, SaveFolderTable, testing::ValuesIn(kSaveFolders),
                          testing_support::ByName{});
+
+// A kept file stays kept for the rest of the run: Continue again says so again and stays,
+// and only a new career made with New Game is saved over it.
+TEST(SaveFolders, OnlyANewCareerIsSavedOverAFileThatCouldNotBeRead) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& folder);
+    };
+    for (const Case& c : {Case{"FarTooLarge", farTooLarge}, Case{"FifoInItsPlace", fifoInItsPlace},
+                          Case{"LinkToNothing", linkToNothing}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder temp;
+        const fs::path folder = fs::path(temp.path()) / "save";
+        fs::create_directory(folder);
+        c.make(folder);
+        const std::string script = temp.file("script.txt");
+        // Career, Continue twice, the home's Return and Career again, then New Game with an
+        // empty name, its confirm, and the main menu's back button.
+        spit(script,
+             "3 down 0 175 850\n4 up 0\n8 down 0 175 815\n9 up 0\n12 down 0 175 815\n13 up 0\n"
+             "16 down 0 175 1115\n17 up 0\n20 down 0 175 850\n21 up 0\n"
+             "25 down 0 175 615\n26 up 0\n30 down 0 420 790\n31 up 0\n"
+             "36 down 0 420 1236\n37 up 0\n");
+        const testing_support::ChildRun run = testing_support::runGame(
+            {"--headless", "--frames", "45", "--save-dir", folder.string(), "--script", script});
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+
+        const fs::path save = folder / "savefile.ini";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save)));
+        state::GameValues loaded;
+        loaded.XP_General = 99;
+        ASSERT_TRUE(shell::loadProfileText(loaded, runtime::readFileText(save.string()).value()));
+        EXPECT_EQ(loaded.Player_Name, "");
+        EXPECT_EQ(loaded.XP_General, 0);
+        EXPECT_EQ(temporaries(folder), std::vector<std::string>{});
+    }
+}
 
 }  // namespace
