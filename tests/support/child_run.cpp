@@ -26,10 +26,13 @@ std::string slurp(const std::string& path) {
 
 bool giveUpFilePowers() {
     constexpr std::array<int, 3> kPowers{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
-    // The bounding set keeps a program started from here from getting them back.
-    for (const int power : kPowers) {
-        if (::prctl(PR_CAPBSET_READ, power) == 1 && ::prctl(PR_CAPBSET_DROP, power) != 0) {
-            return false;
+    // Root gets every power back when it starts a program, unless the bounding set has lost
+    // them; anyone else starts programs without them anyway.
+    if (::geteuid() == 0) {
+        for (const int power : kPowers) {
+            if (::prctl(PR_CAPBSET_READ, power) == 1 && ::prctl(PR_CAPBSET_DROP, power) != 0) {
+                return false;
+            }
         }
     }
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
