@@ -1,7 +1,10 @@
 #include "app/frame_driver.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
+
+#include "runtime/one_line.h"
 
 namespace app {
 
@@ -46,7 +49,7 @@ platform::Offscreen* FrameDriver::offscreen() {
         if (!offscreen_) {
             offscreenFailed_ = true;
             failed_ = true;
-            err_ << "badminton: " << error << "\n";
+            err_ << "badminton: " << runtime::oneLine(error) << "\n";
         }
     }
     return offscreen_.get();
@@ -64,7 +67,7 @@ void FrameDriver::step(runtime::Canvas* canvas) {
             std::string error;
             if (!target->savePng(file, error)) {
                 failed_ = true;
-                err_ << "badminton: " << error << "\n";
+                err_ << "badminton: " << runtime::oneLine(error) << "\n";
             }
         }
     }
@@ -87,17 +90,32 @@ bool FrameDriver::finished() const {
 }
 
 void FrameDriver::writeDump(const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << session_.dump().dump(2) << "\n";
-    out.close();
-    if (!out) {
-        failed_ = true;
-        err_ << "badminton: cannot write " << path << "\n";
+    std::string text;
+    std::string why;
+    try {
+        // A name that is not UTF-8 (a hand-edited save file) is written with U+FFFD for its
+        // bad bytes rather than stopping the dump.
+        text = session_.dump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        text += '\n';
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    if (why.empty()) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) why = "the file cannot be written";
+    }
+    if (!why.empty()) {
+        dumpFailed_ = true;
+        err_ << "badminton: cannot write the dump " << runtime::oneLine(path) << ": "
+             << runtime::oneLine(why) << "\n";
     }
 }
 
 int FrameDriver::finish() {
     if (!options_.dump.empty()) writeDump(options_.dump);
+    if (dumpFailed_) return 2;
     return failed_ ? 1 : 0;
 }
 

@@ -37,7 +37,8 @@ class FrameDriver {
     std::uint64_t frame() const { return frame_; }
     // Whether the run should stop: the game ended, or the frames asked for are done.
     bool finished() const;
-    // Writes the final dump; the exit code of the run.
+    // Writes the final dump; the exit code of the run: 2 when a dump failed, 1 when a
+    // screenshot did.
     int finish();
 
   private:
@@ -53,7 +54,8 @@ class FrameDriver {
     std::ostream& err_;
     std::unique_ptr<platform::Offscreen> offscreen_;
     bool offscreenFailed_ = false;
-    bool failed_ = false;
+    bool failed_ = false;      // a screenshot could not be taken: exit 1
+    bool dumpFailed_ = false;  // a dump could not be written: exit 2
     std::uint64_t frame_ = 0;
     double pending_;  // real time not yet stepped
 };

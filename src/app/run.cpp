@@ -8,6 +8,7 @@
 #include "platform/font_book.h"
 #include "platform/sdl_canvas.h"
 #include "platform/window.h"
+#include "runtime/one_line.h"
 
 namespace app {
 namespace {
@@ -21,7 +22,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::open(error);
     if (!window) {
-        err << "badminton: " << error << "\n";
+        err << "badminton: " << runtime::oneLine(error) << "\n";
         return 1;
     }
     platform::FontBook fonts(session.assets());

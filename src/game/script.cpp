@@ -4,10 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "game/words.h"
+#include "runtime/one_line.h"
 
 namespace game {
 namespace {
@@ -146,12 +149,16 @@ Script::Parsed Script::parse(std::string_view text) {
 }
 
 Script::Parsed Script::load(const std::string& path) {
+    const std::string cannot = "cannot read the script " + runtime::oneLine(path);
+    // A stream opens a folder and reads nothing from it, which would pass for an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return {{}, cannot + ": it is a folder"};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, "cannot read the script " + path};
+    if (!in) return {{}, cannot};
     std::ostringstream text;
     text << in.rdbuf();
     Parsed parsed = parse(text.str());
-    if (!parsed.ok()) parsed.error = path + ": " + parsed.error;
+    if (!parsed.ok()) parsed.error = runtime::oneLine(path) + ": " + parsed.error;
     return parsed;
 }
 

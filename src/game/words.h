@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/one_line.h"
+
 namespace game {
 
-// What the command line and scripts say back about a bad word: the word in quotes.
+// What the command line and scripts say back about a bad word: the word in quotes, its line
+// breaks escaped so the message stays one line.
 inline std::string quoted(std::string_view s) {
     std::string out(1, '\'');
-    out.append(s);
+    out.append(runtime::oneLine(s));
     out.push_back('\'');
     return out;
 }

@@ -103,11 +103,21 @@ std::string unquote(std::string_view value) {
     return out;
 }
 
+// Whole numbers beyond this are written in the shortest form, which may be an exponent.
+constexpr double kPlainDigitsBelow = 9.2e18;
+
 std::string formatNumber(double value) {
     if (value == 0.0) value = 0.0;  // no "-0" in the file
-    // The shortest form that reads back to the same double: "42", "-3", "0.1", "1e+300".
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    char* end = buffer.data() + buffer.size();
+    std::to_chars_result result{};
+    // The shortest form would write 1000000 as "1e+06"; a whole number reads best as digits.
+    if (value == std::trunc(value) && std::abs(value) < kPlainDigitsBelow) {
+        result = std::to_chars(buffer.data(), end, static_cast<long long>(value));
+    } else {
+        // The shortest form that reads back to the same double: "0.1", "-2.5", "1e+300".
+        result = std::to_chars(buffer.data(), end, value);
+    }
     return std::string(buffer.data(), result.ptr);
 }
 

@@ -72,4 +72,9 @@ struct AtomicWriteHooks {
 bool writeFileAtomically(const std::string& path, std::string_view contents,
                          const AtomicWriteHooks& hooks = {});
 
+// Removes the temporary files that saves of `path` left behind when they were killed before
+// their rename (".savefile.ini.Ab12Cd" beside "savefile.ini"), and nothing else: not a
+// temporary file of a save still in progress, nor any other file. Every save runs it first.
+void removeStaleTemporaries(const std::string& path);
+
 }  // namespace runtime

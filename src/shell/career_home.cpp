@@ -34,9 +34,10 @@ void act(runtime::World& world, Action action) {
             world.goTo("II_EDIT_PLAYER");
             break;
         case Action::Continue:
-            // Without a save file there is nothing to continue: the press only sounds.
-            if (!saveFileExists(world)) break;
-            Load_Parameters(world);
+            // Without a save file there is nothing to continue: the press only sounds. A file
+            // that cannot be read keeps the home too: the main menu's way back would save
+            // over it.
+            if (!saveFileExists(world) || Load_Parameters(world) != SaveFile::Loaded) break;
             world.goTo("III_MENU_PRINCIPAL");
             break;
         case Action::Return:

@@ -4,8 +4,12 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
+#include "runtime/file_text.h"
+#include "runtime/one_line.h"
 #include "shell/countries.h"
+#include "shell/player_creation_rules.h"
 #include "shell/save_keys.h"
 
 namespace shell {
@@ -34,6 +38,21 @@ int acceptLoaded(const SaveKey& k, double value) {
     return k.defaultNumber;
 }
 
+// At most kNameLimit characters, a character being any byte and the UTF-8 continuation bytes
+// after it (at most three), so a cut never splits a character of a well-formed name.
+void cutName(std::string& name) {
+    std::size_t end = 0;
+    for (std::size_t count = 0; count < kNameLimit && end < name.size(); ++count) {
+        ++end;
+        for (int more = 0; more < 3 && end < name.size() &&
+                           (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80;
+             ++more) {
+            ++end;
+        }
+    }
+    name.resize(end);
+}
+
 runtime::IniStore filledStore(const state::Profile& profile) {
     runtime::IniStore store = runtime::IniStore::parse({});
     for (const SaveKey& k : kSaveKeys) {
@@ -55,7 +74,8 @@ std::string saveFilePath(const runtime::World& world) {
 }
 
 bool saveFileExists(const runtime::World& world) {
-    return runtime::IniStore::fileExists(saveFilePath(world));
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(saveFilePath(world), error));
 }
 
 std::string renderProfile(const state::GameValues& g) {
@@ -67,7 +87,7 @@ std::string renderProfile(const state::GameValues& g) {
 bool saveProfile(const state::GameValues& g, const std::string& path,
                  const runtime::AtomicWriteHooks& hooks) {
     if (runtime::writeFileAtomically(path, renderProfile(g), hooks)) return true;
-    std::cerr << "badminton: could not save the profile to " << path << "\n";
+    std::cerr << "badminton: could not save the profile to " << runtime::oneLine(path) << "\n";
     return false;
 }
 
@@ -81,15 +101,41 @@ void loadProfile(state::GameValues& values, const runtime::IniStore& store) {
             numberOf(profile, k) = acceptLoaded(k, value);
         }
     }
+    // A 10 MB name would cost every frame that draws it; no screen needs more than New Game makes.
+    cutName(profile.Player_Name);
+}
+
+bool loadProfileText(state::GameValues& g, std::string_view text) {
+    if (text.size() > kMaxSaveFileBytes) return false;
+    loadProfile(g, runtime::IniStore::parse(text));
+    return true;
 }
 
 bool Save_Parameters(runtime::World& world) {
     return saveProfile(world.values<state::GameValues>(), saveFilePath(world));
 }
 
-void Load_Parameters(runtime::World& world) {
-    const runtime::IniStore store(saveFilePath(world));
-    loadProfile(world.values<state::GameValues>(), store);
+SaveFile Load_Parameters(runtime::World& world) {
+    const std::string path = saveFilePath(world);
+    state::GameValues& g = world.values<state::GameValues>();
+    const runtime::FileRead read = runtime::readFileUpTo(path, kMaxSaveFileBytes);
+    switch (read.status) {
+        case runtime::FileRead::Status::Read:
+            loadProfileText(g, read.text);
+            return SaveFile::Loaded;
+        case runtime::FileRead::Status::Missing:
+            loadProfileText(g, {});
+            return SaveFile::Missing;
+        case runtime::FileRead::Status::Unreadable:
+            std::cerr << "badminton: cannot read the save file " << runtime::oneLine(path) << " ("
+                      << runtime::oneLine(read.reason) << "); it is kept as it is\n";
+            return SaveFile::Kept;
+        case runtime::FileRead::Status::TooLarge:
+            std::cerr << "badminton: the save file " << runtime::oneLine(path) << " holds "
+                      << read.size << " bytes, far more than any save; it is kept as it is\n";
+            return SaveFile::Kept;
+    }
+    return SaveFile::Kept;
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -73,6 +74,89 @@ TEST(HeadlessTest, ABadArgumentExitsTwoWithOneLine) {
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_NE(run.err.find("--frames"), std::string::npos) << run.err;
+}
+
+// An argument that holds a line break is quoted with the break escaped, so the message
+// stays one line.
+TEST(HeadlessTest, ArgumentsWithLineBreaksStillGiveOneLine) {
+    testing_support::TempFolder folder;
+    const std::string broken = folder.file("a\nb.txt");
+    for (const std::string& args :
+         {std::string("--headless --frames '1\n2'"), std::string("'--bo\ngus'"),
+          "--headless --script '" + broken + "'", "--headless --save-dir '" + broken + "/x'"}) {
+        if (args.find("save-dir") != std::string::npos) std::ofstream(broken) << "a file\n";
+        GameRun run = runGame(folder, args);
+        EXPECT_EQ(run.code, 2) << args;
+        ASSERT_FALSE(run.err.empty()) << args;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.err.find("\\n"), std::string::npos) << run.err;
+    }
+}
+
+// A folder is no file to read a script from or to write a dump or a picture to: one line
+// naming it, exit 2, and the run does not start.
+TEST(HeadlessTest, FoldersGivenAsFilesExitTwoWithOneLine) {
+    testing_support::TempFolder folder;
+    const std::string dir = folder.file("folder");
+    std::filesystem::create_directory(dir);
+    const std::string script = folder.file("writes.txt");
+    std::ofstream(script) << "3 dump " << dir << "\n";
+    const std::string shotScript = folder.file("shoots.txt");
+    std::ofstream(shotScript) << "3 shot " << dir << "\n";
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const std::string quotedDir = "'" + dir + "'";
+    const std::vector<Case> cases = {
+        {"--script " + quotedDir, "cannot read the script " + dir},
+        {"--dump " + quotedDir, "cannot write the dump " + dir},
+        {"--screenshot 2:" + quotedDir, "cannot write the screenshot " + dir},
+        {"--script '" + script + "'", "cannot write the dump " + dir},
+        {"--script '" + shotScript + "'", "cannot write the screenshot " + dir},
+    };
+    for (const Case& c : cases) {
+        GameRun run =
+            runGame(folder, "--headless --frames 5 --save-dir '" + folder.path() + "' " + c.args);
+        EXPECT_EQ(run.code, 2) << c.args;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        ASSERT_FALSE(run.err.empty()) << c.args;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_TRUE(std::filesystem::is_directory(dir));
+    }
+}
+
+// A hand-edited save file may hold a name that is not UTF-8; Continue loads it, and the dump
+// writes its bad bytes as U+FFFD instead of stopping.
+TEST(HeadlessTest, ADumpOfANameThatIsNotUtf8UsesReplacementCharacters) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder.file("savefile.ini"), std::ios::binary)
+        << "[player]\nName = \"\xff\xfe\"\nAbv = \"A\xc3\"\nXP_General = 7\n";
+    const std::string script = folder.file("continue.txt");
+    // Career on the start screen, then Continue on the career home.
+    std::ofstream(script) << "3 down 0 175 850\n4 up 0\n8 down 0 175 815\n9 up 0\n";
+    const std::string dump = folder.file("end.json");
+    GameRun run = runGame(folder, "--headless --frames 20 --save-dir '" + folder.path() +
+                                      "' --script '" + script + "' --dump '" + dump + "'");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const nlohmann::json state = nlohmann::json::parse(readAll(dump));
+    EXPECT_EQ(state["screen"], "III_MENU_PRINCIPAL");
+    EXPECT_EQ(state["values"]["XP_General"], 7);
+    EXPECT_EQ(state["values"]["Player_Name"], "\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_EQ(state["values"]["Pays_Abv"], "A\xef\xbf\xbd");
+}
+
+// A dump that cannot be written is one line and exit 2, and the run still ends normally.
+TEST(HeadlessTest, ADumpThatCannotBeWrittenExitsTwoWithOneLine) {
+    testing_support::TempFolder folder;
+    const std::string lost = folder.file("no/such/folder/end.json");
+    GameRun run = runGame(
+        folder, "--headless --frames 3 --save-dir '" + folder.path() + "' --dump '" + lost + "'");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("cannot write the dump " + lost), std::string::npos) << run.err;
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
 TEST(HeadlessTest, ABadScriptExitsTwoNamingTheLine) {

@@ -104,6 +104,11 @@ TEST(OptionsTest, BadArgumentsGiveOneLineNamingTheFault) {
         {{"--lang", ""}, "--lang needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--headless", "--frames", "10", "--bogus"}, "unknown option '--bogus'"},
+        // Line breaks and other control bytes in an argument are escaped: still one line.
+        {{"--frames", "1\n2"}, "--frames: '1\\n2' is not a whole number"},
+        {{"--fa\r\nst"}, "unknown option '--fa\\r\\nst'"},
+        {{"state\n.json"}, "unexpected argument 'state\\n.json'"},
+        {{"--screenshot", "5\t\x1b:"}, "--screenshot: '5\\t\\x1b:'"},
     };
     for (const BadCase& c : cases) {
         app::ParsedOptions p = parse(c.args);

@@ -108,6 +108,7 @@ TEST(ScriptTest, EachKindOfBadLineNamesItsLineAndFault) {
         {"5 key W", "line 1: expected FRAME key NAME down|up"},
         {"5 shot", "line 1: expected FRAME shot FILE"},
         {"5 dump a.json b.json", "line 1: expected FRAME dump FILE"},
+        {"5 jump\f 0", "line 1: unknown event 'jump\\x0c'"},
     };
     for (const BadLine& c : cases) {
         game::Script::Parsed parsed = game::Script::parse(c.text);
@@ -128,6 +129,18 @@ TEST(ScriptTest, LoadingNamesTheFile) {
     game::Script::Parsed missing = game::Script::load(folder.file("none.txt"));
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.error.find("none.txt"), std::string::npos);
+
+    EXPECT_EQ(game::Script::load(folder.path()).error,
+              "cannot read the script " + folder.path() + ": it is a folder");
+
+    // A name with a line break in it is named on one line.
+    const std::string broken = folder.file("two\nlines.txt");
+    game::Script::Parsed unreadable = game::Script::load(broken);
+    EXPECT_EQ(unreadable.error, "cannot read the script " + folder.path() + "/two\\nlines.txt");
+    std::ofstream(broken) << "1 hop\n";
+    EXPECT_EQ(game::Script::load(broken).error, folder.path() +
+                                                    "/two\\nlines.txt: line 1: unknown event 'hop' "
+                                                    "(down, move, up, key, shot or dump)");
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "runtime/ini_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -165,6 +168,63 @@ TEST_F(IniStoreFiles, TemporaryFileIsCompleteInTheSameFolderBeforeTheRename) {
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{"savefile.ini"});
 }
 
+// A save killed between creating its temporary file and the rename leaves the file behind;
+// the next save removes such files, and nothing else of the folder.
+TEST_F(IniStoreFiles, ASaveRemovesTheTemporaryFilesThatKilledSavesLeft) {
+    spit(save_, "[player]\nWins = 3\n");
+    const std::vector<std::string> stale{".savefile.ini.AbC123", ".savefile.ini.000000",
+                                         ".savefile.ini.zzzzzz"};
+    for (const std::string& name : stale) spit(folder_ / name, "[player]\nWi");
+    std::vector<std::string> kept{
+        ".savefile.ini.AbC12",    // too short for a temporary name
+        ".savefile.ini.AbC1234",  // too long
+        ".savefile.ini.Ab-123",   // not one of mkstemp's letters
+        ".other.ini.AbC123",      // another file's
+        "savefile.ini.AbC123",    // not hidden
+        "notes.txt",
+    };
+    for (const std::string& name : kept) spit(folder_ / name, "keep me");
+    // Shaped like a temporary file but no file of ours: a folder and a link.
+    fs::create_directory(folder_ / ".savefile.ini.Dir123");
+    kept.push_back(".savefile.ini.Dir123");
+    const fs::path outside = folder_ / "outside.txt";
+    spit(outside, "keep me");
+    kept.push_back("outside.txt");
+    fs::create_symlink(outside, folder_ / ".savefile.ini.Lnk123");
+    kept.push_back(".savefile.ini.Lnk123");
+    kept.push_back("savefile.ini");
+
+    runtime::IniStore store(save_.string());
+    store.writeNumber("player", "Wins", 4);
+    ASSERT_TRUE(store.close());
+
+    std::vector<std::string> left = filesInFolder();
+    std::sort(left.begin(), left.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(slurp(outside), "keep me");
+    EXPECT_EQ(runtime::IniStore(save_.string()).readNumber("player", "Wins", 0), 4);
+}
+
+// Two games saving at once: the temporary file of a save still being written is no leftover.
+TEST_F(IniStoreFiles, TheTemporaryFileOfASaveInProgressIsKept) {
+    const fs::path busy = folder_ / ".savefile.ini.Busy12";
+    spit(busy, "[player]\nWins = 9\n");
+    const int fd = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // as the saving game holds it
+
+    runtime::IniStore store(save_.string());
+    store.writeNumber("player", "Wins", 4);
+    EXPECT_TRUE(store.close());
+    EXPECT_TRUE(fs::exists(busy));
+
+    ::close(fd);  // the other game is gone: its file is a leftover now
+    runtime::removeStaleTemporaries(save_.string());
+    EXPECT_FALSE(fs::exists(busy));
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"savefile.ini"});
+}
+
 TEST_F(IniStoreFiles, UnwritablePlacesReturnFalse) {
     spit(folder_ / "plain", "x");
     runtime::IniStore underFile((folder_ / "plain" / "savefile.ini").string());
@@ -300,13 +360,18 @@ TEST(IniStore, NumbersAreWrittenPlainlyAndReadBackExactly) {
         {-0.0, "k = 0\n"},
         {123456789012, "k = 123456789012\n"},
         {2.5, "k = 2.5\n"},
+        // Whole numbers with trailing zeros are shorter in exponent form; a save writes digits.
+        {1000000, "k = 1000000\n"},
+        {100000, "k = 100000\n"},
+        {-2000, "k = -2000\n"},
+        {1e15, "k = 1000000000000000\n"},
     };
     for (const Case& c : kCases) {
         auto store = runtime::IniStore::parse("");
         store.writeNumber("", "k", c.value);
         EXPECT_EQ(store.render(), c.written);
     }
-    for (const double value : {0.1, 1.0 / 3.0, -1e-300, 1e300, 9007199254740993.0}) {
+    for (const double value : {0.1, 1.0 / 3.0, -1e-300, 1e300, 9007199254740993.0, 1e22, -1e19}) {
         auto store = runtime::IniStore::parse("");
         store.writeNumber("player", "k", value);
         EXPECT_EQ(runtime::IniStore::parse(store.render()).readNumber("player", "k", 0), value);

@@ -1,9 +1,12 @@
 #include "shell/career_home.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "runtime/file_text.h"
 #include "shell/profile.h"
 #include "support/harness.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -122,6 +126,57 @@ TEST(CareerHome, ContinueWithoutASaveFileOnlySounds) {
     EXPECT_FALSE(shell::saveFileExists(h.world()));
 }
 
+// Something stands where the save file should be, and it cannot be read: loading defaults
+// would open a blank career whose first save writes over the real one.
+struct NotAFile {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+void PrintTo(const NotAFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ContinueOnAFileThatCannotBeRead : public testing::TestWithParam<NotAFile> {};
+
+TEST_P(ContinueOnAFileThatCannotBeRead, SoundsSaysOneLineAndKeepsTheHomeAndTheFile) {
+    Harness h("en", "I_ACCUEIL");
+    const std::string path = shell::saveFilePath(h.world());
+    GetParam().make(path);
+    const auto before = runtime::readFileText(path);
+    h.values().profile.Player_Name = "IN MEMORY";
+    h.values().profile.XP_General = 321;
+    h.frames(1);
+    for (int press = 1; press <= 2; ++press) {
+        testing::internal::CaptureStderr();
+        h.tap(kLabelX, kContinueY);
+        h.frames(1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+        EXPECT_EQ(h.screen(), "I_ACCUEIL");
+        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), press);
+    }
+    EXPECT_EQ(h.values().profile.Player_Name, "IN MEMORY");
+    EXPECT_EQ(h.values().profile.XP_General, 321);
+    EXPECT_EQ(runtime::readFileText(path), before);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CareerHome, ContinueOnAFileThatCannotBeRead,
+    testing::Values(
+        NotAFile{"AFolder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        NotAFile{"AFifo", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }},
+        NotAFile{"ALinkToNothing",
+                 [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }},
+        NotAFile{"FarTooLarge",
+                 [](const std::string& p) {
+                     std::ofstream(p, std::ios::binary)
+                         << golden() << std::string(shell::kMaxSaveFileBytes, '\0');
+                 }}),
+    testing_support::ByName{});
+
 TEST(CareerHome, ContinueLoadsTheSaveFileAndOpensTheMainMenu) {
     Harness h("en", "I_ACCUEIL");
     writeSave(h, golden());
@@ -131,7 +186,7 @@ TEST(CareerHome, ContinueLoadsTheSaveFileAndOpensTheMainMenu) {
     h.tap(kLabelX, kContinueY);
     h.frames(1);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
-    EXPECT_EQ(h.values().profile.Player_Name, "Ana \"Ace\" = ; # \\ Lee-Longname");
+    EXPECT_EQ(h.values().profile.Player_Name, "A \"=;#\\");
     EXPECT_EQ(h.values().profile.Pays_Abv, "BRA");
     EXPECT_EQ(h.values().profile.XP_General, 2345);
     EXPECT_EQ(h.values().profile.TAB_LOCK[4][10], 1);

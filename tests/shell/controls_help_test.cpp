@@ -221,6 +221,36 @@ TEST(ControlsHelpFlow, EachPageDrawsItsPictureAndEightLinesWhereTheyBelong) {
     }
 }
 
+// The player runs through the page's lines: it is drawn in front of their text boxes and
+// their text, on every page of both helps.
+TEST(ControlsHelpFlow, ThePlayerIsDrawnInFrontOfThePageAndItsTextBoxes) {
+    for (const char* screen : {"VIII_HELP", "VIII_HELP_DEMO"}) {
+        Harness h("en", screen);
+        h.frames(1);
+        rally::JO& jo = player(h);
+        jo.y = 700;  // on the fourth line's box
+        for (int page = 0; page < shell::kHelpPages; ++page) {
+            h.values().help.Curseur = page;
+            h.frames(1);
+            const auto& calls = h.canvas().calls();
+            std::size_t lastOfPage = 0;
+            std::size_t boxes = 0;
+            std::size_t playerAt = calls.size();
+            for (std::size_t i = 0; i < calls.size(); ++i) {
+                const auto& c = calls[i];
+                if (c.what == "roundRect") ++boxes;
+                if (c.what == "roundRect" || (c.what == "text" && c.font == "Font11")) {
+                    lastOfPage = i;
+                }
+                if (c.what == "picture" && c.name == jo.picture) playerAt = i;
+            }
+            ASSERT_EQ(boxes, 7u) << screen << " page " << page;
+            ASSERT_LT(playerAt, calls.size()) << screen << " page " << page;
+            EXPECT_GT(playerAt, lastOfPage) << screen << " page " << page;
+        }
+    }
+}
+
 TEST(ControlsHelpFlow, APageOutOfRangeDrawsANeighbouringPageInsteadOfFailing) {
     Harness h;
     openQuickHelp(h);

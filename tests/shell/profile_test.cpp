@@ -76,7 +76,8 @@ std::vector<std::pair<std::string, std::string>> profileOf(const GameValues& g) 
 // A career in which no two numbers are equal, so a key read into the wrong member shows.
 GameValues knownCareer() {
     GameValues g;
-    g.profile.Player_Name = "Ana \"Ace\" = ; # \\ Lee-Longname";
+    // As long as New Game allows once a test has added four characters, and as hard to quote.
+    g.profile.Player_Name = "A \"=;#\\";
     g.profile.Pays_Player = 17;
     g.profile.Pays_Abv = "BRA";
     g.profile.XP.Clear = 120;
@@ -278,11 +279,64 @@ TEST(Profile, WronglySpacedKeysAreNotTheirCellsKeys) {
     EXPECT_EQ(g.profile.Player_T_Wins[3], 5);
 }
 
-TEST(Profile, ANameLongerThanElevenLoadsUnchanged) {
-    const GameValues g =
-        loadText("[player]\nName = \"ALEXANDRA-MARIA DE LA CRUZ\"\nAbv = FRANCE\n");
-    EXPECT_EQ(g.profile.Player_Name, "ALEXANDRA-MARIA DE LA CRUZ");
-    EXPECT_EQ(g.profile.Pays_Abv, "FRANCE");
+// A hand-edited name longer than New Game makes is cut to eleven characters, whole UTF-8
+// characters, however long it was; the country code is left as it is.
+TEST(Profile, ANameLongerThanNewGameMakesIsCutToEleven) {
+    struct Case {
+        std::string name;
+        std::string loads;
+    };
+    const std::string e = "\xC3\xA9";  // é, two bytes
+    std::string twelveE;
+    for (int i = 0; i < 12; ++i) twelveE += e;
+    const std::vector<Case> cases = {
+        {"ALEXANDRA-MARIA DE LA CRUZ", "ALEXANDRA-M"},
+        {"ELEVEN CHAR", "ELEVEN CHAR"},
+        {twelveE, twelveE.substr(0, 22)},
+        {"ABCDEFGHIJ" + e + "Z", "ABCDEFGHIJ" + e},
+        {"\xFF\xFE", "\xFF\xFE"},
+        {std::string(900000, 'W'), "WWWWWWWWWWW"},
+        {std::string(1000, '\x80'), std::string(44, '\x80')},
+    };
+    for (const Case& c : cases) {
+        runtime::IniStore file = runtime::IniStore::parse({});
+        file.writeText("player", "Name", c.name);
+        file.writeText("player", "Abv", "FRANCE");
+        const GameValues g = loadText(file.render());
+        EXPECT_EQ(g.profile.Player_Name, c.loads) << c.name.substr(0, 40);
+        EXPECT_EQ(g.profile.Pays_Abv, "FRANCE");
+    }
+}
+
+// A file far larger than any save (a 1 GB file of NUL bytes cost seconds and a gigabyte at
+// Continue) is not read: nothing loads, and the profile in memory stays.
+TEST(Profile, AFileFarLargerThanAnySaveLoadsNothing) {
+    GameValues g = knownCareer();
+    const std::string career = shell::renderProfile(GameValues{});
+    EXPECT_FALSE(shell::loadProfileText(g, career + std::string(shell::kMaxSaveFileBytes, ' ')));
+    EXPECT_EQ(profileOf(g), profileOf(knownCareer()));
+    const std::string justFits =
+        career + std::string(shell::kMaxSaveFileBytes - career.size(), ' ');
+    EXPECT_TRUE(shell::loadProfileText(g, justFits));
+    EXPECT_EQ(g.profile.Player_Name, "PLAYER");
+}
+
+// Every number of the profile is whole: a save writes digits, and a file from before, in
+// exponent form, still loads.
+TEST(Profile, BigTalliesAreWrittenInDigitsAndTheExponentFormStillLoads) {
+    GameValues career = knownCareer();
+    career.profile.XP_General = 1000000;
+    career.profile.XP.Clear = 100000;
+    career.profile.Player_T_Wins[3] = 20000;
+    const std::string text = shell::renderProfile(career);
+    EXPECT_NE(text.find("XP_General = 1000000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("XP_Clear = 100000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Tournoi 150 Wins  3 = 20000\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("e+"), std::string::npos) << text;
+
+    const GameValues old = loadText("[player]\nXP_General = 1e+06\nXP_Clear = 1e+05\n");
+    EXPECT_EQ(old.profile.XP_General, 1000000);
+    EXPECT_EQ(old.profile.XP.Clear, 100000);
 }
 
 // Where a damaged line lands.
