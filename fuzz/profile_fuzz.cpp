@@ -21,7 +21,7 @@ bool sane(const state::GameValues& g) {
         return false;
     for (const shell::SaveKey& k : shell::kSaveKeys) {
         if (k.slot == shell::SaveSlot::Text) continue;
-        const int n = shell::numberOf(g, k);
+        const int n = shell::numberOf(g.profile, k);
         if (n < k.low || n > k.high) return false;
     }
     return true;
