@@ -17,8 +17,8 @@
 namespace {
 
 // Pinned from the game's behaviour; renew only on purpose (see the top of the file).
-constexpr int kPinnedFrames = 3112;
-constexpr std::uint64_t kPinnedHash = 0x7b30566012045073ull;
+constexpr int kPinnedFrames = 7350;
+constexpr std::uint64_t kPinnedHash = 0x4d849c4b3f4c6622ull;
 constexpr int kPinnedLine = __LINE__ - 2;
 
 constexpr std::uint64_t kSeed = 7;

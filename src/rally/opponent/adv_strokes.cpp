@@ -5,6 +5,7 @@
 #include "rally/opponent/adv_choice.h"
 #include "rally/opponent/adv_tables.h"
 #include "rally/player/jo.h"
+#include "rally/player/reach.h"
 #include "rally/player/stamina.h"
 #include "rally/player/stroke_sounds.h"
 #include "rally/shuttle/landing_marker.h"
@@ -72,6 +73,10 @@ void ADV::stepOnMarker() {
     const CO& marker = landingMarker(world());
     x = marker.x;
     y = marker.y;
+    // Reach as of the marker: on the frame after it arrives the opponent still stood where
+    // it first touched the marker, and a shuttle whose last step ended on the marker would
+    // fall out of a reach that one stopping short of it is within.
+    if (world().exists(Hitbox_Circle_ADV::kKind)) renewOpponentReach(world());
     speed = 0;
     picture = v.opponent.ADV_ANIM[y < kBackCourtUpTo ? 0 : 13];
     angle = 0;
