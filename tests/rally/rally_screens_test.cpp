@@ -58,7 +58,9 @@ TEST(RallyScreens, EveryScreenWithAPlayerLaysItsObjectsInTheWorkingOrder) {
     }
     int hosts = 0;
     for (const std::string& screen : screens) {
-        game::Session session({.firstScreen = screen});
+        game::SessionOptions options;
+        options.firstScreen = screen;
+        game::Session session(options);
         runtime::World& world = session.world();
         if (!world.exists(rally::JO::kKind)) continue;
         const runtime::Object* host = world.offerer<const state::RallyHost>();
@@ -68,7 +70,9 @@ TEST(RallyScreens, EveryScreenWithAPlayerLaysItsObjectsInTheWorkingOrder) {
         const int at = order.of(host);
         // The judges update before the opponent that the controller makes.
         for (const char* judge : {rally::FAULT::kKind, rally::LineVORCO::kKind}) {
-            if (order.of(judge) >= 0) EXPECT_LT(order.of(judge), at) << judge << " on " << screen;
+            if (order.of(judge) >= 0) {
+                EXPECT_LT(order.of(judge), at) << judge << " on " << screen;
+            }
         }
         // The touch controls read the host's rules as they are made.
         for (const char* control :
