@@ -2,6 +2,7 @@
 
 #include "art/book.h"
 #include "challenge/challenge.h"
+#include "drills/drills.h"
 #include "play/match_screens.h"
 #include "rally/rally.h"
 #include "shell/back_buttons.h"
@@ -26,6 +27,7 @@ void registerEverything(runtime::Catalog& catalog, runtime::Assets& assets) {
     shell::registerBackButtons(catalog);
     shell::registerControlsHelp(catalog);
     rally::registerRally(catalog);
+    drills::registerDrills(catalog);
     challenge::registerChallenge(catalog);
     play::registerMatch(catalog);
 }

@@ -25,9 +25,6 @@ const std::set<std::string, std::less<>> kStillToBuild{
     "V_MENU_TRAINING",
     "V_MENU_TRAINING_DEMO",
     "SL",
-    "LANCEUR_CLEAR",
-    "LANCEUR_DROP",
-    "LANCEUR_DRIVE",
     // tournaments
     "VII_MENU_TOURNOI",
     "VII_MENU_TOURNOI_DEMO",

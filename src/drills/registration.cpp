@@ -1,0 +1,18 @@
+#include <memory>
+#include <string>
+
+#include "drills/drills.h"
+#include "drills/feeder.h"
+#include "drills/serve_judge.h"
+
+namespace drills {
+
+void registerDrills(runtime::Catalog& catalog) {
+    for (const FeederTable* table : kFeeders) {
+        catalog.addKind(std::string(table->kind),
+                        [table] { return std::make_unique<Feeder>(*table); });
+    }
+    catalog.addKind<FAULT_Train_Serve>();
+}
+
+}  // namespace drills
