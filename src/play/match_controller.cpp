@@ -107,7 +107,7 @@ void MatchController::step() {
     // result counted twice.
     if (!ended()) {
         const state::Victory winner =
-            gameWinner(v.match.scorej, v.match.scoreadv, v.match.PointsMAX);
+            rally::gameWinner(v.match.scorej, v.match.scoreadv, v.match.PointsMAX);
         if (winner != state::Victory::Running) endGame(winner);
     }
     placeForServe();

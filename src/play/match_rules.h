@@ -11,9 +11,6 @@
 
 namespace play {
 
-// Who has won a game, as the rally rules it.
-using rally::gameWinner;
-
 // Where both players wait for a serve. The server stands in its right court on an even
 // score and in its left on an odd one; the opponent faces down the screen, so its right
 // court is on the screen's left.

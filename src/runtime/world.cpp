@@ -120,20 +120,22 @@ void World::offerRole(const std::type_info& type, Object& owner, void* role) {
     roles_.push_back({key, &owner, role});
 }
 
-void* World::findRole(const std::type_info& type) const {
+const World::Role* World::activeRole(const std::type_info& type) const {
     const std::type_index key(type);
     for (const Role& r : roles_) {
-        if (r.type == key) return r.owner->active() ? r.role : nullptr;
+        if (r.type == key) return r.owner->active() ? &r : nullptr;
     }
     return nullptr;
 }
 
+void* World::findRole(const std::type_info& type) const {
+    const Role* r = activeRole(type);
+    return r != nullptr ? r->role : nullptr;
+}
+
 Object* World::findOfferer(const std::type_info& type) const {
-    const std::type_index key(type);
-    for (const Role& r : roles_) {
-        if (r.type == key) return r.owner->active() ? r.owner : nullptr;
-    }
-    return nullptr;
+    const Role* r = activeRole(type);
+    return r != nullptr ? r->owner : nullptr;
 }
 
 void World::enter(std::string_view name) {

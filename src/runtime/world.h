@@ -166,6 +166,7 @@ class World {
     void vetKind(std::string_view kind) const {
         if (unknownNames_ && !catalog_.hasKind(kind)) unknownNames_(kind);
     }
+    const Role* activeRole(const std::type_info& type) const;
     void* findRole(const std::type_info& type) const;
     Object* findOfferer(const std::type_info& type) const;
     // What the queries walk, once for both: the const queries hand objects out read-only.

@@ -12,6 +12,7 @@
 
 #include "game/session.h"
 #include "play/match_rules.h"
+#include "rally/game_end.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/line_judge.h"
 #include "rally/shuttle/shuttle.h"
@@ -81,7 +82,7 @@ class Referee {
         if (victory_ == Victory::Running && v.match.victory != Victory::Running) {
             const int j = scorej_ + (v.match.victory == Victory::UserWon ? 1 : 0);
             const int a = scoreadv_ + (v.match.victory == Victory::OpponentWon ? 1 : 0);
-            if (play::gameWinner(j, a, pointsMax_) != v.match.victory) {
+            if (rally::gameWinner(j, a, pointsMax_) != v.match.victory) {
                 fault("the game ended at " + score(scorej_, scoreadv_));
             }
             if (v.match.scorej != 0 || v.match.scoreadv != 0)

@@ -4,6 +4,7 @@
 
 #include "match_world.h"
 #include "play/match_rules.h"
+#include "rally/game_end.h"
 #include "support/game_rules_tables.h"
 
 using state::code;
@@ -240,7 +241,7 @@ TEST(MatchEnd, ARestartOpensANewGame) {
 
 TEST(MatchEnd, TheWinnerRuleAsksTheOpponentFirst) {
     for (const testing_support::GameEndCase& e : testing_support::kGameEnds) {
-        EXPECT_EQ(code(play::gameWinner(e.scorej, e.scoreadv, e.pointsMax)), e.winner)
+        EXPECT_EQ(code(rally::gameWinner(e.scorej, e.scoreadv, e.pointsMax)), e.winner)
             << e.scorej << "-" << e.scoreadv << " to " << e.pointsMax;
     }
 }

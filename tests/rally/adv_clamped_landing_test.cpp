@@ -22,10 +22,9 @@ struct Landing {
     AdvState decision = AdvState::ADV_PREPA_FRAP;
 };
 
-// A smash (the user's "DRIVE2") from (x, y) at a level-1 opponent waiting on the marker with
-// the coin at 0: it lets V28 fall, plays the low stroke at V38 and the late pose at Vsol.
-Landing smashAtAWaitingOpponent(double startY) {
-    AdvCourt court;
+// A level-1 opponent's court with the user standing still in cell 8, and a smash (the
+// user's "DRIVE2") launched from (520, startY) at the opponent's court.
+rally::Shuttle& launchSmash(AdvCourt& court, double startY) {
     court.values.opponentSetup.niveau_ADV = 1;
     court.enter();
     court.user().returns = false;
@@ -33,7 +32,14 @@ Landing smashAtAWaitingOpponent(double startY) {
     court.user().x = 500;
     court.user().y = 1000;  // cell 8
     court.frame();
-    rally::Shuttle& shot = court.launch(rally::VOR::kKind, "DRIVE2", {520, startY}, {480, 260});
+    return court.launch(rally::VOR::kKind, "DRIVE2", {520, startY}, {480, 260});
+}
+
+// A smash (the user's "DRIVE2") from (x, y) at a level-1 opponent waiting on the marker with
+// the coin at 0: it lets V28 fall, plays the low stroke at V38 and the late pose at Vsol.
+Landing smashAtAWaitingOpponent(double startY) {
+    AdvCourt court;
+    rally::Shuttle& shot = launchSmash(court, startY);
     rally::ADV& adv = court.adv();
     adv.x = court.marker().x;
     adv.y = court.marker().y;
@@ -91,14 +97,7 @@ constexpr Arrival kArrivals[] = {
 
 Landing smashAtAnArrivingOpponent(double startY, runtime::Vec2 offset) {
     AdvCourt court;
-    court.values.opponentSetup.niveau_ADV = 1;
-    court.enter();
-    court.user().returns = false;
-    court.user().runs = false;
-    court.user().x = 500;
-    court.user().y = 1000;  // cell 8
-    court.frame();
-    rally::Shuttle& shot = court.launch(rally::VOR::kKind, "DRIVE2", {520, startY}, {480, 260});
+    rally::Shuttle& shot = launchSmash(court, startY);
     rally::ADV& adv = court.adv();
     adv.setState(AdvState::ADV_PREPA_FRAP);
     court.values.opponent.ADV_strategie = 0;
