@@ -8,6 +8,7 @@
 #include "state/values/challenge_tables.h"
 #include "state/values/controls.h"
 #include "state/values/court_lines.h"
+#include "state/values/drill_rewards.h"
 #include "state/values/fatigue.h"
 #include "state/values/flyers.h"
 #include "state/values/match_state.h"
@@ -48,6 +49,8 @@ struct GameValues {
     // Owner: drills (a drill landing counts the shuttle); play's scoreboards reset the
     // tallies.
     PracticeCounters practice;
+    // Owner: drills (the career result overlay fills them; a win button pays them).
+    DrillRewards drillRewards;
     // Owner: rally (each side's stamina keeper); each player adds its efforts, the controls
     // help clears the user's penalties.
     Fatigue userFatigue{.effortThreshold = 90};
@@ -86,6 +89,7 @@ struct GameValues {
         f(&GameValues::court);
         f(&GameValues::rally);
         f(&GameValues::practice);
+        f(&GameValues::drillRewards);
         f(kUserFatigueNames, &GameValues::userFatigue);
         f(kOpponentFatigueNames, &GameValues::opponentFatigue);
         f(&GameValues::opponent);

@@ -18,7 +18,7 @@ namespace {
 
 // Pinned from the game's behaviour; renew only on purpose (see the top of the file).
 constexpr int kPinnedFrames = 7350;
-constexpr std::uint64_t kPinnedHash = 0x4d849c4b3f4c6622ull;
+constexpr std::uint64_t kPinnedHash = 0xd361df1cd4335a7dull;
 constexpr int kPinnedLine = __LINE__ - 2;
 
 constexpr std::uint64_t kSeed = 7;

@@ -18,14 +18,14 @@ struct Layer {
     std::set<std::string> mayInclude;  // folders besides its own
 };
 
-// art paints the pictures whose names the rally's and the challenge's tables give.
+// art paints the pictures whose names the rally's, the drills' and the challenge's tables give.
 const Layer kLayers[] = {
     {"runtime", {}},
     {"state", {"runtime"}},
-    {"art", {"runtime", "rally", "challenge"}},
+    {"art", {"runtime", "rally", "drills", "challenge"}},
     {"rally", {"runtime", "state"}},
     {"shell", {"runtime", "state", "rally"}},
-    {"drills", {"runtime", "state", "rally"}},
+    {"drills", {"runtime", "state", "rally", "shell"}},
     {"play", {"runtime", "state", "rally", "shell", "drills"}},
     {"challenge", {"runtime", "state", "shell", "play"}},
     {"tournament", {"runtime", "state", "shell", "play", "challenge"}},

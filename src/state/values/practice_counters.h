@@ -14,6 +14,13 @@ struct PracticeCounters {
     int nb = 0;
     int NB_LEVEL = 0;
     int loterie_Serve = 0;
+    // The start spot's draws of where the upper levels' targets stand.
+    int loterie_Clear_Adv = 0;
+    int loterie_Drop_Adv = 0;
+    int loterie_Drive_Adv = 0;
+    int loterie_Clear_Exp = 0;
+    int loterie_Drop_Exp = 0;
+    int loterie_Drive_Exp = 0;
 
     template <class F>
     static constexpr void fields(F&& f) {
@@ -25,6 +32,12 @@ struct PracticeCounters {
         f("nb", &PracticeCounters::nb);
         f("NB_LEVEL", &PracticeCounters::NB_LEVEL);
         f("loterie_Serve", &PracticeCounters::loterie_Serve);
+        f("loterie_Clear_Adv", &PracticeCounters::loterie_Clear_Adv);
+        f("loterie_Drop_Adv", &PracticeCounters::loterie_Drop_Adv);
+        f("loterie_Drive_Adv", &PracticeCounters::loterie_Drive_Adv);
+        f("loterie_Clear_Exp", &PracticeCounters::loterie_Clear_Exp);
+        f("loterie_Drop_Exp", &PracticeCounters::loterie_Drop_Exp);
+        f("loterie_Drive_Exp", &PracticeCounters::loterie_Drive_Exp);
     }
 };
 

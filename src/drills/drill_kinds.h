@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "drills/practice_targets.h"
+#include "runtime/geometry.h"
+#include "state/rally_host.h"
+#include "state/values/skills.h"
+
+namespace drills {
+
+// Drill_Kind: the four drills in the order of the training menu's rows and of TAB_LOCK's
+// rows 0 to 3.
+enum class DrillKind { Clear = 0, Drop = 1, Drive = 2, Serve = 3 };
+constexpr int kDrillKinds = 4;
+
+// Everything that tells one drill from another: its screen and objects, its menu buttons,
+// where things start by level, its reward and its gates.
+struct DrillSpec {
+    DrillKind kind;
+    std::string_view name;  // Clear, Drop, Drive, Serve: in the reward values' names
+    std::string_view screen;
+    std::string_view controller;
+    std::string_view feeder;         // empty: the user serves
+    std::string_view meetingMarker;  // empty: nothing comes to meet
+    std::string_view rowTitle;
+    std::array<std::string_view, kDrillLevels> levelButtons;
+    std::array<std::string_view, kDrillLevels> levelPictures;  // "_Press" the pressed twin
+    std::string_view quickButton;  // the quick-play menu's, level 1's pictures
+    std::string_view winButton;
+    std::string_view introPanel;
+    int state::Skills::*skill;               // the skill the reward raises
+    std::string_view skillLine;              // the reward line's words after the skill amount
+    std::array<int, kDrillLevels> unlockXP;  // Drill_Unlock_XP: open at XP_General >= this
+    std::array<runtime::Vec2, kDrillLevels> playerAt;
+    std::array<double, kDrillLevels> spotAtStartY;  // at x kStartSpotX
+    const TargetFamily* targets;  // the start spot's y after each shuttle is its table's
+    state::Strokes strokes;
+};
+
+constexpr DrillSpec kClearDrill{
+    DrillKind::Clear,
+    "Clear",
+    "PRACTICE_CLEAR",
+    "GESTION_PRACTICE_CLEAR",
+    "LANCEUR_CLEAR",
+    "Viseur_Central_T_Clear",
+    "Titre_Clear_Ex",
+    {"TRAIN_C1", "TRAIN_C2", "TRAIN_C3", "TRAIN_C4"},
+    {"Act_C1", "Act_C2", "Act_C3", "Act_C4"},
+    "TRAIN_C1_Demo",
+    "TRAIN_C_Win",
+    "Message_Training",
+    &state::Skills::Clear,
+    " Clear XP",
+    {0, 100, 390, 1470},
+    {{{569, 1100}, {569, 1100}, {569, 1100}, {569, 1100}}},
+    {930, 830, 730, 630},
+    &kClearFamily,
+    state::kStrokeClear,
+};
+
+constexpr DrillSpec kDropDrill{
+    DrillKind::Drop,
+    "Drop",
+    "PRACTICE_DROP",
+    "GESTION_PRACTICE_DROP",
+    "LANCEUR_DROP",
+    "Viseur_Central_T_Drop",
+    "Titre_Drop_Ex",
+    {"TRAIN_D1", "TRAIN_D2", "TRAIN_D3", "TRAIN_D4"},
+    {"Act_D1", "Act_D2", "Act_D3", "Act_D4"},
+    "TRAIN_D1_Demo",
+    "TRAIN_D_Win",
+    "Message_Training_Drop",
+    &state::Skills::Drop,
+    " Drop XP",
+    {0, 135, 435, 1525},
+    {{{482, 704}, {482, 964}, {482, 964}, {482, 964}}},
+    {800, 830, 730, 630},
+    &kDropFamily,
+    state::kStrokeDrop,
+};
+
+constexpr DrillSpec kDriveDrill{
+    DrillKind::Drive,
+    "Drive",
+    "PRACTICE_DRIVE",
+    "GESTION_PRACTICE_DRIVE",
+    "LANCEUR_DRIVE",
+    "Viseur_Central_T_Drive",
+    "Titre_Drive_Ex",
+    {"TRAIN_S1", "TRAIN_S2", "TRAIN_S3", "TRAIN_S4"},
+    {"Act_S1", "Act_S2", "Act_S3", "Act_S4"},
+    "TRAIN_S1_Demo",
+    "TRAIN_S_Win",
+    "Message_Training_Drive",
+    &state::Skills::Drive,
+    " Drive/Smash XP",
+    {0, 170, 480, 1580},
+    {{{569, 1100}, {569, 1100}, {569, 1100}, {569, 1100}}},
+    {930, 830, 730, 630},
+    &kDriveFamily,
+    state::kStrokeDrive,
+};
+
+constexpr DrillSpec kServeDrill{
+    DrillKind::Serve,
+    "Serve",
+    "PRACTICE_SERVE",
+    "GESTION_PRACTICE_SERVE",
+    "",
+    "",
+    "Titre_Serve_Ex",
+    {"TRAIN_Serve1", "TRAIN_Serve2", "TRAIN_Serve3", "TRAIN_Serve4"},
+    {"Act_Serve1", "Act_Serve2", "Act_Serve3", "Act_Serve4"},
+    "TRAIN_Serve1_Demo",
+    "TRAIN_SE_Win",
+    "Message_Training_Serve",
+    &state::Skills::Serve,
+    " Serve XP",
+    {0, 205, 525, 1635},
+    {{{569, 900}, {569, 900}, {569, 900}, {569, 900}}},
+    {1030, 1030, 630, 630},
+    &kServeFamily,
+    state::kAllStrokes,
+};
+
+// In Drill_Kind order.
+constexpr std::array<const DrillSpec*, kDrillKinds> kDrills{&kClearDrill, &kDropDrill, &kDriveDrill,
+                                                            &kServeDrill};
+
+constexpr const DrillSpec& drill(DrillKind kind) {
+    return *kDrills[static_cast<std::size_t>(kind)];
+}
+
+// Whether XP_General opens a level (0 to 3) of a drill.
+constexpr bool levelOpen(const DrillSpec& spec, int level, int xpGeneral) {
+    return level >= 0 && level < kDrillLevels &&
+           xpGeneral >= spec.unlockXP[static_cast<std::size_t>(level)];
+}
+
+// The levels as the target names and the reward values carry them.
+constexpr std::array<std::string_view, kDrillLevels> kLevelNames{"Rk", "Int", "Adv", "Exp"};
+
+// Where a drill's end button stands.
+constexpr runtime::Vec2 kEndButtonAt{497, 272};
+
+// Drill lengths in shuttles.
+constexpr int kCareerShuttles = 21;
+constexpr int kQuickShuttles = 5;
+
+}  // namespace drills
