@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/profile.h"
 #include "state/game_values.h"
 
 namespace challenge {
@@ -119,16 +120,16 @@ bool anySettled(const runtime::World& world) {
     return false;
 }
 
-// A settled result ends the game and goes back to the setup screen it came from; only a
-// career game counts it.
-void backToSetup(runtime::World& world, state::GameValues& g, int& count) {
-    g.match.victory = state::Victory::Running;
-    if (g.shell.DEMO == state::PlayMode::Career) {
-        add(count, 1);
-        world.goTo("VI_MENU_MATCH");
-    } else {
-        world.goTo("VI_MENU_MATCH_DEMO");
-    }
+bool career(const state::GameValues& g) {
+    return g.shell.DEMO == state::PlayMode::Career;
+}
+
+// A career count or reward reaches the save file in the step that makes it, before the
+// screen changes: the next save point may never come (the game closed on the next screen).
+// Only career calls this, so quick play's preset skills in memory never reach the career's
+// file. A failed save keeps the old file and play goes on with the profile in memory.
+void keepCareer(runtime::World& world) {
+    shell::Save_Parameters(world);
 }
 
 }  // namespace
@@ -204,18 +205,32 @@ void ResultButton::onTimer(int t) {
 
 void MATCH_Return_MenuMatch_Lost::settle() {
     auto& g = values();
-    backToSetup(world(), g, g.profile.Player_Lost);
+    g.match.victory = state::Victory::Running;
+    if (!career(g)) {
+        world().goTo("VI_MENU_MATCH_DEMO");
+        return;
+    }
+    add(g.profile.Player_Lost, 1);
+    keepCareer(world());
+    world().goTo("VI_MENU_MATCH");
 }
 
 void MATCH_Return_MenuMatch_Vict::settle() {
     auto& g = values();
-    backToSetup(world(), g, g.profile.Player_Wins);
+    g.match.victory = state::Victory::Running;
+    if (!career(g)) {
+        world().goTo("VI_MENU_MATCH_DEMO");
+        return;
+    }
+    add(g.profile.Player_Wins, 1);
     // Only the career overlay fixed a reward to pay.
-    if (!world().exists(GEST_BONUS_MATCH_CHALLENGE::kKind)) return;
     int* flag = challengeFlag(g, g.shell.CPU_ADV);
-    if (flag == nullptr) return;
-    *flag = 1;
-    payReward(g, g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)]);
+    if (flag != nullptr && world().exists(GEST_BONUS_MATCH_CHALLENGE::kKind)) {
+        *flag = 1;
+        payReward(g, g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)]);
+    }
+    keepCareer(world());
+    world().goTo("VI_MENU_MATCH");
 }
 
 void Match_Quit::create() {
@@ -229,8 +244,9 @@ void Match_Quit::act() {
     if (left_ || anySettled(world())) return;
     left_ = true;
     auto& g = values();
-    if (g.shell.DEMO == state::PlayMode::Career) {
+    if (career(g)) {
         add(g.profile.Player_Lost, 1);
+        keepCareer(world());
         world().goTo("III_MENU_PRINCIPAL");
     } else {
         world().goTo("H_START");

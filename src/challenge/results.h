@@ -37,7 +37,7 @@ class GEST_BONUS_MATCH_CHALLENGE_DEMO final : public state::GameObject {
 };
 
 // A result button: each press starts its wait again, and the wait's end settles the match
-// once; after that the button takes no press.
+// once (in career: counts, pays and saves); after that the button takes no press.
 class ResultButton : public shell::PictureButton {
   public:
     ResultButton() : PictureButton("Bvert_XL", "Bvert_Press_XL", "") {}
@@ -69,7 +69,7 @@ class MATCH_Return_MenuMatch_Vict final : public ResultButton {
     void settle() override;
 };
 
-// Leaves the match at once; in career it counts a loss.
+// Leaves the match at once; in career it counts a loss and saves it.
 class Match_Quit final : public shell::PictureButton {
   public:
     static constexpr const char* kKind = "Match_Quit";

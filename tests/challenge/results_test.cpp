@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "art/book.h"
+#include "runtime/ini_store.h"
 #include "runtime/null_canvas.h"
 #include "runtime/world.h"
+#include "shell/profile.h"
 #include "support/harness.h"
 
 using state::code;
@@ -374,6 +376,9 @@ TEST(ChallengeResults, ASettledButtonTakesNoMorePresses) {
     runtime::NullCanvas canvas;
     state::GameValues values;
     runtime::Services services;
+    // A career result saves: into a folder of the test's own.
+    testing_support::TempFolder folder;
+    services.storageFolder = folder.path();
     services.sound = &sound;
     services.rng = &rng;
     services.input = &input;
@@ -394,6 +399,9 @@ TEST(ChallengeResults, ASettledButtonTakesNoMorePresses) {
     }
     EXPECT_EQ(values.profile.Player_Wins, 1);
     EXPECT_EQ(world.screenName(), "RESULT");
+    state::GameValues saved;
+    shell::loadProfile(saved, runtime::IniStore(folder.file(shell::kSaveFileName)));
+    EXPECT_EQ(saved.profile.Player_Wins, 1);
 }
 
 }  // namespace
