@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/profile.h"
 #include "state/game_values.h"
 
 namespace challenge {
@@ -120,11 +121,13 @@ bool anySettled(const runtime::World& world) {
 }
 
 // A settled result ends the game and goes back to the setup screen it came from; only a
-// career game counts it.
+// career game counts it, and saves it before the screen changes, so closing the game on
+// the setup screen loses nothing. Quick play's values in memory are never saved.
 void backToSetup(runtime::World& world, state::GameValues& g, int& count) {
     g.match.victory = state::Victory::Running;
     if (g.shell.DEMO == state::PlayMode::Career) {
         add(count, 1);
+        shell::Save_Parameters(world);
         world.goTo("VI_MENU_MATCH");
     } else {
         world.goTo("VI_MENU_MATCH_DEMO");
@@ -209,13 +212,13 @@ void MATCH_Return_MenuMatch_Lost::settle() {
 
 void MATCH_Return_MenuMatch_Vict::settle() {
     auto& g = values();
-    backToSetup(world(), g, g.profile.Player_Wins);
-    // Only the career overlay fixed a reward to pay.
-    if (!world().exists(GEST_BONUS_MATCH_CHALLENGE::kKind)) return;
+    // Only the career overlay fixed a reward to pay; it is paid before the win is saved.
     int* flag = challengeFlag(g, g.shell.CPU_ADV);
-    if (flag == nullptr) return;
-    *flag = 1;
-    payReward(g, g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)]);
+    if (world().exists(GEST_BONUS_MATCH_CHALLENGE::kKind) && flag != nullptr) {
+        *flag = 1;
+        payReward(g, g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)]);
+    }
+    backToSetup(world(), g, g.profile.Player_Wins);
 }
 
 void Match_Quit::create() {
@@ -231,6 +234,7 @@ void Match_Quit::act() {
     auto& g = values();
     if (g.shell.DEMO == state::PlayMode::Career) {
         add(g.profile.Player_Lost, 1);
+        shell::Save_Parameters(world());
         world().goTo("III_MENU_PRINCIPAL");
     } else {
         world().goTo("H_START");

@@ -69,7 +69,7 @@ class MATCH_Return_MenuMatch_Vict final : public ResultButton {
     void settle() override;
 };
 
-// Leaves the match at once; in career it counts a loss.
+// Leaves the match at once; in career it counts a loss and saves it.
 class Match_Quit final : public shell::PictureButton {
   public:
     static constexpr const char* kKind = "Match_Quit";

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "art/book.h"
+#include "runtime/file_text.h"
 #include "runtime/null_canvas.h"
 #include "runtime/world.h"
+#include "shell/profile.h"
 #include "support/harness.h"
 
 using state::code;
@@ -242,6 +245,67 @@ TEST(ChallengeResults, QuickPlayCountsAndPaysNothing) {
     }
 }
 
+// The profile as the save file holds it; nothing when there is no save file.
+std::optional<state::GameValues> saved(Harness& h) {
+    const std::optional<std::string> text = runtime::readFileText(shell::saveFilePath(h.world()));
+    if (!text) return std::nullopt;
+    state::GameValues g;
+    if (!shell::loadProfileText(g, *text)) return std::nullopt;
+    return g;
+}
+
+// A career result, the reward of a first win included, is in the save file as soon as it is
+// settled, so closing the game on the next screen loses nothing; quick play, whose values in
+// memory are not the career's, saves nothing.
+TEST(ChallengeResults, ACareerResultIsSavedAtOnceAndQuickPlayNeverSaves) {
+    enum class End { FirstWin, RepeatWin, Loss, Quit };
+    struct Case {
+        const char* what;
+        int demo;
+        End end;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {"career first win", 0, End::FirstWin, "VI_MENU_MATCH"},
+        {"career repeat win", 0, End::RepeatWin, "VI_MENU_MATCH"},
+        {"career loss", 0, End::Loss, "VI_MENU_MATCH"},
+        {"career quit", 0, End::Quit, "III_MENU_PRINCIPAL"},
+        {"quick win", 1, End::FirstWin, "VI_MENU_MATCH_DEMO"},
+        {"quick loss", 1, End::Loss, "VI_MENU_MATCH_DEMO"},
+        {"quick quit", 1, End::Quit, "H_START"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h("en", "H_START");
+        auto& g = h.values();
+        setProfile(g);
+        g.profile.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
+        g.profile.TAB_LOCK[state::Lock_Row_Challenge][5] = c.end == End::RepeatWin ? 1 : 0;
+        openMatch(h, c.demo, 5);
+        if (c.end == End::Quit) {
+            h.tap(kQuitAt.x, kQuitAt.y);
+        } else {
+            endGame(h, c.end != End::Loss);
+            h.tap(kButtonAt.x, kButtonAt.y);
+            h.frames(38);
+            EXPECT_EQ(saved(h), std::nullopt) << "nothing is settled before the wait ends";
+            h.frames(1);
+        }
+        EXPECT_EQ(h.screen(), c.screen);
+        const std::optional<state::GameValues> file = saved(h);
+        if (c.demo == 1) {
+            EXPECT_EQ(file, std::nullopt);
+            continue;
+        }
+        if (!file) {
+            ADD_FAILURE() << "no save file";
+            continue;
+        }
+        EXPECT_EQ(profileOf(*file), profileOf(g));
+        EXPECT_EQ(file->profile.TAB_LOCK, g.profile.TAB_LOCK);
+    }
+}
+
 // However many fingers land on the button, at once or during its wait, the match is
 // settled once, 40 frames after the last press.
 TEST(ChallengeResults, AResultButtonPaysOnceUnderManyTouches) {
@@ -373,7 +437,9 @@ TEST(ChallengeResults, ASettledButtonTakesNoMorePresses) {
     runtime::RecordingSound sound;
     runtime::NullCanvas canvas;
     state::GameValues values;
+    testing_support::TempFolder folder;
     runtime::Services services;
+    services.storageFolder = folder.path();
     services.sound = &sound;
     services.rng = &rng;
     services.input = &input;

@@ -308,7 +308,10 @@ TEST(DrillResults, EachDrillPlacesItsWinTexts) {
         r.start(*c.spec, c.level, state::PlayMode::Career);
         r.end(20);
         const std::vector<Text> texts = r.texts();
-        ASSERT_EQ(texts.size(), 7u);
+        if (texts.size() != 7u) {
+            ADD_FAILURE() << texts.size() << " lines";
+            continue;
+        }
         EXPECT_EQ(texts[0], (Text{"20 / 21  Great !", c.scoreX, 95, C}));
         EXPECT_EQ(texts[2], (Text{c.skillLine, 374, 185, L}));
         EXPECT_EQ(texts[6], (Text{" Press to Continue", 374, c.pressY, L}));
