@@ -440,4 +440,20 @@ TEST(DrillResults, AnEndButtonActsOnceHoweverItIsTouched) {
     }
 }
 
+// The end button's panel never reaches into the restart square at the top right, so a finger
+// on it cannot also restart the drill.
+TEST(DrillResults, ThePanelKeepsClearOfTheRestartSquare) {
+    for (const bool won : {true, false}) {
+        DrillResult r;
+        r.start(drills::kServeDrill, 0, state::PlayMode::Career);
+        r.end(won ? 20 : 1);
+        const runtime::Object* button =
+            r.h.world().find(won ? drills::kServeDrill.winButton : drills::TRAIN_Lost::kKind);
+        ASSERT_NE(button, nullptr);
+        const runtime::Box box = button->box();
+        EXPECT_EQ(box.angle, 0);
+        EXPECT_LT(box.center.x + box.half.x, 840 - 128);
+    }
+}
+
 }  // namespace
