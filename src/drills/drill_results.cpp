@@ -1,0 +1,172 @@
+#include "drills/drill_results.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "drills/drill_rewards.h"
+#include "shell/profile.h"
+#include "state/game_values.h"
+
+namespace drills {
+
+namespace {
+
+constexpr runtime::Color kGreen{0, 255, 0, 255};
+constexpr const char* kFont = "font8";
+// Above the court and its players; the texts above their button.
+constexpr double kButtonDepth = -900;
+constexpr double kTextDepth = -950;
+
+// Where the score line of a won drill is centred, by Drill_Kind.
+constexpr std::array<double, kDrillKinds> kScoreLineX{417, 504, 504, 504};
+// The top of the career win's " Press to Continue", by Drill_Kind and Drill_Level.
+constexpr std::array<std::array<double, kDrillLevels>, kDrillKinds> kCareerPressY{{
+    {385, 385, 385, 385},
+    {385, 385, 385, 385},
+    {385, 385, 385, 385},
+    {345, 385, 385, 385},
+}};
+constexpr double kMiddleX = 504;
+constexpr double kRewardX = 374;
+constexpr runtime::Vec2 kQuickPressAt{474, 345};
+constexpr const char* kPress = " Press to Continue";
+
+struct RewardLine {
+    int state::Drill_Bonus::*amount;
+    std::string_view words;  // empty: the drill's own skill line
+    double y;
+};
+constexpr std::array<RewardLine, 4> kRewardLines{{
+    {&state::Drill_Bonus::Skill, "", 185},
+    {&state::Drill_Bonus::Speed, " Speed XP", 225},
+    {&state::Drill_Bonus::Stamina, " Stamina XP", 265},
+    {&state::Drill_Bonus::XP, " EXP", 305},
+}};
+
+void say(runtime::Canvas& canvas, double x, double y, const std::string& words,
+         runtime::Align align) {
+    runtime::TextStyle style;
+    style.font = kFont;
+    style.color = kGreen;
+    style.align = align;
+    canvas.text(x, y, words, style);
+}
+
+std::string score(const state::GameValues& g) {
+    return std::to_string(g.practice.i_In) + " / " + std::to_string(g.match.PointsMAX);
+}
+
+void drawWinScore(runtime::Canvas& canvas, const DrillSpec& spec, const state::GameValues& g) {
+    say(canvas, kScoreLineX[static_cast<std::size_t>(spec.kind)], 95, score(g) + "  Great !",
+        runtime::Align::Center);
+}
+
+void drawCareerWin(runtime::Canvas& canvas, const DrillSpec& spec, const state::GameValues& g) {
+    drawWinScore(canvas, spec, g);
+    say(canvas, kMiddleX, 145, "You win many XP points :", runtime::Align::Center);
+    const int level = g.practice.NB_LEVEL;
+    const state::Drill_Bonus reward = fixedReward(g, spec.kind, level);
+    for (const RewardLine& line : kRewardLines) {
+        const std::string_view words = line.words.empty() ? spec.skillLine : line.words;
+        say(canvas, kRewardX, line.y, std::to_string(reward.*line.amount) + std::string(words),
+            runtime::Align::Left);
+    }
+    const bool knownLevel = level >= 0 && level < kDrillLevels;
+    const double pressY = kCareerPressY[static_cast<std::size_t>(spec.kind)]
+                                       [knownLevel ? static_cast<std::size_t>(level) : 0];
+    say(canvas, kRewardX, pressY, kPress, runtime::Align::Left);
+}
+
+void drawLost(runtime::Canvas& canvas, const state::GameValues& g) {
+    say(canvas, kMiddleX, 200, score(g), runtime::Align::Center);
+    say(canvas, kMiddleX, 300, "You lose, Try Again !", runtime::Align::Center);
+}
+
+void drawQuickPress(runtime::Canvas& canvas) {
+    say(canvas, kQuickPressAt.x, kQuickPressAt.y, kPress, runtime::Align::Center);
+}
+
+void backToTraining(runtime::World& world, const state::GameValues& g) {
+    if (g.shell.DEMO == state::PlayMode::Career) {
+        world.goTo("V_MENU_TRAINING");
+    } else {
+        world.goTo("V_MENU_TRAINING_DEMO");
+    }
+}
+
+}  // namespace
+
+const DrillSpec* wonDrill(const runtime::World& world) {
+    for (const DrillSpec* spec : kDrills) {
+        if (world.exists(spec->winButton)) return spec;
+    }
+    return nullptr;
+}
+
+void GEST_BONUS::create() {
+    depth = kTextDepth;
+    fixDrillRewards(values());
+}
+
+void GEST_BONUS::draw(runtime::Canvas& canvas) const {
+    if (const DrillSpec* spec = wonDrill(world())) {
+        drawCareerWin(canvas, *spec, values());
+    } else if (world().exists(TRAIN_Lost::kKind)) {
+        drawLost(canvas, values());
+    }
+}
+
+void GEST_BONUS_DEMO::create() {
+    depth = kTextDepth;
+}
+
+void GEST_BONUS_DEMO::draw(runtime::Canvas& canvas) const {
+    if (const DrillSpec* spec = wonDrill(world())) {
+        drawWinScore(canvas, *spec, values());
+        drawQuickPress(canvas);
+    } else if (world().exists(TRAIN_Lost::kKind)) {
+        drawLost(canvas, values());
+        drawQuickPress(canvas);
+    }
+}
+
+void DrillEndButton::create() {
+    PictureButton::create();
+    depth = kButtonDepth;
+}
+
+void DrillEndButton::act() {
+    if (done_) return;
+    done_ = true;
+    finish();
+}
+
+void DrillWinButton::finish() {
+    auto& g = values();
+    // Only a career drill fixed a reward; quick play's zeroed skills must never be saved.
+    if (g.shell.DEMO == state::PlayMode::Career && world().exists(GEST_BONUS::kKind)) {
+        payDrillReward(g, spec_, g.practice.NB_LEVEL);
+        // Before the screen changes: closing the game on the menu must lose nothing.
+        shell::Save_Parameters(world());
+    }
+    backToTraining(world(), g);
+}
+
+void TRAIN_Lost::finish() {
+    backToTraining(world(), values());
+}
+
+void registerDrillResults(runtime::Catalog& catalog) {
+    catalog.addKind<GEST_BONUS>();
+    catalog.addKind<GEST_BONUS_DEMO>();
+    catalog.addKind<TRAIN_Lost>();
+    for (const DrillSpec* spec : kDrills) {
+        catalog.addKind(std::string(spec->winButton),
+                        [spec] { return std::make_unique<DrillWinButton>(*spec); });
+    }
+}
+
+}  // namespace drills
