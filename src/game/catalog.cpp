@@ -13,6 +13,7 @@
 #include "shell/player_creation.h"
 #include "shell/start_menu.h"
 #include "shell/touch_controls.h"
+#include "tournament/tournament.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void registerEverything(runtime::Catalog& catalog, runtime::Assets& assets) {
     drills::registerDrills(catalog);
     challenge::registerChallenge(catalog);
     play::registerMatch(catalog);
+    tournament::registerTournament(catalog);
 }
 
 }  // namespace game

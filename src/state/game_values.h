@@ -20,6 +20,7 @@
 #include "state/values/shell_screens.h"
 #include "state/values/shell_values.h"
 #include "state/values/shuttle_feedback.h"
+#include "state/values/tournament.h"
 #include "state/values/user_player.h"
 
 namespace state {
@@ -71,6 +72,9 @@ struct GameValues {
     Timing timing;
     // Owner: challenge (set-up screens, opponent tables, results).
     ChallengeTables challenge;
+    // Owner: tournament (selection screens, roster and draw, bracket run, trophy). The
+    // tournament's confirm buttons write the user's entrant values.
+    Tournament tournament;
     // Owner: shell (player creation).
     PlayerCreation creation;
     // Owner: shell (the player card; the set-up screens' skill bars write the percentages).
@@ -100,6 +104,7 @@ struct GameValues {
         f(&GameValues::shadow);
         f(&GameValues::timing);
         f(&GameValues::challenge);
+        f(&GameValues::tournament);
         f(&GameValues::creation);
         f(&GameValues::card);
         f(&GameValues::help);

@@ -18,7 +18,7 @@ namespace {
 
 // Pinned from the game's behaviour; renew only on purpose (see the top of the file).
 constexpr int kPinnedFrames = 7350;
-constexpr std::uint64_t kPinnedHash = 0xd361df1cd4335a7dull;
+constexpr std::uint64_t kPinnedHash = 0xb83a5246f2aeadc7ull;
 constexpr int kPinnedLine = __LINE__ - 2;
 
 constexpr std::uint64_t kSeed = 7;

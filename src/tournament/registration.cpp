@@ -1,0 +1,7 @@
+#include "tournament/tournament.h"
+
+namespace tournament {
+
+void registerTournament(runtime::Catalog&) {}
+
+}  // namespace tournament
