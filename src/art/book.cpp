@@ -14,6 +14,7 @@
 #include "art/pictures_player.h"
 #include "art/pictures_shuttle.h"
 #include "art/pictures_start.h"
+#include "art/pictures_training.h"
 #include "art/sounds.h"
 #include "art/stroke_sounds.h"
 
@@ -36,6 +37,7 @@ void registerAll(runtime::Assets& assets) {
     addOpponentPictures(assets);
     addChallengePictures(assets);
     addMatchPictures(assets);
+    addTrainingPictures(assets);
 }
 
 }  // namespace art

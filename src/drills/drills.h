@@ -4,7 +4,8 @@
 
 namespace drills {
 
-// The drills' own kinds: the three feeders and the serve drill's line judge.
+// The drills' own kinds and screens: the three feeders, the serve drill's line judge and
+// the training menus.
 void registerDrills(runtime::Catalog& catalog);
 
 }  // namespace drills

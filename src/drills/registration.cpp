@@ -4,6 +4,7 @@
 #include "drills/drills.h"
 #include "drills/feeder.h"
 #include "drills/serve_judge.h"
+#include "drills/training_menus.h"
 
 namespace drills {
 
@@ -13,6 +14,7 @@ void registerDrills(runtime::Catalog& catalog) {
                         [table] { return std::make_unique<Feeder>(*table); });
     }
     catalog.addKind<FAULT_Train_Serve>();
+    registerTrainingMenus(catalog);
 }
 
 }  // namespace drills
