@@ -15,6 +15,7 @@
 #include "art/pictures_player.h"
 #include "art/pictures_shuttle.h"
 #include "art/pictures_start.h"
+#include "art/pictures_training.h"
 #include "art/sounds.h"
 #include "art/stroke_sounds.h"
 
@@ -38,6 +39,7 @@ void registerAll(runtime::Assets& assets) {
     addChallengePictures(assets);
     addMatchPictures(assets);
     addDrillResultPictures(assets);
+    addTrainingPictures(assets);
 }
 
 }  // namespace art

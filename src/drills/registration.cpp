@@ -5,6 +5,7 @@
 #include "drills/drills.h"
 #include "drills/feeder.h"
 #include "drills/serve_judge.h"
+#include "drills/training_menus.h"
 
 namespace drills {
 
@@ -15,6 +16,7 @@ void registerDrills(runtime::Catalog& catalog) {
     }
     catalog.addKind<FAULT_Train_Serve>();
     registerDrillResults(catalog);
+    registerTrainingMenus(catalog);
 }
 
 }  // namespace drills

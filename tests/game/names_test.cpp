@@ -21,9 +21,11 @@ namespace {
 
 // The screens and kinds of the training and the tournaments, which are not built yet.
 const std::set<std::string, std::less<>> kStillToBuild{
-    // training
-    "V_MENU_TRAINING",
-    "V_MENU_TRAINING_DEMO",
+    // training: the drill screens the menus open
+    "PRACTICE_CLEAR",
+    "PRACTICE_DROP",
+    "PRACTICE_DRIVE",
+    "PRACTICE_SERVE",
     "SL",
     // tournaments
     "VII_MENU_TOURNOI",

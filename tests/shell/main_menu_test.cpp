@@ -168,11 +168,9 @@ TEST(MainMenu, ButtonsOfScreensNotBuiltYetSoundAndStay) {
         const char* menu;
         const char* button;
     };
-    // Training and the tournaments are not built yet, on either menu.
+    // The tournaments are not built yet, on either menu.
     const Press presses[] = {
-        {"III_MENU_PRINCIPAL", "MENU_Princip_Train"},
         {"III_MENU_PRINCIPAL", "MENU_Princip_Tour"},
-        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo"},
         {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo"},
     };
     for (const Press& p : presses) {
@@ -192,16 +190,19 @@ TEST(MainMenu, ButtonsOfScreensNotBuiltYetSoundAndStay) {
 // The built ones sound as they leave.
 TEST(MainMenu, ButtonsOfBuiltScreensSoundAndOpenThem) {
     struct Press {
+        const char* menu;
         const char* button;
         const char* opens;
     };
     const Press presses[] = {
-        {"MENU_Princip_Match", "VI_MENU_MATCH"},
-        {"PRINCIPAL_HELP", "VIII_HELP"},
+        {"III_MENU_PRINCIPAL", "MENU_Princip_Match", "VI_MENU_MATCH"},
+        {"III_MENU_PRINCIPAL", "PRINCIPAL_HELP", "VIII_HELP"},
+        {"III_MENU_PRINCIPAL", "MENU_Princip_Train", "V_MENU_TRAINING"},
+        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo", "V_MENU_TRAINING_DEMO"},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.button);
-        Harness h("en", "III_MENU_PRINCIPAL");
+        Harness h("en", p.menu);
         h.frames(1);
         const runtime::Object* b = h.world().find(p.button);
         ASSERT_NE(b, nullptr);
