@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -87,8 +88,8 @@ class DrillResult {
         auto& g = h.values();
         g.practice.i_In = onTarget;
         const bool won = onTarget * 2 > g.match.PointsMAX;
-        h.world().create(won ? spec_->winButton : drills::TRAIN_Lost::kKind, kButtonAt.x,
-                         kButtonAt.y);
+        button_ = won ? spec_->winButton : drills::TRAIN_Lost::kKind;
+        h.world().create(button_, kButtonAt.x, kButtonAt.y);
         h.frames(1);
     }
 
@@ -100,18 +101,28 @@ class DrillResult {
 
     // Times a screen was asked for: heard while it is still to be built, entered once it is.
     int asked(std::string_view screen) {
-        int n = h.screen() == screen ? 1 : 0;
+        int n = 0;
         for (const std::string& name : heard) n += name == screen ? 1 : 0;
-        return n;
+        int entries = 0;
+        for (const std::string& name : entered) entries += name == screen ? 1 : 0;
+        // Touches made by hand enter at most once: the screen now shown.
+        return n + std::max(entries, h.screen() == screen ? 1 : 0);
     }
 
-    void pressButton() { h.tap(kButtonAt.x, kButtonAt.y); }
+    // A press that takes the button away has entered the screen now shown.
+    void pressButton() {
+        const bool standing = h.world().exists(button_);
+        h.tap(kButtonAt.x, kButtonAt.y);
+        if (standing && !h.world().exists(button_)) entered.push_back(h.screen());
+    }
 
     Harness h;
     std::vector<std::string> heard;
+    std::vector<std::string> entered;
 
   private:
     const DrillSpec* spec_ = &drills::kClearDrill;
+    std::string_view button_;
 };
 
 struct Profile {
