@@ -52,6 +52,8 @@ void DrillController::create() {
     v.match.serviceover = state::ServiceOver::None;
     v.rally.st1 = 0;
     v.rally.fanion = 0;
+    // An out call left by an earlier screen would sound over every shuttle of the drill.
+    v.match.faute = 0;
     if (spec_.kind == DrillKind::Clear) v.userFatigue.speedPenalty = 0;
     if (spec_.kind == DrillKind::Serve) v.practice.loterie_Serve = world().rng().range(0, 1);
 
