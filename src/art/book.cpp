@@ -7,6 +7,7 @@
 #include "art/pictures_controls.h"
 #include "art/pictures_creation.h"
 #include "art/pictures_drill_results.h"
+#include "art/pictures_drills.h"
 #include "art/pictures_feedback.h"
 #include "art/pictures_flags.h"
 #include "art/pictures_help.h"
@@ -40,6 +41,7 @@ void registerAll(runtime::Assets& assets) {
     addMatchPictures(assets);
     addDrillResultPictures(assets);
     addTrainingPictures(assets);
+    addDrillPictures(assets);
 }
 
 }  // namespace art

@@ -4,8 +4,9 @@
 
 namespace drills {
 
-// The drills' own kinds and screens: the training menus, the three feeders, the serve
-// drill's line judge, the result overlays and the end buttons.
+// The drills' own kinds and screens: the training menus, the four drill screens and what
+// stands on them (the feeders, the serve drill's line judge, the start spot, the targets),
+// the result overlays and the end buttons.
 void registerDrills(runtime::Catalog& catalog);
 
 }  // namespace drills

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "drills/drill_results.h"
+#include "drills/drill_screens.h"
 #include "drills/drills.h"
 #include "drills/feeder.h"
 #include "drills/serve_judge.h"
@@ -17,6 +18,7 @@ void registerDrills(runtime::Catalog& catalog) {
     catalog.addKind<FAULT_Train_Serve>();
     registerDrillResults(catalog);
     registerTrainingMenus(catalog);
+    registerDrillScreens(catalog);
 }
 
 }  // namespace drills

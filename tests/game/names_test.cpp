@@ -21,12 +21,6 @@ namespace {
 
 // The screens and kinds of the training and the tournaments, which are not built yet.
 const std::set<std::string, std::less<>> kStillToBuild{
-    // training: the drill screens the menus open
-    "PRACTICE_CLEAR",
-    "PRACTICE_DROP",
-    "PRACTICE_DRIVE",
-    "PRACTICE_SERVE",
-    "SL",
     // tournaments
     "VII_MENU_TOURNOI",
     "VII_MENU_TOURNOI_DEMO",

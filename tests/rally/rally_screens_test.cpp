@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "game/session.h"
+#include "rally/feedback/aim_cross.h"
+#include "rally/feedback/timing_bar.h"
+#include "rally/feedback/timing_coordination.h"
 #include "rally/opponent/adv.h"
 #include "rally/player/jo.h"
+#include "rally/player/jo_companions.h"
 #include "rally/player/reach.h"
 #include "rally/player/stamina.h"
+#include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/line_judge.h"
+#include "rally/shuttle/shadow.h"
 #include "shell/input_record.h"
 #include "shell/touch_manager.h"
 #include "state/rally_host.h"
@@ -85,8 +91,50 @@ TEST(RallyScreens, EveryScreenWithAPlayerLaysItsObjectsInTheWorkingOrder) {
         expectBefore(order, rally::ADV::kKind, rally::Stamina_ADV::kKind, screen);
         EXPECT_GE(order.of(rally::JO_Stamina::kKind), 0) << screen;
     }
-    // Both match screens and both help screens.
-    EXPECT_GE(hosts, 4);
+    // Both match screens, both help screens and the four drills.
+    EXPECT_GE(hosts, 8);
+}
+
+struct DrillScreen {
+    const char* screen;
+    const char* feeder;         // null: the serve drill's judge stands instead
+    const char* meetingMarker;  // null: nothing is fed
+};
+
+constexpr DrillScreen kDrillScreens[] = {
+    {"PRACTICE_CLEAR", "LANCEUR_CLEAR", "Viseur_Central_T_Clear"},
+    {"PRACTICE_DROP", "LANCEUR_DROP", "Viseur_Central_T_Drop"},
+    {"PRACTICE_DRIVE", "LANCEUR_DRIVE", "Viseur_Central_T_Drive"},
+    {"PRACTICE_SERVE", nullptr, nullptr},
+};
+
+TEST(RallyScreens, ADrillHoldsItsRallyWithOneLandingMarkerAndItsFeedbackAfterItsFeeder) {
+    for (const DrillScreen& d : kDrillScreens) {
+        game::SessionOptions options;
+        options.firstScreen = d.screen;
+        game::Session session(options);
+        runtime::World& world = session.world();
+        const Order order(world);
+        EXPECT_EQ(world.count(rally::CO::kKind), 1) << d.screen;
+        for (const char* kind :
+             {rally::Hitbox_Circle::kKind, rally::CF::kKind, rally::Ombre::kKind,
+              rally::JO_Stamina::kKind, rally::OmbreJO::kKind, "Practice_Quit"}) {
+            EXPECT_EQ(world.count(kind), 1) << kind << " on " << d.screen;
+        }
+        expectBefore(order, rally::JO::kKind, rally::Hitbox_Circle::kKind, d.screen);
+        for (const char* feedback : {rally::CoordinationJOVO::kKind, rally::Timing_Bar::kKind,
+                                     rally::Timing_Bar_Leg::kKind}) {
+            EXPECT_EQ(world.count(feedback), d.meetingMarker != nullptr ? 1 : 0)
+                << feedback << " on " << d.screen;
+        }
+        if (d.feeder == nullptr) {
+            EXPECT_TRUE(world.exists("FAULT_Train_Serve")) << d.screen;
+            continue;
+        }
+        // The marker reads its feeder's place; a feeder finds the screen's landing marker.
+        expectBefore(order, d.feeder, d.meetingMarker, d.screen);
+        EXPECT_EQ(world.count(d.meetingMarker), 1) << d.screen;
+    }
 }
 
 }  // namespace
