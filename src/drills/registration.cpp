@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "drills/drill_screens.h"
 #include "drills/drills.h"
 #include "drills/feeder.h"
 #include "drills/serve_judge.h"
@@ -13,6 +14,7 @@ void registerDrills(runtime::Catalog& catalog) {
                         [table] { return std::make_unique<Feeder>(*table); });
     }
     catalog.addKind<FAULT_Train_Serve>();
+    registerDrillScreens(catalog);
 }
 
 }  // namespace drills

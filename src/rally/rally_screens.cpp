@@ -8,9 +8,11 @@
 #include "rally/feedback/timing_coordination.h"
 #include "rally/feedback/timing_markers.h"
 #include "rally/opponent/adv.h"
+#include "rally/player/jo.h"
 #include "rally/player/jo_companions.h"
 #include "rally/player/reach.h"
 #include "rally/player/stamina.h"
+#include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/line_judge.h"
 #include "rally/shuttle/shadow.h"
 
@@ -56,6 +58,25 @@ runtime::Screen helpScreen(HostParts parts, runtime::Vec2 crossAt) {
     screen.objects.push_back({JO_Stamina::kKind, 0, 0});
     screen.objects.push_back({OmbreJO::kKind, 0, 0});
     screen.objects.push_back({CF::kKind, crossAt.x, crossAt.y});
+    return screen;
+}
+
+runtime::Screen drillScreen(HostParts parts, const DrillRally& rally) {
+    std::vector<runtime::Placement> first;
+    if (rally.holdsMarker) first.push_back({CO::kKind, 0, 0});
+    runtime::Screen screen = hosted(std::move(parts), std::move(first));
+    for (const char* kind :
+         {JO_Stamina::kKind, OmbreJO::kKind, Hitbox_Circle::kKind, Ombre::kKind}) {
+        screen.objects.push_back({kind, 0, 0});
+    }
+    screen.objects.push_back({CF::kKind, kFarCourt.x, kFarCourt.y});
+    if (!rally.meetingMarker.empty()) {
+        screen.objects.push_back({rally.meetingMarker, 0, 0});
+        for (const char* kind :
+             {CoordinationJOVO::kKind, Timing_Bar::kKind, Timing_Bar_Leg::kKind}) {
+            screen.objects.push_back({kind, 0, 0});
+        }
+    }
     return screen;
 }
 

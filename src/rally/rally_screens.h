@@ -27,4 +27,18 @@ runtime::Screen matchScreen(HostParts parts);
 // (which reads the skills the controller has set), its shadow and the aim cross.
 runtime::Screen helpScreen(HostParts parts, runtime::Vec2 crossAt);
 
+// What a drill's rally holds beyond the host's objects: a landing marker of the screen's
+// own where no feeder makes one, and the meeting marker of the fed shuttles (empty where
+// none is fed).
+struct DrillRally {
+    bool holdsMarker = false;
+    std::string meetingMarker;
+};
+
+// A drill: the screen's landing marker first, so that a feeder made later finds it; the
+// host's objects; then the player's stamina keeper, its shadow, its reach test, the aim
+// cross and the shuttle's shadow, and, where shuttles are fed, the meeting marker (after
+// the feeder whose place it reads) with the timing feedback.
+runtime::Screen drillScreen(HostParts parts, const DrillRally& rally);
+
 }  // namespace rally

@@ -24,7 +24,13 @@ const std::set<std::string, std::less<>> kStillToBuild{
     // training
     "V_MENU_TRAINING",
     "V_MENU_TRAINING_DEMO",
-    "SL",
+    "GEST_BONUS",
+    "GEST_BONUS_DEMO",
+    "TRAIN_Lost",
+    "TRAIN_C_Win",
+    "TRAIN_D_Win",
+    "TRAIN_S_Win",
+    "TRAIN_SE_Win",
     // tournaments
     "VII_MENU_TOURNOI",
     "VII_MENU_TOURNOI_DEMO",

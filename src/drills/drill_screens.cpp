@@ -1,0 +1,60 @@
+#include "drills/drill_screens.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "drills/drill_controller.h"
+#include "drills/drill_pieces.h"
+#include "drills/serve_judge.h"
+#include "drills/start_spot.h"
+#include "drills/target_kinds.h"
+#include "rally/rally.h"
+#include "shell/touch_controls.h"
+
+namespace drills {
+
+namespace {
+
+runtime::Screen drillScreen(const DrillSpec& spec) {
+    rally::HostParts parts;
+    parts.name = std::string(spec.screen);
+    parts.backdrop = {{Practice_Floor::kKind, 0, 0}};
+    parts.controller = {std::string(spec.controller), 0, 0};
+    if (spec.feeder.empty()) {
+        parts.buttons.push_back({FAULT_Train_Serve::kKind, 0, 0});
+    } else {
+        parts.buttons.push_back({std::string(spec.feeder), kFeederAt.x, kFeederAt.y});
+    }
+    parts.buttons.push_back({Practice_Quit::kKind, kPracticeQuitAt.x, kPracticeQuitAt.y});
+    shell::addTouchControls(parts.touchControls, spec.strokes);
+    rally::DrillRally rally;
+    // The drop and drive feeders make their own landing marker; the clear drill's and the
+    // serve drill's stand on the screen.
+    rally.holdsMarker = spec.kind == DrillKind::Clear || spec.kind == DrillKind::Serve;
+    rally.meetingMarker = std::string(spec.meetingMarker);
+    return rally::drillScreen(std::move(parts), rally);
+}
+
+}  // namespace
+
+void registerDrillScreens(runtime::Catalog& catalog) {
+    catalog.addKind<GESTION_PRACTICE_CLEAR>();
+    catalog.addKind<GESTION_PRACTICE_DROP>();
+    catalog.addKind<GESTION_PRACTICE_DRIVE>();
+    catalog.addKind<GESTION_PRACTICE_SERVE>();
+    catalog.addKind<SL>();
+    catalog.addKind<Practice_Quit>();
+    catalog.addKind<Practice_Floor>();
+    for (const TargetLook& look : kTargetLooks) {
+        catalog.addKind(std::string(look.kind),
+                        [&look] { return std::make_unique<PracticeTarget>(look); });
+    }
+    for (const DrillSpec* spec : kDrills) {
+        const std::string panel(spec->introPanel);
+        catalog.addKind(panel, [panel] { return std::make_unique<IntroPanel>(panel); });
+        catalog.addScreen(drillScreen(*spec));
+    }
+}
+
+}  // namespace drills
