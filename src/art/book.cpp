@@ -6,6 +6,7 @@
 #include "art/pictures_challenge.h"
 #include "art/pictures_controls.h"
 #include "art/pictures_creation.h"
+#include "art/pictures_drills.h"
 #include "art/pictures_feedback.h"
 #include "art/pictures_flags.h"
 #include "art/pictures_help.h"
@@ -36,6 +37,7 @@ void registerAll(runtime::Assets& assets) {
     addOpponentPictures(assets);
     addChallengePictures(assets);
     addMatchPictures(assets);
+    addDrillPictures(assets);
 }
 
 }  // namespace art
