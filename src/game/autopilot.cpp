@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/autopilot_aim.h"
+#include "game/autopilot_drill.h"
 #include "game/autopilot_forecast.h"
 #include "rally/player/reach.h"
 #include "rally/player/stamina.h"
@@ -40,6 +41,8 @@ constexpr int kLeadRunning = 4;
 constexpr int kAimAfterRelease = 2;
 // After tapping DROP to change stance, before holding the serve key.
 constexpr int kStanceTapPause = 3;
+// Frames a running player takes to start and to stop, over its way at top speed.
+constexpr int kSettle = 12;
 // A mistimed swing goes this many frames before the shuttle can be met.
 constexpr int kEarlySwing = 20;
 
@@ -155,11 +158,19 @@ KeySet Autopilot::decide(runtime::World& world, const rally::JO& jo) {
         return chase(world, jo, *incoming);
     }
     KeySet keys;
-    if (v.match.serviceover == state::ServiceOver::None && isFree(state)) steer(keys, jo, kHome);
+    if (!isFree(state)) return keys;
+    if (onDrill(world)) {
+        // Between shuttles: onto the start spot to ask for the next; none stands once the
+        // drill has ended.
+        if (const auto step = startSpotStep(world, jo)) steer(keys, jo, *step);
+        return keys;
+    }
+    if (v.match.serviceover == state::ServiceOver::None) steer(keys, jo, kHome);
     return keys;
 }
 
-void Autopilot::planServe(const state::GameValues& v, double playerX) {
+void Autopilot::planServe(const runtime::World& world, double playerX) {
+    const auto& v = world.values<state::GameValues>();
     serve_.planned = true;
     serve_.wait = rng_.range(12, 40);
     serve_.changeStance = rng_.real(0, 1) < style_.stanceChance;
@@ -167,12 +178,13 @@ void Autopilot::planServe(const state::GameValues& v, double playerX) {
     const Band across = playerX > v.court.XM ? kServeRightBox : kServeLeftBox;
     serve_.aim.x = within(rng_, across);
     serve_.aim.y = within(rng_, kServeDepths[static_cast<std::size_t>(rng_.range(0, 2))]);
+    if (const auto target = practiceTarget(world)) serve_.aim = *target;
 }
 
 KeySet Autopilot::serve(runtime::World& world, const rally::JO& jo) {
     const auto& v = world.values<state::GameValues>();
     if (jo.state != rally::JoState::WaitServe) return {};  // changing stance
-    if (!serve_.planned) planServe(v, jo.x);
+    if (!serve_.planned) planServe(world, jo.x);
     if (serve_.wait > 0) {
         --serve_.wait;
         return {};
@@ -253,6 +265,14 @@ void Autopilot::planReturn(runtime::World& world, const rally::JO& jo,
         }
     }
 
+    if (!p.smash && co != nullptr && onDrill(world)) {
+        if (const auto target = practiceTarget(world)) {
+            p.spot = meetingSpot(world, jo, incoming, *co,
+                                 aimFramesTo(strokeAim(p.stroke), target->y, v))
+                         .value_or(p.spot);
+        }
+    }
+
     p.aim.x = within(rng_, kAimAcross);
     switch (p.stroke) {
         case PilotKey::Drop:
@@ -265,7 +285,36 @@ void Autopilot::planReturn(runtime::World& world, const rally::JO& jo,
             p.aim.y = within(rng_, kClearDepth);
             break;
     }
-    p.aimFrames = std::max(0, aimFramesTo(strokeAim(p.stroke), p.aim.y, v) - kAimAfterRelease);
+    const rally::AimKind kind = strokeAim(p.stroke);
+    const auto target = practiceTarget(world);
+    if (target) p.aim = *target;
+    p.aimFrames = std::max(0, aimFramesTo(kind, p.aim.y, v) - kAimAfterRelease);
+    if (target) {
+        // The cross starts over the player: a target off to the side takes its frames too.
+        const double side = std::abs(p.aim.x - p.spot.x) / std::max(1.0, aimSideStep(kind, v));
+        p.aimFrames = std::max(p.aimFrames, static_cast<int>(std::ceil(side)));
+    }
+}
+
+std::optional<Vec2> Autopilot::meetingSpot(runtime::World& world, const rally::JO& jo,
+                                           const rally::Shuttle& incoming,
+                                           const runtime::Object& co, int aimFrames) const {
+    const double cte = world.values<state::GameValues>().shuttle.CTE;
+    const double speed = std::max(1.0, jo.maxSpeed);
+    const auto meetAt = [&](int spare) {
+        return forecast(incoming, co, cte, [&](const FlightPoint& f) {
+            if (!suitsClass(incoming.state, f.heightClass, false)) return false;
+            const Vec2 stand{f.at.x, f.at.y + rally::kReachOffset};
+            if (onHalf(stand).x != stand.x || onHalf(stand).y != stand.y) return false;
+            const double way = std::max(std::abs(stand.x - jo.x), std::abs(stand.y - jo.y));
+            return f.frames >= static_cast<int>(std::ceil(way / speed)) + kSettle + spare;
+        });
+    };
+    // Early enough to aim all the way, else at least to be there.
+    auto met = meetAt(aimFrames + kLeadStanding);
+    if (!met) met = meetAt(0);
+    if (!met) return std::nullopt;
+    return Vec2{met->at.x, met->at.y + rally::kReachOffset};
 }
 
 int Autopilot::framesToReach(runtime::World& world, const rally::Shuttle& incoming,

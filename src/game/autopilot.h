@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "game/autopilot_keys.h"
@@ -34,7 +35,9 @@ struct AutopilotTally {
 // the same path a person's keys take. It runs to where the incoming shuttle comes down,
 // holds a stroke key while the aim cross moves into the far court, lets go when the shuttle
 // is within reach at a height that suits the stroke, now and then misjudges one on
-// purpose, and serves when its serve is due. Its own generator makes a seeded run repeat.
+// purpose, and serves when its serve is due. In a drill it walks onto the start spot to ask
+// for each shuttle, and aims its returns and serves at the practice target in play. Its own
+// generator makes a seeded run repeat.
 class Autopilot {
   public:
     explicit Autopilot(std::uint64_t seed, AutopilotStyle style = {});
@@ -75,7 +78,13 @@ class Autopilot {
     KeySet chase(runtime::World& world, const rally::JO& jo, const rally::Shuttle& incoming);
     KeySet aimStroke(runtime::World& world, const rally::JO& jo, const rally::Shuttle& incoming);
     void planReturn(runtime::World& world, const rally::JO& jo, const rally::Shuttle& incoming);
-    void planServe(const state::GameValues& v, double playerX);
+    void planServe(const runtime::World& world, double playerX);
+    // In a drill, where every return must reach the target: the first place up the
+    // shuttle's flight where the player can stand in time to aim `aimFrames` and then meet
+    // it; none when the landing is the only place in reach.
+    std::optional<runtime::Vec2> meetingSpot(runtime::World& world, const rally::JO& jo,
+                                             const rally::Shuttle& incoming,
+                                             const runtime::Object& co, int aimFrames) const;
     // Frames until the shuttle comes within the reach of a player standing at `standing`,
     // at a height the planned stroke can take; -1 for never.
     int framesToReach(runtime::World& world, const rally::Shuttle& incoming,
