@@ -63,7 +63,7 @@ runtime::Screen helpScreen(HostParts parts, runtime::Vec2 crossAt) {
 
 runtime::Screen drillScreen(HostParts parts, const DrillRally& rally) {
     std::vector<runtime::Placement> first;
-    if (rally.holdsMarker) first.push_back({CO::kKind, 0, 0});
+    if (rally.holdsMarker) first.push_back({CO::kKind, kMarkerAtRest.x, kMarkerAtRest.y});
     runtime::Screen screen = hosted(std::move(parts), std::move(first));
     for (const char* kind :
          {JO_Stamina::kKind, OmbreJO::kKind, Hitbox_Circle::kKind, Ombre::kKind}) {

@@ -47,22 +47,32 @@ Ending playDrill(const drills::DrillSpec& spec, int level, state::PlayMode mode,
     return e;
 }
 
-TEST(DrillAutopilotFlow, EveryDrillAndLevelEndsWithItsLengthCounted) {
-    {
-        game::Session probe({});
-        if (probe.assets().picture("SL") == nullptr) {
-            GTEST_SKIP() << "the start spot has no picture yet: the player cannot touch it";
-        }
-    }
+std::string describe(const drills::DrillSpec& spec, int level, std::uint64_t seed) {
+    return std::string(spec.name) + " level " + std::to_string(level) + " seed " +
+           std::to_string(seed);
+}
+
+TEST(DrillAutopilotFlow, EveryQuickDrillAndLevelEndsWithItsLengthCounted) {
     for (const drills::DrillSpec* spec : drills::kDrills) {
         for (int level = 0; level < drills::kDrillLevels; ++level) {
             for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-                const std::string what = std::string(spec->name) + " level " +
-                                         std::to_string(level) + " seed " + std::to_string(seed);
+                const std::string what = describe(*spec, level, seed);
                 const Ending e = playDrill(*spec, level, state::PlayMode::QuickPlay, seed);
                 EXPECT_TRUE(e.ended) << what << ": no end after " << e.frames << " frames";
                 EXPECT_EQ(e.in + e.out, drills::kQuickShuttles) << what;
             }
+        }
+    }
+}
+
+TEST(DrillAutopilotFlow, EveryCareerDrillAndLevelEndsWithItsLengthCounted) {
+    for (const drills::DrillSpec* spec : drills::kDrills) {
+        for (int level = 0; level < drills::kDrillLevels; ++level) {
+            const std::uint64_t seed = 7 + static_cast<std::uint64_t>(level);
+            const std::string what = describe(*spec, level, seed);
+            const Ending e = playDrill(*spec, level, state::PlayMode::Career, seed);
+            EXPECT_TRUE(e.ended) << what << ": no end after " << e.frames << " frames";
+            EXPECT_EQ(e.in + e.out, drills::kCareerShuttles) << what;
         }
     }
 }

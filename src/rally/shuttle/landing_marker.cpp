@@ -24,7 +24,7 @@ void CO::step() {
 
 CO& landingMarker(runtime::World& world) {
     if (CO* marker = world.find<CO>()) return *marker;
-    return world.create<CO>(0, 0);
+    return world.create<CO>(kMarkerAtRest.x, kMarkerAtRest.y);
 }
 
 CO& moveLandingMarker(runtime::World& world, double x, double y) {

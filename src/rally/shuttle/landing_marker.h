@@ -20,7 +20,10 @@ class CO final : public state::GameObject {
     }
 };
 
-// The screen's marker, created at (0, 0) when there is none yet.
+// Where a marker waits, out of sight, until the first shot, feed or serve moves it.
+constexpr runtime::Vec2 kMarkerAtRest{420, -200};
+
+// The screen's marker, created at rest when there is none yet.
 CO& landingMarker(runtime::World& world);
 // Puts the screen's marker on (x, y), creating it when the screen has none.
 CO& moveLandingMarker(runtime::World& world, double x, double y);
