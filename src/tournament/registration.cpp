@@ -1,7 +1,10 @@
+#include "tournament/roster_kinds.h"
 #include "tournament/tournament.h"
 
 namespace tournament {
 
-void registerTournament(runtime::Catalog&) {}
+void registerTournament(runtime::Catalog& catalog) {
+    registerRosters(catalog);
+}
 
 }  // namespace tournament
