@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "challenge/reward_amounts.h"
 #include "shell/profile.h"
 #include "state/game_values.h"
 
@@ -19,9 +20,6 @@ constexpr double kTextDepth = -950;
 constexpr double kQuitDepth = -1000;
 
 enum class Result { Lost, FirstWin, RepeatWin, QuickWin };
-
-// Which amount of the reward a line shows in front of its words.
-enum class Amount { None, Clear, Drop, Drive, Serve, Speed, Stamina, XP };
 
 struct Line {
     Result result;
@@ -58,28 +56,6 @@ constexpr std::array<Line, 18> kLines{{
 }};
 // clang-format on
 
-int amountOf(const state::Bonus_Entry& b, Amount a) {
-    switch (a) {
-        case Amount::None:
-            return 0;
-        case Amount::Clear:
-            return b.Clear;
-        case Amount::Drop:
-            return b.Drop;
-        case Amount::Drive:
-            return b.Drive;
-        case Amount::Serve:
-            return b.Serve;
-        case Amount::Speed:
-            return b.Speed;
-        case Amount::Stamina:
-            return b.Stamina;
-        case Amount::XP:
-            return b.XP;
-    }
-    return 0;
-}
-
 void drawLines(runtime::Canvas& canvas, Result result, const state::Bonus_Entry& reward) {
     runtime::TextStyle style;
     style.font = "font8";
@@ -87,10 +63,7 @@ void drawLines(runtime::Canvas& canvas, Result result, const state::Bonus_Entry&
     for (const Line& line : kLines) {
         if (line.result != result) continue;
         style.align = line.align;
-        std::string words(line.words);
-        if (line.amount != Amount::None)
-            words = std::to_string(amountOf(reward, line.amount)) + words;
-        canvas.text(line.x, line.y, words, style);
+        canvas.text(line.x, line.y, withAmount(reward, line.amount, line.words), style);
     }
 }
 
@@ -102,12 +75,6 @@ const int* challengeFlag(const state::GameValues& g, int c) {
 }
 int* challengeFlag(state::GameValues& g, int c) {
     return const_cast<int*>(challengeFlag(std::as_const(g), c));
-}
-
-void add(int& to, int amount) {
-    const long long sum = static_cast<long long>(to) + amount;
-    to = sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                               : static_cast<int>(sum);
 }
 
 bool anySettled(const runtime::World& world) {
@@ -144,14 +111,20 @@ void fixRewards(state::GameValues& g) {
     }
 }
 
+void addCapped(int& to, int amount) {
+    const long long sum = static_cast<long long>(to) + amount;
+    to = sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                               : static_cast<int>(sum);
+}
+
 void payReward(state::GameValues& g, const state::Bonus_Entry& reward) {
-    add(g.profile.XP.Clear, reward.Clear);
-    add(g.profile.XP.Drop, reward.Drop);
-    add(g.profile.XP.Drive, reward.Drive);
-    add(g.profile.XP.Serve, reward.Serve);
-    add(g.profile.XP.Speed, reward.Speed);
-    add(g.profile.XP.Stamina, reward.Stamina);
-    add(g.profile.XP_General, reward.XP);
+    addCapped(g.profile.XP.Clear, reward.Clear);
+    addCapped(g.profile.XP.Drop, reward.Drop);
+    addCapped(g.profile.XP.Drive, reward.Drive);
+    addCapped(g.profile.XP.Serve, reward.Serve);
+    addCapped(g.profile.XP.Speed, reward.Speed);
+    addCapped(g.profile.XP.Stamina, reward.Stamina);
+    addCapped(g.profile.XP_General, reward.XP);
 }
 
 void GEST_BONUS_MATCH_CHALLENGE::create() {
@@ -194,7 +167,7 @@ void ResultButton::create() {
 
 void ResultButton::act() {
     // Every press starts the wait again; once settled, the screen is on its way out.
-    if (!settled_) timer[0] = kResultWait;
+    if (!settled_) timer[0] = wait_;
 }
 
 void ResultButton::onTimer(int t) {
@@ -210,7 +183,7 @@ void MATCH_Return_MenuMatch_Lost::settle() {
         world().goTo("VI_MENU_MATCH_DEMO");
         return;
     }
-    add(g.profile.Player_Lost, 1);
+    addCapped(g.profile.Player_Lost, 1);
     keepCareer(world());
     world().goTo("VI_MENU_MATCH");
 }
@@ -222,7 +195,7 @@ void MATCH_Return_MenuMatch_Vict::settle() {
         world().goTo("VI_MENU_MATCH_DEMO");
         return;
     }
-    add(g.profile.Player_Wins, 1);
+    addCapped(g.profile.Player_Wins, 1);
     // Only the career overlay fixed a reward to pay.
     int* flag = challengeFlag(g, g.shell.CPU_ADV);
     if (flag != nullptr && world().exists(GEST_BONUS_MATCH_CHALLENGE::kKind)) {
@@ -245,7 +218,7 @@ void Match_Quit::act() {
     left_ = true;
     auto& g = values();
     if (career(g)) {
-        add(g.profile.Player_Lost, 1);
+        addCapped(g.profile.Player_Lost, 1);
         keepCareer(world());
         world().goTo("III_MENU_PRINCIPAL");
     } else {

@@ -19,6 +19,11 @@ constexpr int kBonusSkill = 8;
 void fixRewards(state::GameValues& g);
 // Adds the reward to the profile; a huge value stops at the largest int.
 void payReward(state::GameValues& g, const state::Bonus_Entry& reward);
+// Adds to a count or an amount, stopping at the largest int.
+void addCapped(int& to, int amount);
+
+// The frames between a result button's last press and its effects.
+constexpr int kResultWait = 40;
 
 // The career result overlay: fixes the rewards when the match opens, then shows the result.
 class GEST_BONUS_MATCH_CHALLENGE final : public state::GameObject {
@@ -40,7 +45,8 @@ class GEST_BONUS_MATCH_CHALLENGE_DEMO final : public state::GameObject {
 // once (in career: counts, pays and saves); after that the button takes no press.
 class ResultButton : public shell::PictureButton {
   public:
-    ResultButton() : PictureButton("Bvert_XL", "Bvert_Press_XL", "") {}
+    explicit ResultButton(int wait = kResultWait)
+        : PictureButton("Bvert_XL", "Bvert_Press_XL", ""), wait_(wait) {}
     void create() override;
     void onTimer(int timer) override;
     bool settled() const { return settled_; }
@@ -50,6 +56,7 @@ class ResultButton : public shell::PictureButton {
     virtual void settle() = 0;
 
   private:
+    int wait_;
     bool settled_ = false;
 };
 
@@ -93,9 +100,6 @@ class Return_Match final : public shell::PictureButton {
   protected:
     void act() override;
 };
-
-// The frames between a result button's last press and its effects.
-constexpr int kResultWait = 40;
 
 void registerResults(runtime::Catalog& catalog);
 

@@ -1,10 +1,12 @@
 #include "tournament/roster_kinds.h"
 #include "tournament/tournament.h"
+#include "tournament/trophy_button.h"
 
 namespace tournament {
 
 void registerTournament(runtime::Catalog& catalog) {
     registerRosters(catalog);
+    registerTrophy(catalog);
 }
 
 }  // namespace tournament
