@@ -1,3 +1,4 @@
+#include "tournament/bracket_screens.h"
 #include "tournament/roster_kinds.h"
 #include "tournament/tournament.h"
 #include "tournament/trophy_button.h"
@@ -7,6 +8,7 @@ namespace tournament {
 void registerTournament(runtime::Catalog& catalog) {
     registerRosters(catalog);
     registerTrophy(catalog);
+    registerBracketRun(catalog);
 }
 
 }  // namespace tournament

@@ -28,7 +28,7 @@ const Layer kLayers[] = {
     {"drills", {"runtime", "state", "rally", "shell"}},
     {"play", {"runtime", "state", "rally", "shell", "drills"}},
     {"challenge", {"runtime", "state", "shell", "play"}},
-    {"tournament", {"runtime", "state", "shell", "play", "challenge"}},
+    {"tournament", {"runtime", "state", "rally", "shell", "play", "challenge"}},
     {"platform", {"runtime"}},
 };
 

@@ -25,8 +25,16 @@ const std::set<std::string, std::less<>> kStillToBuild{
     "VII_MENU_TOURNOI",
     "VII_MENU_TOURNOI_DEMO",
     "VII_MENU_TOURNOI_DEMO_2",
-    "TOURNOI_Match_Lost",
-    "TOURNOI_Match_Victory",
+    // the rosters and the draw, the bracket's drawing and the trophy
+    "TDBRANK",
+    "TDBTOURNOI",
+    "AFFICH_TOURNOI_Init",
+    "AFFICH_TOURNOI",
+    "Moteur",
+    "Moteur2",
+    "GEST_BONUS_TOURNOI",
+    "GEST_BONUS_TOURNOI_DEMO",
+    "TOURNOI_Vict",
     // what the user's player runs into: no screen holds one
     "JO_Obstacle",
 };

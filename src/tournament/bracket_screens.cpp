@@ -1,0 +1,159 @@
+#include "tournament/bracket_screens.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "rally/rally.h"
+#include "shell/back_buttons.h"
+#include "shell/profile.h"
+#include "tournament/bracket_run.h"
+#include "tournament/match_handoff.h"
+#include "tournament/match_results.h"
+#include "tournament/steppers.h"
+
+namespace tournament {
+
+namespace {
+
+constexpr double kButtonDepth = -900;
+
+// The last matches of round 2 and of the quarter-finals: a user who won one of them
+// resumes on the next round's first match.
+constexpr int kLastRoundOneRow = 15;
+constexpr int kLastRoundTwoRow = 23;
+constexpr int kLastQuarterRow = 27;
+
+bool career(const state::GameValues& g) {
+    return g.shell.DEMO == state::PlayMode::Career;
+}
+
+}  // namespace
+
+void GESTION_TOURNOI_Init::create() {
+    auto& g = values();
+    g.tournament.n_Init = 0;
+    g.tournament.j_Init = 0;
+    g.tournament.i_Tour = 0;
+    g.tournament.Player_IA = 0;
+    g.tournament.Player_Level = 0;
+    g.opponentSetup.ADV_IA = 0;
+    // The roster before the draw that copies it.
+    rally::createIfKnown(world(), "TDBRANK", kFrameAt.x, kFrameAt.y);
+    rally::createIfKnown(world(), "TDBTOURNOI", kFrameAt.x, kFrameAt.y);
+    rally::createIfKnown(world(), "AFFICH_TOURNOI_Init", kFrameAt.x, kFrameAt.y);
+    // Leaving before the first match counts and saves nothing.
+    if (career(g)) {
+        world().create(shell::Return::kKind, kBackAt.x, kBackAt.y);
+    } else {
+        world().create(shell::Return_Training_Demo::kKind, kBackAt.x, kBackAt.y);
+    }
+}
+
+void ButtonTournoi_First_Start::create() {
+    OnceButton::create();
+    depth = kButtonDepth;
+}
+
+void ButtonTournoi_First_Start::actOnce() {
+    resetBracket(values().tournament);
+    runtime::World& w = world();
+    // This object is gone once it has turned: only the world is used after it.
+    w.changeKind(*this, ButtonTournoi_Init::kKind);
+    rally::createIfKnown(w, "Moteur", kResultsAt.x, kResultsAt.y);
+}
+
+void GESTION_TOURNOI::create() {
+    const bool quick = values().shell.DEMO == state::PlayMode::QuickPlay;
+    rally::createIfKnown(world(), quick ? "GEST_BONUS_TOURNOI_DEMO" : "GEST_BONUS_TOURNOI", x, y);
+    rally::createIfKnown(world(), "AFFICH_TOURNOI", kFrameAt.x, kFrameAt.y);
+    rally::createIfKnown(world(), "Moteur2", kResultsAt.x, kResultsAt.y);
+    resume();
+}
+
+void GESTION_TOURNOI::resume() {
+    auto& t = values().tournament;
+    const auto stepper = [&](const char* kind) {
+        world().create(kind, kStepperAt.x, kStepperAt.y);
+    };
+    const auto nextMatch = [&] {
+        t.k += 2;
+        t.m += 1;
+        t.j += 1;
+    };
+    switch (t.i_Tour) {
+        case 1:
+            if (t.j == kLastRoundOneRow) {
+                t.n_Init = 0;
+                t.n = kRoundOneEnd;
+                t.j = kFirstLaterRow;
+                stepper(ButtonTournoiQuarter::kKind);
+            } else {
+                stepper(ButtonTournoi2::kKind);
+            }
+            break;
+        case 2:
+            if (t.j == kLastRoundTwoRow) {
+                nextMatch();
+                stepper(ButtonTournoiSemi::kKind);
+            } else {
+                stepper(ButtonTournoiQuarter2::kKind);
+            }
+            break;
+        case 3:
+            if (t.j == kLastQuarterRow) {
+                nextMatch();
+                stepper(ButtonTournoiFinal::kKind);
+            } else {
+                stepper(ButtonTournoiSemi2::kKind);
+            }
+            break;
+        case 4:
+            stepper(ButtonTournoiFinal2::kKind);
+            break;
+        case 5:
+            if (isUser(t.TAB_RESULT[kChampionRow].marker)) crown();
+            break;
+        default:
+            break;
+    }
+}
+
+void GESTION_TOURNOI::crown() {
+    auto& g = values();
+    const int open = g.shell.CPU_ADV;
+    if (career(g) && open >= 0 && open < state::kOpens) {
+        ++g.profile.Player_T_Wins[static_cast<std::size_t>(open)];
+        // Saved at once: the game may close before any later save point.
+        shell::Save_Parameters(world());
+    }
+    // Standing before this controller on the screen, so it is there to hide.
+    if (runtime::Object* back = world().find(Return_Tournament::kKind)) world().deactivate(*back);
+    rally::createIfKnown(world(), "TOURNOI_Vict", kTrophyAt.x, kTrophyAt.y);
+}
+
+void registerBracketRun(runtime::Catalog& catalog) {
+    registerSteppers(catalog);
+    registerMatchHandOff(catalog);
+    registerMatchResults(catalog);
+    catalog.addKind<GESTION_TOURNOI_Init>();
+    catalog.addKind<ButtonTournoi_First_Start>();
+    catalog.addKind<GESTION_TOURNOI>();
+
+    runtime::Screen start;
+    start.name = "TOURNOI_Init";
+    start.objects = {
+        {GESTION_TOURNOI_Init::kKind, 0, 0},
+        {ButtonTournoi_First_Start::kKind, kStepperAt.x, kStepperAt.y},
+    };
+    catalog.addScreen(std::move(start));
+
+    runtime::Screen bracket;
+    bracket.name = "TOURNOI";
+    bracket.objects = {
+        {Return_Tournament::kKind, kBackAt.x, kBackAt.y},
+        {GESTION_TOURNOI::kKind, 0, 0},
+    };
+    catalog.addScreen(std::move(bracket));
+}
+
+}  // namespace tournament
