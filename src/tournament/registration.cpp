@@ -1,7 +1,10 @@
+#include "tournament/selection.h"
 #include "tournament/tournament.h"
 
 namespace tournament {
 
-void registerTournament(runtime::Catalog&) {}
+void registerTournament(runtime::Catalog& catalog) {
+    registerSelection(catalog);
+}
 
 }  // namespace tournament

@@ -22,9 +22,7 @@ namespace {
 // The screens and kinds of the training and the tournaments, which are not built yet.
 const std::set<std::string, std::less<>> kStillToBuild{
     // tournaments
-    "VII_MENU_TOURNOI",
-    "VII_MENU_TOURNOI_DEMO",
-    "VII_MENU_TOURNOI_DEMO_2",
+    "TOURNOI_Init",  // the bracket's first screen, which the selection's PLAY opens
     "TOURNOI_Match_Lost",
     "TOURNOI_Match_Victory",
     // what the user's player runs into: no screen holds one
