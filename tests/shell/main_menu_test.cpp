@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo", "V_MENU_TRAINING_DEMO"},
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Match_Demo", "VI_MENU_MATCH_DEMO"},
-        // Not the tournament screen of the start screen.
+        // The start screen's tournament screen, under its other name.
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo", "VII_MENU_TOURNOI_DEMO"},
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_My_Player_Demo", "IV_MY_PLAYER_DEMO"},
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_HELP_DEMO", "VIII_HELP_DEMO"}),
