@@ -17,6 +17,7 @@
 #include "art/pictures_shuttle.h"
 #include "art/pictures_start.h"
 #include "art/pictures_tournament_bracket.h"
+#include "art/pictures_tournament_select.h"
 #include "art/pictures_training.h"
 #include "art/sounds.h"
 #include "art/stroke_sounds.h"
@@ -44,6 +45,7 @@ void registerAll(runtime::Assets& assets) {
     addTrainingPictures(assets);
     addDrillPictures(assets);
     addTournamentBracketPictures(assets);
+    addTournamentSelectPictures(assets);
 }
 
 }  // namespace art

@@ -29,6 +29,8 @@ inline constexpr std::array kFonts{
     FontEntry{"Font11", "DejaVu Sans:bold", 26},
     // Rally words: "TOO LATE" must fit a 140-pixel plate; the timing bar's legend.
     FontEntry{"font2", "DejaVu Sans:bold", 22},
+    // The Open cards: "NEW ZEALAND Open" centred at x 605 ends inside the screen.
+    FontEntry{"font10", "DejaVu Sans:bold", 40},
     // Baked into pictures.
     FontEntry{"Font_Art_Title", "DejaVu Sans:bold", 66},  // "BADMINTON": 458 wide
     FontEntry{"Font_Art_Tagline", "DejaVu Sans:bold", 26},

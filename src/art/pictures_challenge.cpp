@@ -13,6 +13,7 @@
 #include "art/paint.h"
 #include "art/palette.h"
 #include "art/player_poses.h"
+#include "art/setup_plates.h"
 #include "challenge/previews.h"
 #include "rally/opponent/adv_pictures.h"
 #include "rally/player/jo_pictures.h"
@@ -28,62 +29,6 @@ constexpr double kTau = 2 * std::numbers::pi;
 
 PictureInfo centred(int w, int h, int frames = 1, Rect box = {}) {
     return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = frames, .box = box};
-}
-
-// The colours of the two sides: the user's lime, the opponent's orange.
-constexpr Color kLime{150, 222, 56, 255};
-constexpr Color kLimeDeep{70, 140, 24, 255};
-constexpr Color kOrange = palette::kAccent;
-constexpr Color kOrangeDeep = palette::kAccentDeep;
-
-// --- plates: every button, pill and panel of these screens -----------------------------
-struct Tone {
-    Color top;
-    Color bottom;
-};
-
-constexpr Tone kOrangeTone{kOrange, kOrangeDeep};
-constexpr Tone kLimeTone{kLime, kLimeDeep};
-constexpr Tone kGoldTone{palette::kGold, {212, 140, 30, 255}};
-constexpr Tone kGreenTone{{54, 196, 96, 255}, {18, 110, 52, 255}};
-constexpr Tone kRedTone{{232, 88, 70, 255}, {150, 34, 30, 255}};
-constexpr Tone kSlateTone{{92, 104, 116, 255}, {42, 50, 58, 255}};
-
-constexpr double kPressDrop = 3;
-constexpr double kPressDarken = 0.28;
-
-Tone pressedTone(const Tone& t) {
-    return {mix(t.top, palette::kSurroundEdge, kPressDarken),
-            mix(t.bottom, palette::kSurroundEdge, kPressDarken)};
-}
-
-// A raised plate; the pressed twin sits lower, darker and with a tighter shadow.
-void paintPlate(Image& image, Rect body, double radius, const Tone& tone, bool pressed) {
-    if (pressed) body = {body.left, body.top + kPressDrop, body.right, body.bottom + kPressDrop};
-    const Tone t = pressed ? pressedTone(tone) : tone;
-    const Shape shape = roundRect(body, radius);
-    shadow(image, shape, {0, pressed ? 1.5 : 4.0}, pressed ? 4 : 9, palette::kShadow);
-    fill(image, shape, Fill::linear({0, body.top}, {0, body.bottom}, t.top, t.bottom));
-    const double glossBottom = body.top + (body.bottom - body.top) * 0.46;
-    fill(image, roundRect({body.left + 5, body.top + 4, body.right - 5, glossBottom}, radius - 4),
-         Fill::linear({0, body.top}, {0, glossBottom},
-                      withAlpha(palette::kWhite, pressed ? 0.08 : 0.22),
-                      withAlpha(palette::kWhite, 0)));
-    fill(image, shape.outline(2.5), withAlpha(palette::kWhite, pressed ? 0.2 : 0.4));
-}
-
-void label(Image& image, TextPainter& text, Vec2 at, std::string_view words, std::string_view font,
-           bool pressed, Color color = palette::kWhite) {
-    Image layer(image.width(), image.height());
-    text.text(layer, at.x, at.y, words, font, pressed ? mix(color, palette::kInk, 0.12) : color, 1,
-              true);
-    shadowOf(image, layer, {0, 2}, 3, palette::kShadow);
-    composite(image, layer);
-}
-
-Rect inset(Rect r, double by, bool pressed) {
-    const double d = pressed ? kPressDrop : 0;
-    return {r.left + by, r.top + by + d, r.right - by, r.bottom - by + d};
 }
 
 // --- MapWorld3 -------------------------------------------------------------------------
@@ -284,65 +229,6 @@ void paintRookieStar(Image& image, int frame, TextPainter&) {
     shadow(image, body, {0, 8}, 14, palette::kShadow);
     fill(image, body, Fill::linear({c.x - 90, c.y - 110}, {c.x + 90, c.y + 110}, light, deep));
     fill(image, body.outline(10), withAlpha(palette::kWhite, 0.6));
-}
-
-// --- buttons -----------------------------------------------------------------------------
-struct Button {
-    std::string_view normal;
-    std::string_view pressed;
-    int width;
-    int height;
-    Tone tone;
-    std::string_view words;
-    std::string_view font;
-};
-
-enum class Icon { None, Cycle, Cross, Restart, Play };
-
-// The cycle mark of the CHANGE buttons: an arc with an arrowhead.
-void paintCycle(Image& image, Vec2 c, double r, Color color) {
-    fill(image, polyline(arcPoints(c, r, r, 40, 320), 4), color);
-    const double a = 40 * std::numbers::pi / 180;
-    const Vec2 tip{c.x + r * std::cos(a), c.y - r * std::sin(a)};
-    fill(image, polygon({{tip.x - 8, tip.y - 6}, {tip.x + 6, tip.y - 6}, {tip.x + 1, tip.y + 8}}),
-         color);
-}
-
-void paintIcon(Image& image, Icon icon, Vec2 c, Color color) {
-    switch (icon) {
-        case Icon::None:
-            break;
-        case Icon::Cycle:
-            paintCycle(image, c, 11, color);
-            break;
-        case Icon::Cross:
-            fill(image, line({c.x - 9, c.y - 9}, {c.x + 9, c.y + 9}, 5), color);
-            fill(image, line({c.x - 9, c.y + 9}, {c.x + 9, c.y - 9}, 5), color);
-            break;
-        case Icon::Restart:
-            paintCycle(image, c, 11, color);
-            break;
-        case Icon::Play:
-            fill(image, polygon({{c.x - 10, c.y - 14}, {c.x + 14, c.y}, {c.x - 10, c.y + 14}}),
-                 color);
-            break;
-    }
-}
-
-void paintButton(Image& image, TextPainter& text, const Button& b, Icon icon, bool pressed) {
-    const Rect body{8, 6, b.width - 8.0, b.height - 10.0};
-    const double radius = (body.bottom - body.top) / 2;
-    paintPlate(image, body, radius, b.tone, pressed);
-    const Rect in = inset(body, 0, pressed);
-    const double mid = (in.top + in.bottom) / 2;
-    if (icon == Icon::None) {
-        label(image, text, {(in.left + in.right) / 2, mid}, b.words, b.font, pressed);
-        return;
-    }
-    const Vec2 disc{in.left + radius, mid};
-    fill(image, circle(disc, radius - 9), withAlpha(palette::kSurroundEdge, 0.3));
-    paintIcon(image, icon, disc, palette::kWhite);
-    label(image, text, {(disc.x + radius - 6 + in.right - 10) / 2, mid}, b.words, b.font, pressed);
 }
 
 struct IconButton {

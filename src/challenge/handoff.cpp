@@ -22,12 +22,16 @@ void handOffOpponent(state::GameValues& g, const state::CPU_Entry& row) {
     spreadOpponentSkills(g.opponentSetup, row.skills);
 }
 
-void handOffPreset(state::GameValues& g, const state::CPU_Entry& row) {
-    g.shell.username = row.name;
+void writePresetOverProfile(state::GameValues& g, const state::CPU_Entry& row) {
     g.profile.Pays_Abv = row.code;
     g.profile.Pays_Player = row.flag;
     g.profile.JO_Color = row.outfit;
     g.profile.XP.assign(row.skills);
+}
+
+void handOffPreset(state::GameValues& g, const state::CPU_Entry& row) {
+    g.shell.username = row.name;
+    writePresetOverProfile(g, row);
 }
 
 void Confirm_Menu_Match::act() {

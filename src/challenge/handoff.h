@@ -8,6 +8,9 @@ namespace challenge {
 
 // The opponent of a row into ADV_Setup, all but its Serve skill.
 void handOffOpponent(state::GameValues& g, const state::CPU_Entry& row);
+// A preset's code, flag, outfit and six skills over the profile's values in memory; the
+// experience total and the names stay.
+void writePresetOverProfile(state::GameValues& g, const state::CPU_Entry& row);
 // A preset player into the user's side, over the profile's values in memory.
 void handOffPreset(state::GameValues& g, const state::CPU_Entry& row);
 

@@ -99,16 +99,7 @@ const state::CPU_Entry& GESTION_MENU_MATCH_DEMO::preset() const {
 }
 
 UserSide GESTION_MENU_MATCH_DEMO::user() const {
-    const state::CPU_Entry& p = preset();
-    UserSide user;
-    user.flag = p.flag;
-    user.name = p.name;
-    user.label = p.label;
-    user.star = p.star;
-    user.code = p.code;
-    user.preview = p.preview;
-    user.skills = p.skills;
-    return user;
+    return presetSide(preset());
 }
 
 void GESTION_MENU_MATCH_DEMO::draw(runtime::Canvas& canvas) const {

@@ -28,7 +28,7 @@ constexpr MenuButtonSpec kTrainDemo{"MENU_Princip_Train_Demo", "Court_Wood_Dark"
                                     "Court_Wood_Dark_Press", "V_MENU_TRAINING_DEMO", kQuickPlay};
 constexpr MenuButtonSpec kMatchDemo{"MENU_Princip_Match_Demo", "Court_Green_Dark",
                                     "Court_Green_Dark_Press", "VI_MENU_MATCH_DEMO", kQuickPlay};
-// Not the tournament screen the start screen opens: this one has no preset players.
+// The tournament screen the start screen opens, under its other name.
 constexpr MenuButtonSpec kTourDemo{"MENU_Princip_Tour_Demo", "Court_Blue_Dark",
                                    "Court_Blue_Dark_Press", "VII_MENU_TOURNOI_DEMO"};
 constexpr MenuButtonSpec kMyPlayerDemo{"PRINCIPAL_My_Player_Demo", "MY_PLAYER", "MY_PLAYER_Press",

@@ -1,5 +1,6 @@
 #include "tournament/bracket_screens.h"
 #include "tournament/roster_kinds.h"
+#include "tournament/selection.h"
 #include "tournament/tournament.h"
 #include "tournament/trophy_button.h"
 
@@ -9,6 +10,7 @@ void registerTournament(runtime::Catalog& catalog) {
     registerRosters(catalog);
     registerTrophy(catalog);
     registerBracketRun(catalog);
+    registerSelection(catalog);
 }
 
 }  // namespace tournament

@@ -22,19 +22,11 @@ namespace {
 // The screens and kinds of the training and the tournaments, which are not built yet.
 const std::set<std::string, std::less<>> kStillToBuild{
     // tournaments
-    "VII_MENU_TOURNOI",
-    "VII_MENU_TOURNOI_DEMO",
-    "VII_MENU_TOURNOI_DEMO_2",
-    // the rosters and the draw, the bracket's drawing and the trophy
-    "TDBRANK",
-    "TDBTOURNOI",
+    // the bracket's drawing
     "AFFICH_TOURNOI_Init",
     "AFFICH_TOURNOI",
     "Moteur",
     "Moteur2",
-    "GEST_BONUS_TOURNOI",
-    "GEST_BONUS_TOURNOI_DEMO",
-    "TOURNOI_Vict",
     // what the user's player runs into: no screen holds one
     "JO_Obstacle",
 };

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo", "V_MENU_TRAINING_DEMO"},
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Match_Demo", "VI_MENU_MATCH_DEMO"},
-        // Not the tournament screen of the start screen.
+        // The start screen's tournament screen, under its other name.
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo", "VII_MENU_TOURNOI_DEMO"},
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_My_Player_Demo", "IV_MY_PLAYER_DEMO"},
         ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_HELP_DEMO", "VIII_HELP_DEMO"}),
@@ -163,31 +163,7 @@ TEST(MainMenu, ComingBackFromThePlayerCardLeavesCareerMode) {
     EXPECT_EQ(code(h.values().shell.DEMO), 0);
 }
 
-TEST(MainMenu, ButtonsOfScreensNotBuiltYetSoundAndStay) {
-    struct Press {
-        const char* menu;
-        const char* button;
-    };
-    // The tournaments are not built yet, on either menu.
-    const Press presses[] = {
-        {"III_MENU_PRINCIPAL", "MENU_Princip_Tour"},
-        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo"},
-    };
-    for (const Press& p : presses) {
-        SCOPED_TRACE(p.button);
-        Harness h("en", p.menu);
-        h.frames(1);
-        const runtime::Object* b = h.world().find(p.button);
-        ASSERT_NE(b, nullptr);
-        h.tap(b->x, b->y);
-        h.frames(30);
-        EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
-        EXPECT_EQ(h.screen(), p.menu);
-        EXPECT_NE(h.world().find(p.button), nullptr);
-    }
-}
-
-// The built ones sound as they leave.
+// Every button sounds as it leaves.
 TEST(MainMenu, ButtonsOfBuiltScreensSoundAndOpenThem) {
     struct Press {
         const char* menu;
@@ -199,6 +175,8 @@ TEST(MainMenu, ButtonsOfBuiltScreensSoundAndOpenThem) {
         {"III_MENU_PRINCIPAL", "PRINCIPAL_HELP", "VIII_HELP"},
         {"III_MENU_PRINCIPAL", "MENU_Princip_Train", "V_MENU_TRAINING"},
         {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo", "V_MENU_TRAINING_DEMO"},
+        {"III_MENU_PRINCIPAL", "MENU_Princip_Tour", "VII_MENU_TOURNOI"},
+        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo", "VII_MENU_TOURNOI_DEMO"},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.button);
