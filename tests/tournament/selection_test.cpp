@@ -286,7 +286,9 @@ TEST(TournamentSelection, EveryEntryStartsAgainFromTheFirstChoice) {
         EXPECT_EQ(g.challenge.POINTS_FLAG, quick ? 0 : 2);
         EXPECT_EQ(g.profile.JO_Color, quick ? 0 : 2);
         EXPECT_EQ(g.opponentSetup.niveau_ADV, quick ? 0 : 3);
-        if (quick) EXPECT_TRUE(s.drewText("5", 411, 1231));
+        if (quick) {
+            EXPECT_TRUE(s.drewText("5", 411, 1231));
+        }
     }
 }
 
