@@ -16,6 +16,7 @@
 #include "art/pictures_player.h"
 #include "art/pictures_shuttle.h"
 #include "art/pictures_start.h"
+#include "art/pictures_tournament_bracket.h"
 #include "art/pictures_training.h"
 #include "art/sounds.h"
 #include "art/stroke_sounds.h"
@@ -42,6 +43,7 @@ void registerAll(runtime::Assets& assets) {
     addDrillResultPictures(assets);
     addTrainingPictures(assets);
     addDrillPictures(assets);
+    addBracketPictures(assets);
 }
 
 }  // namespace art

@@ -23,6 +23,8 @@ inline constexpr std::array kFonts{
     FontEntry{"font9", "DejaVu Sans:bold", 22},
     // The training menu's gate texts: "Needs 1470 XP" fits between two level columns.
     FontEntry{"font7", "DejaVu Sans:bold", 21},
+    // The bracket's country codes: "MLS" fits left of the small flag, 40 px from the edge.
+    FontEntry{"Font16", "DejaVu Sans:bold", 16},
     // Player creation: the name grid, its labels, the country and the typed name.
     FontEntry{"font5", "DejaVu Sans:bold", 38},  // a grid cell is 65 x 48
     // The controls help: its longest line must fit between x 25 and the screen's edge.
