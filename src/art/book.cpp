@@ -18,6 +18,7 @@
 #include "art/pictures_start.h"
 #include "art/pictures_tournament_bracket.h"
 #include "art/pictures_tournament_select.h"
+#include "art/pictures_tournament_trophy.h"
 #include "art/pictures_training.h"
 #include "art/sounds.h"
 #include "art/stroke_sounds.h"
@@ -46,6 +47,7 @@ void registerAll(runtime::Assets& assets) {
     addDrillPictures(assets);
     addTournamentBracketPictures(assets);
     addTournamentSelectPictures(assets);
+    addTrophyPictures(assets);
 }
 
 }  // namespace art

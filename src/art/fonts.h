@@ -21,8 +21,11 @@ inline constexpr std::array kFonts{
     FontEntry{"font0", "DejaVu Sans:bold", 30},  // the country code, drawn at 1.6
     FontEntry{"font3", "DejaVu Sans:bold", 28},  // "WORLD SERIES 150 : " fits left of x 460
     FontEntry{"font9", "DejaVu Sans:bold", 22},
-    // The training menu's gate texts: "Needs 1470 XP" fits between two level columns.
-    FontEntry{"font7", "DejaVu Sans:bold", 21},
+    // The training menu's gate texts: "Needs 1470 XP" fits between two level columns; the
+    // bracket's "NEW ZEALAND Open" ends inside the screen from x 610.
+    FontEntry{"font7", "DejaVu Sans:bold", 19},
+    // The bracket's country codes: "SWE" ends left of the small flag, 40 px from the edge.
+    FontEntry{"Font16", "DejaVu Sans:bold", 15},
     // Player creation: the name grid, its labels, the country and the typed name.
     FontEntry{"font5", "DejaVu Sans:bold", 38},  // a grid cell is 65 x 48
     // The controls help: its longest line must fit between x 25 and the screen's edge.

@@ -542,11 +542,28 @@ void paintLocked(Image& image, int, runtime::TextPainter&) {
     finishFlag(image);
 }
 
+// Sub-image 0 is the flag at full size; sub-image 1 is the same flag for the bracket, which
+// shows it at 0.4 size, with a rim bold enough to hold a dark flag off the dark screen.
+constexpr int kSmallFlagFrame = 1;
+
 const runtime::PictureInfo kFlagInfo{.width = kFlagW,
                                      .height = kFlagH,
                                      .origin = {kFlagW / 2.0, kFlagH / 2.0},
-                                     .frames = 1,
+                                     .frames = 2,
                                      .box = {}};
+
+void rimForSmallSize(Image& image, int frame) {
+    if (frame != kSmallFlagFrame) return;
+    const Rect edge{2, 2, kFlagW - 2.0, kFlagH - 2.0};
+    fill(image, roundRect(edge, 4).outline(4), Color{236, 240, 236, 230});
+}
+
+runtime::Painter withSmallFrame(runtime::Painter paint) {
+    return [paint](Image& image, int frame, runtime::TextPainter& text) {
+        paint(image, frame, text);
+        rimForSmallSize(image, frame);
+    };
+}
 
 }  // namespace
 
@@ -554,14 +571,14 @@ void addFlagPictures(runtime::Assets& assets) {
     for (const FlagArt& flag : kFlagArt) {
         const Paint paint = flag.paint;
         assets.addPicture("F_" + std::string(flag.code), kFlagInfo,
-                          [paint](Image& image, int, runtime::TextPainter&) {
+                          withSmallFrame([paint](Image& image, int, runtime::TextPainter&) {
                               FlagKit kit(image);
                               paint(kit);
                               finishFlag(image);
-                          });
+                          }));
     }
-    assets.addPicture("F_Default", kFlagInfo, paintDefault);
-    assets.addPicture("F_Locked", kFlagInfo, paintLocked);
+    assets.addPicture("F_Default", kFlagInfo, withSmallFrame(paintDefault));
+    assets.addPicture("F_Locked", kFlagInfo, withSmallFrame(paintLocked));
 }
 
 }  // namespace art

@@ -1,3 +1,4 @@
+#include "tournament/bracket_screen.h"
 #include "tournament/bracket_screens.h"
 #include "tournament/roster_kinds.h"
 #include "tournament/selection.h"
@@ -11,6 +12,7 @@ void registerTournament(runtime::Catalog& catalog) {
     registerTrophy(catalog);
     registerBracketRun(catalog);
     registerSelection(catalog);
+    registerBracketScreen(catalog);
 }
 
 }  // namespace tournament

@@ -22,11 +22,6 @@ namespace {
 // The screens and kinds of the training and the tournaments, which are not built yet.
 const std::set<std::string, std::less<>> kStillToBuild{
     // tournaments
-    // the bracket's drawing
-    "AFFICH_TOURNOI_Init",
-    "AFFICH_TOURNOI",
-    "Moteur",
-    "Moteur2",
     // what the user's player runs into: no screen holds one
     "JO_Obstacle",
 };

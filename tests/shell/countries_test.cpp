@@ -55,7 +55,8 @@ TEST(Countries, EveryFlagHasItsOwnPictureOfTheSameShape) {
         EXPECT_EQ(p->info.height, art::kFlagH) << name;
         EXPECT_EQ(p->info.origin.x, art::kFlagW / 2.0) << name;
         EXPECT_EQ(p->info.origin.y, art::kFlagH / 2.0) << name;
-        EXPECT_EQ(p->info.frames, 1) << name;
+        // Sub-image 0 for the cards and setup screens, 1 for the bracket.
+        EXPECT_EQ(p->info.frames, 2) << name;
     }
     // The tournament hosts.
     for (const char* code : {"NGR", "GUA", "NZL", "BRA", "ALG", "USA", "AUS", "THA", "IND", "FRA",
