@@ -128,7 +128,7 @@ void GESTION_TOURNOI::crown() {
     }
     // Standing before this controller on the screen, so it is there to hide.
     if (runtime::Object* back = world().find(Return_Tournament::kKind)) world().deactivate(*back);
-    rally::createIfKnown(world(), "TOURNOI_Vict", kTrophyAt.x, kTrophyAt.y);
+    rally::createIfKnown(world(), "TOURNOI_Vict", kTrophyButtonAt.x, kTrophyButtonAt.y);
 }
 
 void registerBracketRun(runtime::Catalog& catalog) {

@@ -13,7 +13,7 @@ constexpr runtime::Vec2 kBackAt{140, 1378};
 // The bracket's drawings and the trophy stand at fixed places.
 constexpr runtime::Vec2 kFrameAt{10, 10};
 constexpr runtime::Vec2 kResultsAt{400, 1000};
-constexpr runtime::Vec2 kTrophyAt{356, 272};
+constexpr runtime::Vec2 kTrophyButtonAt{356, 272};
 
 // Starts a bracket: resets the user's entrant values, loads and draws the roster, shows the
 // drawn bracket, and offers the way back that fits the mode.
