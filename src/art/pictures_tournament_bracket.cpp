@@ -6,6 +6,7 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/setup_plates.h"
 
 namespace art {
 
@@ -14,19 +15,12 @@ namespace {
 using runtime::PictureInfo;
 using runtime::TextPainter;
 
-struct Tone {
-    Color top;
-    Color bottom;
-};
-
 // Stepping is the menu's orange, playing a match green, results and the way back their own.
-constexpr Tone kStepTone{palette::kAccent, palette::kAccentDeep};
-constexpr Tone kPlayTone{{54, 196, 96, 255}, {18, 110, 52, 255}};
-constexpr Tone kFinalTone{palette::kGold, {212, 140, 30, 255}};
-constexpr Tone kLostTone{{232, 88, 70, 255}, {150, 34, 30, 255}};
-constexpr Tone kBackTone{{92, 104, 116, 255}, {42, 50, 58, 255}};
-
-constexpr double kPressDrop = 3;
+constexpr Tone kStepTone = kOrangeTone;
+constexpr Tone kPlayTone = kGreenTone;
+constexpr Tone kFinalTone = kGoldTone;
+constexpr Tone kLostTone = kRedTone;
+constexpr Tone kBackTone = kSlateTone;
 
 enum class Mark { None, Next, Play, Back };
 
@@ -59,10 +53,6 @@ constexpr std::array<ButtonLook, 13> kLooks{{
 }};
 // clang-format on
 
-Tone pressedTone(const Tone& t) {
-    return {mix(t.top, palette::kSurroundEdge, 0.28), mix(t.bottom, palette::kSurroundEdge, 0.28)};
-}
-
 void paintMark(Image& image, Mark mark, Vec2 c, Color color) {
     switch (mark) {
         case Mark::None:
@@ -94,19 +84,11 @@ void words(Image& image, TextPainter& text, Vec2 at, std::string_view w, std::st
 
 // A raised pill; the pressed twin sits lower and darker, with a tighter shadow.
 void paintButton(Image& image, TextPainter& text, const ButtonLook& b, bool pressed) {
+    paintPlate(image, {8, 6, b.width - 8.0, b.height - 10.0}, (b.height - 16.0) / 2, b.tone,
+               pressed);
     const double drop = pressed ? kPressDrop : 0;
     const Rect body{8, 6 + drop, b.width - 8.0, b.height - 10.0 + drop};
     const double radius = (body.bottom - body.top) / 2;
-    const Tone t = pressed ? pressedTone(b.tone) : b.tone;
-    const Shape shape = roundRect(body, radius);
-    shadow(image, shape, {0, pressed ? 1.5 : 4.0}, pressed ? 4 : 9, palette::kShadow);
-    fill(image, shape, Fill::linear({0, body.top}, {0, body.bottom}, t.top, t.bottom));
-    const double glossBottom = body.top + (body.bottom - body.top) * 0.46;
-    fill(image, roundRect({body.left + 5, body.top + 4, body.right - 5, glossBottom}, radius - 4),
-         Fill::linear({0, body.top}, {0, glossBottom},
-                      withAlpha(palette::kWhite, pressed ? 0.08 : 0.22),
-                      withAlpha(palette::kWhite, 0)));
-    fill(image, shape.outline(2.5), withAlpha(palette::kWhite, pressed ? 0.2 : 0.4));
 
     const Color ink = pressed ? mix(palette::kWhite, palette::kInk, 0.12) : palette::kWhite;
     const double mid = (body.top + body.bottom) / 2;

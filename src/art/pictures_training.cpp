@@ -9,6 +9,7 @@
 #include "art/motifs.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/setup_plates.h"
 #include "drills/drill_kinds.h"
 
 namespace art {
@@ -22,14 +23,6 @@ PictureInfo centred(int w, int h, int frames = 1, Rect box = {}) {
     return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = frames, .box = box};
 }
 
-struct Tone {
-    Color top;
-    Color bottom;
-};
-
-constexpr double kPressDrop = 3;
-constexpr double kPressDarken = 0.28;
-
 // Each drill keeps the colour of one main-menu plate, so the rows read apart at a glance.
 constexpr std::array<Tone, drills::kDrillKinds> kDrillTones{{
     {{222, 158, 90, 255}, {150, 92, 46, 255}},   // clear: the training plate's wood
@@ -37,28 +30,7 @@ constexpr std::array<Tone, drills::kDrillKinds> kDrillTones{{
     {{66, 134, 222, 255}, {26, 64, 144, 255}},   // drive and smash
     {{150, 100, 214, 255}, {80, 46, 146, 255}},  // serve
 }};
-constexpr Tone kSlateTone{{92, 104, 116, 255}, {42, 50, 58, 255}};
 constexpr Tone kTitleTone{palette::kAccent, palette::kAccentDeep};
-
-Tone pressedTone(const Tone& t) {
-    return {mix(t.top, palette::kSurroundEdge, kPressDarken),
-            mix(t.bottom, palette::kSurroundEdge, kPressDarken)};
-}
-
-// A raised plate; the pressed twin sits lower, darker and with a tighter shadow.
-void paintPlate(Image& image, Rect body, double radius, const Tone& tone, bool pressed) {
-    if (pressed) body = {body.left, body.top + kPressDrop, body.right, body.bottom + kPressDrop};
-    const Tone t = pressed ? pressedTone(tone) : tone;
-    const Shape shape = roundRect(body, radius);
-    shadow(image, shape, {0, pressed ? 1.5 : 4.0}, pressed ? 4 : 9, palette::kShadow);
-    fill(image, shape, Fill::linear({0, body.top}, {0, body.bottom}, t.top, t.bottom));
-    const double glossBottom = body.top + (body.bottom - body.top) * 0.46;
-    fill(image, roundRect({body.left + 5, body.top + 4, body.right - 5, glossBottom}, radius - 4),
-         Fill::linear({0, body.top}, {0, glossBottom},
-                      withAlpha(palette::kWhite, pressed ? 0.08 : 0.22),
-                      withAlpha(palette::kWhite, 0)));
-    fill(image, shape.outline(2.5), withAlpha(palette::kWhite, pressed ? 0.2 : 0.4));
-}
 
 void label(Image& image, TextPainter& text, Vec2 at, std::string_view words, std::string_view font,
            bool pressed, double scale = 1) {
