@@ -155,6 +155,20 @@ void cut(Image& image, const Shape& shape) {
     });
 }
 
+void keepInside(Image& image, const Shape& shape) {
+    Image mask(image.width(), image.height());
+    fill(mask, rect({0, 0, double(image.width()), double(image.height())}),
+         Color{255, 255, 255, 255});
+    cut(mask, shape);
+    for (int y = 0; y < image.height(); ++y) {
+        Color* row = image.row(y);
+        const Color* m = mask.row(y);
+        for (int x = 0; x < image.width(); ++x) {
+            row[x].a = static_cast<std::uint8_t>(row[x].a * (255 - m[x].a) / 255);
+        }
+    }
+}
+
 void shadow(Image& image, const Shape& shape, Vec2 offset, double blur, Color color) {
     if (shape.empty() || color.a == 0) return;
     const int radius = blurRadius(blur);

@@ -139,6 +139,8 @@ class Fill {
 void fill(Image& image, const Shape& shape, const Fill& fill);
 // Erases the shape: its coverage is taken out of the image's alpha.
 void cut(Image& image, const Shape& shape);
+// Keeps only what lies inside the shape (its coverage scales the image's alpha).
+void keepInside(Image& image, const Shape& shape);
 // A blurred copy of the shape in `color`, moved by `offset`; `blur` is about the width of
 // its soft edge in pixels (0: a hard shadow).
 void shadow(Image& image, const Shape& shape, Vec2 offset, double blur, Color color);

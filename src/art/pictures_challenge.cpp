@@ -71,16 +71,7 @@ void paintMap(Image& image, int, TextPainter&) {
         fill(inside, polygon(sea), withAlpha(kOceanTop, 0.6));
     }
 
-    Image mask(image.width(), image.height());
-    fill(mask, rect(panel), palette::kWhite);
-    cut(mask, roundRect(panel, 22));
-    for (int y = 0; y < inside.height(); ++y) {
-        Color* row = inside.row(y);
-        const Color* m = mask.row(y);
-        for (int x = 0; x < inside.width(); ++x) {
-            row[x].a = static_cast<std::uint8_t>(row[x].a * (255 - m[x].a) / 255);
-        }
-    }
+    keepInside(inside, roundRect(panel, 22));
     composite(image, inside);
     fill(image, frame.outline(3), withAlpha(palette::kWhite, 0.3));
 }

@@ -131,16 +131,7 @@ void paintVenue(Image& image, const Venue& v) {
     paintShuttlecock(inside, {300, netY - 44}, 26, 200);
 
     // Only what lies inside the rounded frame.
-    Image mask(image.width(), image.height());
-    fill(mask, rect({0, 0, double(kVenueW), double(kVenueH)}), palette::kWhite);
-    cut(mask, frame);
-    for (int y = 0; y < inside.height(); ++y) {
-        Color* row = inside.row(y);
-        const Color* m = mask.row(y);
-        for (int x = 0; x < inside.width(); ++x) {
-            row[x].a = static_cast<std::uint8_t>(row[x].a * (255 - m[x].a) / 255);
-        }
-    }
+    keepInside(inside, frame);
     composite(image, inside);
     fill(image, frame.outline(4), withAlpha(palette::kWhite, 0.5));
 }
