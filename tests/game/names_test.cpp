@@ -19,10 +19,9 @@
 
 namespace {
 
-// The screens and kinds of the training and the tournaments, which are not built yet.
+// Names the code may ask for that nothing registers: what the user's player runs into,
+// which no screen holds.
 const std::set<std::string, std::less<>> kStillToBuild{
-    // tournaments
-    // what the user's player runs into: no screen holds one
     "JO_Obstacle",
 };
 
