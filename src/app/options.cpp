@@ -155,7 +155,8 @@ std::string usage() {
            "  --screenshot N:FILE   write frame N as a PNG (may be given again)\n"
            "  --save-dir DIR        where savefile.ini lives (default: the user's data folder)\n"
            "  --lang CODE           the device language, such as en or fr\n"
-           "  --autopilot           a scripted player takes the user's side in rallies\n"
+           "  --autopilot           a scripted player takes the user's side in rallies and\n"
+           "                        presses the tournament bracket's buttons\n"
            "  --help                show this text\n";
 }
 

@@ -125,6 +125,7 @@ Autopilot::Autopilot(std::uint64_t seed, AutopilotStyle style)
     : rng_(seed ^ 0x5ca1ab1e0ddba11ULL), style_(style) {}
 
 void Autopilot::play(runtime::World& world, runtime::Input& input) {
+    bracket_.play(world, input);
     const auto* jo = dynamic_cast<const rally::JO*>(world.find(rally::JO::kKind));
     if (jo == nullptr) {
         hands_.letGo(input);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/autopilot_bracket.h"
 #include "game/autopilot_keys.h"
 #include "rally/player/jo.h"
 #include "rally/shuttle/shuttle.h"
@@ -37,7 +38,8 @@ struct AutopilotTally {
 // is within reach at a height that suits the stroke, now and then misjudges one on
 // purpose, and serves when its serve is due. In a drill it walks onto the start spot to ask
 // for each shuttle, and aims its returns and serves at the practice target in play. Its own
-// generator makes a seeded run repeat.
+// generator makes a seeded run repeat. In a tournament it also presses the bracket's buttons
+// (game/autopilot_bracket.h), so a whole tournament runs without a person.
 class Autopilot {
   public:
     explicit Autopilot(std::uint64_t seed, AutopilotStyle style = {});
@@ -46,6 +48,7 @@ class Autopilot {
     void play(runtime::World& world, runtime::Input& input);
 
     const AutopilotTally& tally() const { return tally_; }
+    const BracketPilot& bracket() const { return bracket_; }
 
   private:
     enum class Mistake { None, Stand, Early };
@@ -94,6 +97,7 @@ class Autopilot {
     runtime::Rng rng_;
     AutopilotStyle style_;
     KeyHands hands_;
+    BracketPilot bracket_;
     AutopilotTally tally_;
     ReturnPlan return_;
     ServePlan serve_;

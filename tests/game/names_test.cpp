@@ -127,10 +127,18 @@ TEST(Names, EveryNameAskedForWhilePlayingIsRegistered) {
             testing_support::Harness g("en", "H_START", 3, true);
             g.world().watchUnknownNames([&](std::string_view n) { unknown.emplace(n); });
             g.world().enter(screen);
-            g.frames(600);
-            for (runtime::Object* o : g.world().objects()) {
-                if (o->touchable) buttons.push_back(o->kind());
-            }
+            const auto gather = [&] {
+                buttons.clear();
+                for (runtime::Object* o : g.world().objects()) {
+                    if (o->touchable) buttons.push_back(o->kind());
+                }
+            };
+            // The scripted user may take a screen elsewhere (the bracket's buttons): its own
+            // buttons are then those that stood where the presses below are made.
+            g.frames(2);
+            gather();
+            for (int f = 2; f < 600 && g.screen() == screen; ++f) g.frames(1);
+            if (g.screen() == screen) gather();
         }
         for (const std::string& button : buttons) {
             testing_support::Harness g("en", "H_START", 3, true);
