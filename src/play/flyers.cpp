@@ -51,9 +51,10 @@ void AnnouncementFlyer::draw(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{picture, 0, x + call_.drawOffsetX, y, s, s});
 }
 
-// Every flyer of this kind goes at once, also one that came while this one was shrinking.
+// Every flyer of this kind goes at once, also one that came while this one was shrinking;
+// a gone flyer never comes back, so it is freed rather than kept out of play.
 void AnnouncementFlyer::vanish() {
-    world().deactivateAll(kind());
+    for (runtime::Object* flyer : world().all(kind())) world().destroy(*flyer);
     if (!call_.recurs) return;
     for (runtime::Object* countdown : world().all(call_.countdownKind)) {
         world().destroy(*countdown);

@@ -7,8 +7,16 @@ namespace runtime {
 
 const PictureInfo* Object::pictureInfo() const {
     if (picture.empty() || world_ == nullptr) return nullptr;
-    const Picture* p = world_->assets().picture(picture);
-    return p != nullptr ? &p->info : nullptr;
+    const Assets& assets = world_->assets();
+    if (resolved_ != nullptr && resolvedFrom_ == &assets && picture == resolvedName_) {
+        return resolved_;
+    }
+    // A name not known yet is looked up again next time: its picture may come later.
+    const Picture* p = assets.picture(picture);
+    resolvedFrom_ = &assets;
+    resolved_ = p != nullptr ? &p->info : nullptr;
+    resolvedName_ = picture;
+    return resolved_;
 }
 
 int Object::frameCount() const {

@@ -13,6 +13,7 @@ namespace runtime {
 
 class World;
 struct PictureInfo;
+class Assets;
 
 constexpr int kTimers = 12;
 
@@ -99,6 +100,11 @@ class Object {
     std::string kind_;
     int id_ = 0;
     World* world_ = nullptr;
+    // The picture's info as last looked up, for the name it was looked up under: motion,
+    // counters, boxes and touches ask for it many times a frame.
+    mutable std::string resolvedName_;
+    mutable const PictureInfo* resolved_ = nullptr;
+    mutable const Assets* resolvedFrom_ = nullptr;
     bool active_ = true;
     bool dead_ = false;
     bool hovered_ = false;

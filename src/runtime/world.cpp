@@ -26,6 +26,8 @@ Object& World::install(std::unique_ptr<Object> object, std::string_view kind, do
     } else {
         slots_[slot].object = std::move(object);
     }
+    index(o);
+    unsorted_.push_back(&o);
     o.create();
     return o;
 }
@@ -35,8 +37,24 @@ Object& World::create(std::string_view kind, double x, double y) {
     return install(catalog_.make(kind), kind, x, y, slots_.size());
 }
 
+void World::index(Object& object) {
+    // Ids grow with creation, so they keep the creation order; a changed kind keeps its id
+    // and its place.
+    std::vector<Object*>& list = byKind_[object.kind_];
+    auto at = std::upper_bound(list.begin(), list.end(), &object,
+                               [](const Object* a, const Object* b) { return a->id_ < b->id_; });
+    list.insert(at, &object);
+}
+
+const std::vector<Object*>* World::ofKind(std::string_view kind) const {
+    vetKind(kind);
+    auto it = byKind_.find(kind);
+    return it != byKind_.end() ? &it->second : nullptr;
+}
+
 void World::destroy(Object& object) {
     object.dead_ = true;
+    someDied_ = true;
 }
 
 void World::deactivate(Object& object) {
@@ -48,16 +66,14 @@ void World::activate(Object& object) {
 }
 
 void World::activateAll(std::string_view kind) {
-    vetKind(kind);
-    for (auto& s : slots_) {
-        if (!s.object->dead_ && s.object->is(kind)) s.object->active_ = true;
+    if (const std::vector<Object*>* list = ofKind(kind)) {
+        for (Object* o : *list) o->active_ = true;
     }
 }
 
 void World::deactivateAll(std::string_view kind) {
-    vetKind(kind);
-    for (auto& s : slots_) {
-        if (!s.object->dead_ && s.object->is(kind)) s.object->active_ = false;
+    if (const std::vector<Object*>* list = ofKind(kind)) {
+        for (Object* o : *list) o->active_ = false;
     }
 }
 
@@ -72,14 +88,16 @@ Object& World::changeKind(Object& object, std::string_view kind) {
     const double x = object.x;
     const double y = object.y;
     object.dead_ = true;
+    someDied_ = true;
     graveyard_.push_back(std::move(it->object));
     return install(std::move(fresh), kind, x, y, index);
 }
 
 Object* World::first(std::string_view kind) const {
-    vetKind(kind);
-    for (const auto& s : slots_) {
-        if (s.object && s.object->active() && s.object->is(kind)) return s.object.get();
+    if (const std::vector<Object*>* list = ofKind(kind)) {
+        for (Object* o : *list) {
+            if (o->active()) return o;
+        }
     }
     return nullptr;
 }
@@ -110,6 +128,10 @@ void World::quit() {
 void World::clearObjects() {
     roles_.clear();
     for (auto& s : slots_) s.object->dead_ = true;
+    byKind_.clear();
+    drawOrder_.clear();
+    unsorted_.clear();
+    someDied_ = false;
     slots_.clear();
     graveyard_.clear();
 }
@@ -159,7 +181,7 @@ void World::frame(Canvas* canvas) {
     runCollisions();
     // The late steps and the drawing visit the objects that stand now, in one order:
     // objects made by a late step draw from the next frame on.
-    const std::vector<Object*> order = drawingOrder();
+    const std::vector<Object*>& order = drawingOrder();
     runLateSteps(order);
     if (canvas != nullptr) runDrawing(*canvas, order);
     finishFrame();
@@ -288,14 +310,21 @@ void World::runCollisions() {
     }
 }
 
-std::vector<Object*> World::drawingOrder() const {
-    // The slots stand in creation order, which a stable sort keeps among equal depths.
-    std::vector<Object*> order;
-    order.reserve(slots_.size());
-    for (const Slot& s : slots_) order.push_back(s.object.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Object* a, const Object* b) { return a->depth > b->depth; });
-    return order;
+const std::vector<Object*>& World::drawingOrder() {
+    // Larger depths first, equal depths in creation order. Last frame's order is nearly
+    // right, so an insertion sort mends it in about one pass.
+    drawOrder_.insert(drawOrder_.end(), unsorted_.begin(), unsorted_.end());
+    unsorted_.clear();
+    auto before = [](const Object* a, const Object* b) {
+        return a->depth > b->depth || (a->depth == b->depth && a->id_ < b->id_);
+    };
+    for (std::size_t i = 1; i < drawOrder_.size(); ++i) {
+        Object* o = drawOrder_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(o, drawOrder_[j - 1]); --j) drawOrder_[j] = drawOrder_[j - 1];
+        drawOrder_[j] = o;
+    }
+    return drawOrder_;
 }
 
 void World::runLateSteps(const std::vector<Object*>& order) {
@@ -321,6 +350,13 @@ void World::runDrawing(Canvas& canvas, const std::vector<Object*>& order) {
 
 void World::finishFrame() {
     std::erase_if(roles_, [](const Role& r) { return r.owner->dead_; });
+    if (someDied_) {
+        auto dead = [](const Object* o) { return o->dead_; };
+        for (auto& [kind, list] : byKind_) std::erase_if(list, dead);
+        std::erase_if(drawOrder_, dead);
+        std::erase_if(unsorted_, dead);
+        someDied_ = false;
+    }
     std::erase_if(slots_, [](const Slot& s) { return s.object->dead_; });
     graveyard_.clear();
     ++frameNumber_;

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,52 @@ struct Services {
     std::string storageFolder;                     // where the game's own files live
     std::string dataFolder;                        // the game's read-only data
     double frameSeconds = 1.0 / kFramesPerSecond;  // the time a frame stands for: one step
+};
+
+// The active objects of one kind, in creation order, as they stand while the loop walks
+// them: one made after the view was taken is not visited, one put out of play before its
+// turn is skipped.
+template <class O>
+class KindView {
+  public:
+    class Iterator {
+      public:
+        Iterator(const std::vector<Object*>* list, std::size_t at, std::size_t end)
+            : list_(list), at_(at), end_(end) {
+            settle();
+        }
+        O* operator*() const { return (*list_)[at_]; }
+        Iterator& operator++() {
+            ++at_;
+            settle();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+      private:
+        void settle() {
+            while (at_ < end_ && !(*list_)[at_]->active()) ++at_;
+        }
+        const std::vector<Object*>* list_;
+        std::size_t at_;
+        std::size_t end_;
+    };
+
+    KindView() = default;
+    explicit KindView(const std::vector<Object*>* list)
+        : list_(list), end_(list != nullptr ? list->size() : 0) {}
+    Iterator begin() const { return Iterator(list_, 0, end_); }
+    Iterator end() const { return Iterator(list_, end_, end_); }
+    bool empty() const { return begin() == end(); }
+    std::size_t size() const {
+        std::size_t n = 0;
+        for (auto it = begin(); it != end(); ++it) ++n;
+        return n;
+    }
+
+  private:
+    const std::vector<Object*>* list_ = nullptr;
+    std::size_t end_ = 0;
 };
 
 // The running game: the objects of the current screen and the one frame order.
@@ -98,9 +145,9 @@ class World {
     const T* find() const {
         return static_cast<const T*>(find(T::kKind));
     }
-    std::vector<Object*> all(std::string_view kind) { return gather<Object>(kind); }
-    std::vector<const Object*> all(std::string_view kind) const {
-        return gather<const Object>(kind);
+    KindView<Object> all(std::string_view kind) { return KindView<Object>(ofKind(kind)); }
+    KindView<const Object> all(std::string_view kind) const {
+        return KindView<const Object>(ofKind(kind));
     }
     bool exists(std::string_view kind) const { return find(kind) != nullptr; }
     int count(std::string_view kind) const;
@@ -171,16 +218,9 @@ class World {
     Object* findOfferer(const std::type_info& type) const;
     // What the queries walk, once for both: the const queries hand objects out read-only.
     Object* first(std::string_view kind) const;
-    template <class O>
-    std::vector<O*> gather(std::string_view kind) const {
-        vetKind(kind);
-        std::vector<O*> found;
-        for (const Slot& s : slots_) {
-            Object* o = s.object.get();
-            if (o && o->active() && o->is(kind)) found.push_back(o);
-        }
-        return found;
-    }
+    // The living objects of a kind, active or not, in creation order; null for none.
+    const std::vector<Object*>* ofKind(std::string_view kind) const;
+    void index(Object& object);
     template <class O>
     std::vector<O*> living() const {
         std::vector<O*> list;
@@ -195,7 +235,7 @@ class World {
     void runMotion();
     void runCounters();
     void runCollisions();
-    std::vector<Object*> drawingOrder() const;
+    const std::vector<Object*>& drawingOrder();
     void runLateSteps(const std::vector<Object*>& order);
     void runDrawing(Canvas& canvas, const std::vector<Object*>& order);
     void finishFrame();
@@ -208,6 +248,17 @@ class World {
     void* values_;
     std::vector<Slot> slots_;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    struct KindHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, std::vector<Object*>, KindHash, std::equal_to<>> byKind_;
+    // Kept sorted from frame to frame; objects made since the last frame join it then.
+    std::vector<Object*> drawOrder_;
+    std::vector<Object*> unsorted_;
+    bool someDied_ = false;
     std::vector<Role> roles_;
     std::function<void(std::string_view)> unknownNames_;
     std::string screen_;

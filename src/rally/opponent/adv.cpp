@@ -291,7 +291,7 @@ void ADV::stepLatePose() {
         // A shot that beat the opponent is the user's point even when the pose ends before
         // its landing was counted.
         scorePendingReturn(world());
-        for (runtime::Object* left : world().all(VOR::kKind)) world().deactivate(*left);
+        for (runtime::Object* left : world().all(VOR::kKind)) world().destroy(*left);
         state_ = AdvState::IDLE_ADV;
         return;
     }

@@ -162,7 +162,8 @@ void ADV::stepWindUp(const AdvStroke& stroke) {
         VO& shot = world().create<VO>(x, y);
         shot.state = std::string(profile);
         playStrokeSound(world(), profile);
-        world().deactivate(*returned);
+        // Nothing brings a returned shuttle back: it goes, so no frame walks past it again.
+        world().destroy(*returned);
         state_ = stroke.followThrough;
     }
 }
