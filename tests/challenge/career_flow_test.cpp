@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "challenge/career_fixture.h"
 #include "challenge/setup_screens.h"
 #include "runtime/ini_store.h"
 #include "shell/profile.h"
@@ -14,32 +15,13 @@ namespace {
 
 using testing_support::Harness;
 
-// Where a person touches on the way in.
-constexpr runtime::Vec2 kCareerOnStart{175, 850};
-constexpr runtime::Vec2 kContinue{175, 815};
-constexpr runtime::Vec2 kMatchOnMenu{420, 614};
-constexpr runtime::Vec2 kResultButton{497, 272};
+using challenge_testing::kCareerOnStart;
+using challenge_testing::kContinue;
+using challenge_testing::kMatchOnMenu;
+using challenge_testing::kResultButton;
 
-// A career with just enough experience for opponent 0 and none of its flags set.
-constexpr const char* kFixture = R"([player]
-Name = "NOVA"
-Drapeau = 17
-Abv = "FRA"
-XP_Clear = 298
-XP_Drop = 10
-XP_Drive = 20
-XP_Serve = 30
-XP_Speed = 40
-XP_Stamina = 50
-XP_General = 240
-Couleur = 1
-Wins = 2
-Lost = 5
-
-[locked]
-TAB_LOCK[4, 0] = 0
-TAB_LOCK[4, 9] = 1
-)";
+// None of opponent 0's flags set; opponent 9 won before.
+const std::string kFixture = challenge_testing::careerFixture(0, "TAB_LOCK[4, 9] = 1\n");
 
 void tap(Harness& h, runtime::Vec2 at) {
     h.tap(at.x, at.y);

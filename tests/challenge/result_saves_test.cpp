@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "challenge/career_fixture.h"
 #include "challenge/setup_screens.h"
 #include "runtime/file_text.h"
 #include "runtime/ini_store.h"
@@ -18,35 +19,17 @@ namespace {
 using testing_support::Harness;
 
 // Where a person touches.
-constexpr runtime::Vec2 kCareerOnStart{175, 850};
 constexpr runtime::Vec2 kMatchOnStart{175, 520};
-constexpr runtime::Vec2 kContinue{175, 815};
 constexpr runtime::Vec2 kReturnHome{175, 1100};
-constexpr runtime::Vec2 kMatchOnMenu{420, 614};
-constexpr runtime::Vec2 kResultButton{497, 272};
 constexpr runtime::Vec2 kQuit{124, 52};
 
-// A career with just enough experience for opponent 0; its first-win flag comes last.
-constexpr const char* kFixture = R"([player]
-Name = "NOVA"
-Drapeau = 17
-Abv = "FRA"
-XP_Clear = 298
-XP_Drop = 10
-XP_Drive = 20
-XP_Serve = 30
-XP_Speed = 40
-XP_Stamina = 50
-XP_General = 240
-Couleur = 1
-Wins = 2
-Lost = 5
-
-[locked]
-TAB_LOCK[4, 0] = )";
+using challenge_testing::kCareerOnStart;
+using challenge_testing::kContinue;
+using challenge_testing::kMatchOnMenu;
+using challenge_testing::kResultButton;
 
 std::string fixture(int flag) {
-    return kFixture + std::to_string(flag) + "\n";
+    return challenge_testing::careerFixture(flag);
 }
 
 void tap(Harness& h, runtime::Vec2 at) {
