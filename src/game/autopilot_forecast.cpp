@@ -17,10 +17,11 @@ class Progress {
           byMarkerY_(!shuttle.returned() && marker.y > 0 && shuttle.start.y < marker.y),
           total_(std::hypot(marker.x - shuttle.start.x, marker.y - shuttle.start.y)) {}
 
-    bool passed(runtime::Vec2 at, int hundredths) const {
+    // `left`: the way still to the marker from `at`, measured once for every row.
+    bool passed(runtime::Vec2 at, double left, int hundredths) const {
         const double t = hundredths;
         if (byMarkerY_) return at.y > t * marker_.y / 100;
-        return std::hypot(marker_.x - at.x, marker_.y - at.y) < total_ - t * total_ / 100;
+        return left < total_ - t * total_ / 100;
     }
 
   private:
@@ -56,15 +57,15 @@ std::optional<FlightPoint> forecast(const rally::Shuttle& shuttle, const runtime
     for (int f = 1; f <= kForecastHorizon; ++f) {
         double speed = rally::kLaunchSpeed;
         std::string_view heightClass = rally::initialClass(*flight);
+        const double remaining = std::hypot(to.x - at.x, to.y - at.y);
         for (int i = 0; i < n; ++i) {
             const rally::FlightRow& row = rows[static_cast<std::size_t>(i)];
-            if (!progress.passed(at, row.threshold)) break;
+            if (!progress.passed(at, remaining, row.threshold)) break;
             scale = row.scale;
             speed = row.speed;
             heightClass = row.heightClass;
         }
         if (speed <= 0) return std::nullopt;  // down on the floor
-        const double remaining = std::hypot(to.x - at.x, to.y - at.y);
         const double move = std::min(speed, remaining);
         if (remaining > 0) {
             at.x += (to.x - at.x) / remaining * move;

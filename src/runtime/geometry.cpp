@@ -19,6 +19,8 @@ struct Axes {
 
 // Counter-clockwise on screen with y down: +x turns toward -y.
 Axes axesOf(double angleDegrees) {
+    // Most boxes stand upright: skip the sine and cosine, keeping the sign of a zero.
+    if (angleDegrees == 0) return Axes{{1.0, -angleDegrees}, {angleDegrees, 1.0}};
     const double r = angleDegrees * std::numbers::pi / 180.0;
     const double c = std::cos(r);
     const double s = std::sin(r);

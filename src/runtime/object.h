@@ -109,6 +109,16 @@ class Object {
     bool dead_ = false;
     bool hovered_ = false;
     bool outside_ = false;
+    // The heading last turned into steps, and where the screen-edge test last looked.
+    double headed_ = 0;
+    double headedCos_ = 1;
+    double headedSin_ = 0;
+    struct Placed {
+        double x, y, xscale, yscale, angle;
+        const PictureInfo* info;
+        bool operator==(const Placed&) const = default;
+    };
+    Placed placed_{};
 };
 
 }  // namespace runtime

@@ -1,7 +1,9 @@
 #include "runtime/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "runtime/text_metrics.h"
@@ -40,7 +42,9 @@ Object& World::create(std::string_view kind, double x, double y) {
 void World::index(Object& object) {
     // Ids grow with creation, so they keep the creation order; a changed kind keeps its id
     // and its place.
-    std::vector<Object*>& list = byKind_[object.kind_];
+    auto [slot, added] = byKind_.try_emplace(object.kind_);
+    if (added) forgetKindHits();
+    std::vector<Object*>& list = slot->second;
     auto at = std::upper_bound(list.begin(), list.end(), &object,
                                [](const Object* a, const Object* b) { return a->id_ < b->id_; });
     list.insert(at, &object);
@@ -48,8 +52,18 @@ void World::index(Object& object) {
 
 const std::vector<Object*>* World::ofKind(std::string_view kind) const {
     vetKind(kind);
+    const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
+    KindHit& hit = kindHits_[((at >> 3) ^ (at >> 11) ^ kind.size()) % kKindHits];
+    if (hit.data == kind.data() && hit.name == kind) return hit.list;
     auto it = byKind_.find(kind);
-    return it != byKind_.end() ? &it->second : nullptr;
+    hit.data = kind.data();
+    hit.name = kind;
+    hit.list = it != byKind_.end() ? &it->second : nullptr;
+    return hit.list;
+}
+
+void World::forgetKindHits() {
+    for (KindHit& hit : kindHits_) hit.data = nullptr;
 }
 
 void World::destroy(Object& object) {
@@ -129,6 +143,7 @@ void World::clearObjects() {
     roles_.clear();
     for (auto& s : slots_) s.object->dead_ = true;
     byKind_.clear();
+    forgetKindHits();
     drawOrder_.clear();
     unsorted_.clear();
     someDied_ = false;
@@ -166,6 +181,7 @@ void World::enter(std::string_view name) {
     clearObjects();
     services_.input->clearVirtualKeys();
     screen_ = screen->name;
+    screenNow_ = screen;
     pending_.clear();
     restart_ = false;
     if (screen->onEnter) screen->onEnter(*this);
@@ -196,6 +212,10 @@ void World::runTimers() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
+        // Most objects have no timer running: one branch-free look tells.
+        bool running = false;
+        for (const int left : o->timer) running |= left > 0;
+        if (!running) continue;
         for (int t = 0; t < kTimers && o->active(); ++t) {
             int& left = o->timer[static_cast<std::size_t>(t)];
             if (left <= 0) continue;
@@ -209,10 +229,23 @@ void World::runTimers() {
 
 void World::runTouches() {
     const Input& in = *services_.input;
+    // With no touch that means anything this frame, no box need be placed.
+    bool anyTouch = false;
+    for (int s = 0; s < kTouchSlots; ++s) {
+        const Touch& t = in.touch(s);
+        anyTouch = anyTouch || t.hovering || t.pressed || t.released;
+    }
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
         if (!o->active() || !o->touchable || !o->hasBox()) continue;
+        if (!anyTouch) {
+            if (o->hovered_) {
+                o->hovered_ = false;
+                o->onLeave();
+            }
+            continue;
+        }
         const Box box = o->box();
         bool over = false;
         for (int s = 0; s < kTouchSlots; ++s) {
@@ -228,7 +261,7 @@ void World::runTouches() {
         }
         for (int s = 0; s < kTouchSlots && o->active(); ++s) {
             const Touch& t = in.touch(s);
-            if (!pointInBox(t.position, box)) continue;
+            if ((!t.pressed && !t.released) || !pointInBox(t.position, box)) continue;
             if (t.pressed) o->onPress();
             if (t.released && o->active()) o->onRelease();
         }
@@ -249,13 +282,24 @@ void World::runMotion() {
     for (auto& s : slots_) {
         Object& o = *s.object;
         if (!o.active() || o.speed == 0) continue;
-        o.x += o.speed * std::cos(o.direction * kRadians);
-        o.y -= o.speed * std::sin(o.direction * kRadians);
+        // Bitwise, so a turn to minus zero is a turn too.
+        if (std::bit_cast<std::uint64_t>(o.direction) != std::bit_cast<std::uint64_t>(o.headed_)) {
+            o.headed_ = o.direction;
+            o.headedCos_ = std::cos(o.direction * kRadians);
+            o.headedSin_ = std::sin(o.direction * kRadians);
+        }
+        o.x += o.speed * o.headedCos_;
+        o.y -= o.speed * o.headedSin_;
     }
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object& o = *slots_[i].object;
         if (!o.active()) continue;
+        // An object placed as it was last frame is on the same side of the edge.
+        const PictureInfo* info = o.pictureInfo();
+        const Object::Placed placed{o.x, o.y, o.xscale, o.yscale, o.angle, info};
+        if (placed == o.placed_) continue;
+        o.placed_ = placed;
         double left = o.x;
         double right = o.x;
         double top = o.y;
@@ -338,7 +382,7 @@ void World::runLateSteps(const std::vector<Object*>& order) {
 }
 
 void World::runDrawing(Canvas& canvas, const std::vector<Object*>& order) {
-    const Screen* screen = catalog_.screen(screen_);
+    const Screen* screen = screenNow_;
     canvas.clear(screen != nullptr ? screen->background : kBlack);
     for (const Object* o : order) {
         if (o->active() && o->visible) o->draw(canvas);

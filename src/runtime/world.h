@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -221,6 +222,7 @@ class World {
     // The living objects of a kind, active or not, in creation order; null for none.
     const std::vector<Object*>* ofKind(std::string_view kind) const;
     void index(Object& object);
+    void forgetKindHits();
     template <class O>
     std::vector<O*> living() const {
         std::vector<O*> list;
@@ -255,6 +257,17 @@ class World {
         }
     };
     std::unordered_map<std::string, std::vector<Object*>, KindHash, std::equal_to<>> byKind_;
+    // Handlers ask for the same few kinds many times a frame, mostly through the same
+    // literal: a small table keyed by where the name lies answers before the hash does.
+    // Absent kinds are remembered too, so a new kind in the index empties it.
+    struct KindHit {
+        const char* data = nullptr;
+        std::string name;
+        const std::vector<Object*>* list = nullptr;
+    };
+    static constexpr std::size_t kKindHits = 64;
+    mutable std::array<KindHit, kKindHits> kindHits_{};
+    const Screen* screenNow_ = nullptr;
     // Kept sorted from frame to frame; objects made since the last frame join it then.
     std::vector<Object*> drawOrder_;
     std::vector<Object*> unsorted_;
