@@ -3,13 +3,13 @@
 
 BADMINTON_PACKAGES=(
     build-essential cmake pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-gfx-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libfontconfig-dev fonts-dejavu-core
     nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-# What ./check needs besides.
-BADMINTON_CHECK_PACKAGES=(clang-format)
+# What ./check needs besides: the window smoke test runs under a virtual X server.
+BADMINTON_CHECK_PACKAGES=(clang-format xvfb xdotool)
 
 # Everything apt says goes to stderr, so stdout stays the game's or the tests' own.
 # Packages given as arguments are needed besides the build's.

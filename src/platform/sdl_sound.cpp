@@ -1,15 +1,55 @@
 #include "platform/sdl_sound.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <iostream>
+
+#include "runtime/one_line.h"
 
 namespace platform {
+namespace {
+
+// ALSA writes every failed step of finding a device to stderr, eight lines where there is
+// no sound card. It is looked up rather than linked, since SDL may not use it at all.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietAlsa {
+  public:
+    QuietAlsa()
+        : set_(reinterpret_cast<SetAlsaErrorHandler>(
+              dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) {
+        if (set_) set_(ignoreAlsaError);
+    }
+    ~QuietAlsa() {
+        if (set_) set_(nullptr);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+  private:
+    SetAlsaErrorHandler set_;
+};
+
+}  // namespace
 
 SdlSound::SdlSound() {
-    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!audioReady_) return;
-    // No format changes allowed: SDL converts, so our samples play as they are.
-    open_ = Mix_OpenAudioDevice(runtime::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
-    if (open_) Mix_AllocateChannels(kChannels);
+    {
+        QuietAlsa quiet;
+        audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // No format changes allowed: SDL converts, so our samples play as they are.
+        open_ = audioReady_ &&
+                Mix_OpenAudioDevice(runtime::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+    }
+    if (open_) {
+        Mix_AllocateChannels(kChannels);
+    } else {
+        std::cerr << "badminton: playing without sound: " << runtime::oneLine(SDL_GetError())
+                  << "\n";
+    }
 }
 
 SdlSound::~SdlSound() {

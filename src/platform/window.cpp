@@ -30,6 +30,9 @@ SDL_Point defaultWindowSize(const SDL_Rect& usable) {
 
 std::unique_ptr<Window> Window::open(std::string& error) {
     std::unique_ptr<Window> w(new Window());
+    // Without it SDL shows a software-drawn screen through OpenGL, which on a machine with no
+    // GPU is a second software renderer: a third of a second to start and 90 MB more.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     w->videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!w->videoReady_) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
