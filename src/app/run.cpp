@@ -42,6 +42,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         }
         // Spare time of the frame paints pictures the game has not shown yet, so later
         // screens open without a pause.
+        screen.flush();
         screen.warmUp(kWarmUpPerFrame);
         window->present();
     }

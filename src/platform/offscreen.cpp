@@ -32,6 +32,7 @@ Offscreen::~Offscreen() {
 }
 
 SDL_Surface* Offscreen::surface() {
+    canvas_->flush();
     SDL_RenderFlush(renderer_);
     return surface_;
 }

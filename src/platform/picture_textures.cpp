@@ -1,5 +1,6 @@
 #include "platform/picture_textures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/image.h"
@@ -42,6 +43,7 @@ PictureTextures::PictureTextures(SDL_Renderer* renderer, const runtime::Assets& 
         const auto frames = static_cast<std::size_t>(entry.info.frames);
         entry.frames.assign(frames, nullptr);
         entry.painted.assign(frames, false);
+        entry.opaque.assign(frames, false);
         entries_.emplace(name, std::move(entry));
     }
 }
@@ -55,6 +57,8 @@ SDL_Texture* PictureTextures::paint(const Entry& entry, int frame) const {
     runtime::Image image(picture.info.width, picture.info.height);
     picture.paint(image, frame, text_);
     entry.frames[f] = upload(renderer_, image);
+    entry.opaque[f] = std::all_of(image.pixels().begin(), image.pixels().end(),
+                                  [](runtime::Color c) { return c.a == 255; });
     return entry.frames[f];
 }
 
@@ -91,8 +95,11 @@ const PictureTextures::Entry* PictureTextures::find(std::string_view name) const
     return it != entries_.end() ? &it->second : nullptr;
 }
 
-SDL_Texture* PictureTextures::frame(const Entry& entry, double frame) const {
-    return paint(entry, wrapFrame(frame, entry.info.frames));
+SDL_Texture* PictureTextures::frame(const Entry& entry, double frame, bool* opaque) const {
+    const int f = wrapFrame(frame, entry.info.frames);
+    SDL_Texture* texture = paint(entry, f);
+    if (opaque) *opaque = entry.opaque[static_cast<std::size_t>(f)];
+    return texture;
 }
 
 }  // namespace platform

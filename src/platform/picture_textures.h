@@ -23,6 +23,7 @@ class PictureTextures {
         // A cache filled on use: a frame not painted yet, or whose upload failed, is null.
         mutable std::vector<SDL_Texture*> frames;
         mutable std::vector<bool> painted;
+        mutable std::vector<bool> opaque;  // every pixel of the painted frame is
     };
 
     PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
@@ -32,8 +33,9 @@ class PictureTextures {
     PictureTextures& operator=(const PictureTextures&) = delete;
 
     const Entry* find(std::string_view name) const;
-    // The texture of a real frame counter: its whole part wrapped into [0, frames).
-    SDL_Texture* frame(const Entry& entry, double frame) const;
+    // The texture of a real frame counter: its whole part wrapped into [0, frames), and
+    // in `opaque`, when given, whether none of its pixels lets anything through.
+    SDL_Texture* frame(const Entry& entry, double frame, bool* opaque = nullptr) const;
     // Paints frames that have not been drawn yet for about `budget`; false once every frame
     // is painted.
     bool warmUp(std::chrono::microseconds budget);

@@ -40,7 +40,13 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlCanvas::flush() {
+    mesh_.draw(renderer_);
+    mesh_.clear();
+}
+
 void SdlCanvas::clear(runtime::Color c) {
+    mesh_.clear();
     // The letterbox bars stay black; the screen itself takes the colour.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -50,9 +56,11 @@ void SdlCanvas::clear(runtime::Color c) {
 }
 
 void SdlCanvas::picture(const runtime::PictureDraw& p) {
+    flush();
     const PictureTextures::Entry* entry = pictures_.find(p.name);
     if (!entry) return;
-    SDL_Texture* texture = pictures_.frame(*entry, p.frame);
+    bool opaque = false;
+    SDL_Texture* texture = pictures_.frame(*entry, p.frame, &opaque);
     if (!texture) return;
     const runtime::PictureInfo& info = entry->info;
     double sx = std::abs(p.xscale);
@@ -68,7 +76,12 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     if (p.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (p.yscale < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, p.tint.r, p.tint.g, p.tint.b);
-    SDL_SetTextureAlphaMod(texture, unitToByte(p.alpha * p.tint.a / 255.0));
+    const Uint8 alpha = unitToByte(p.alpha * p.tint.a / 255.0);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // Blending an opaque picture at full strength gives its own pixels, only slower; a
+    // turned one has see-through corners.
+    const bool copy = opaque && alpha == 255 && std::fmod(p.angle, 360.0) == 0;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // SDL turns clockwise; our angles turn counter-clockwise.
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.angle, &center,
                       static_cast<SDL_RendererFlip>(flip));
@@ -77,6 +90,7 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
 void SdlCanvas::text(double x, double y, std::string_view text, const runtime::TextStyle& style) {
     TTF_Font* font = fonts_.font(style.font);
     if (!font || text.empty() || !(style.scale > 0) || style.color.a == 0) return;
+    flush();
     TextBlock block = layoutText(font, text, style.wrapWidth);
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         SDL_Texture* texture = texts_.get(font, style.font, block.lines[i].text);
@@ -101,9 +115,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, r
     double w = std::max(width, 1.0);
     SDL_Color color = sdl(c);
     if (width < 1) color.a = static_cast<Uint8>(std::lround(c.a * std::max(width, 0.0)));
-    mesh_.clear();
     mesh_.fill(segmentOutline({x1, y1}, {x2, y2}, w), color);
-    mesh_.draw(renderer_);
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, runtime::Color c, bool outline) {
@@ -130,9 +142,7 @@ void SdlCanvas::ellipse(double x1, double y1, double x2, double y2, runtime::Col
 
 void SdlCanvas::gradientCircle(double x, double y, double r, runtime::Color inner,
                                runtime::Color outer) {
-    mesh_.clear();
     mesh_.gradient({x, y}, ellipseOutline(x, y, r, r), sdl(inner), sdl(outer));
-    mesh_.draw(renderer_);
 }
 
 void SdlCanvas::gauge(double x1, double y1, double x2, double y2, double percent,
@@ -145,6 +155,7 @@ void SdlCanvas::gauge(double x1, double y1, double x2, double y2, double percent
 }
 
 void SdlCanvas::fillRect(double x1, double y1, double x2, double y2, runtime::Color c) {
+    flush();
     SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
                 static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -165,13 +176,11 @@ void SdlCanvas::frameRect(double x1, double y1, double x2, double y2, runtime::C
 }
 
 void SdlCanvas::shape(std::span<const runtime::Vec2> outline, runtime::Color c, bool outlined) {
-    mesh_.clear();
     if (outlined) {
         mesh_.stroke(outline, kOutlineWidth, sdl(c));
     } else {
         mesh_.fill(outline, sdl(c));
     }
-    mesh_.draw(renderer_);
 }
 
 }  // namespace platform

@@ -39,6 +39,9 @@ class SdlCanvas : public runtime::Canvas {
     void gauge(double x1, double y1, double x2, double y2, double percent,
                const runtime::GaugeStyle& style) override;
 
+    // Hands the shapes still gathered to the renderer; before presenting or reading pixels.
+    void flush();
+
     SDL_Renderer* renderer() const { return renderer_; }
 
   private:
@@ -51,6 +54,7 @@ class SdlCanvas : public runtime::Canvas {
     TtfTextPainter painter_;
     PictureTextures pictures_;
     TextTextures texts_;
+    // Shapes in a row go to SDL as one batch; any other drawing sends them first.
     Mesh mesh_;
 };
 
