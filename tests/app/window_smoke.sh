@@ -5,20 +5,7 @@
 # Usage: window_smoke.sh GAME_BINARY
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-xvfb=
-pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/virtual_x.sh"
 
 # The X and D-Bus client libraries keep a few allocations to the end, which the leak
 # checker of a sanitized build would count against the game.
