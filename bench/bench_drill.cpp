@@ -16,7 +16,7 @@ namespace {
 constexpr int kFrameCap = 10 * 60 * 60;
 
 // As the quick-play training menu hands a drill over: a new player at level 1.
-std::unique_ptr<game::Session> drillSession(const drills::DrillSpec& spec, std::uint64_t seed) {
+std::unique_ptr<game::Session> drillSession(const drills::Drill& drill, std::uint64_t seed) {
     game::SessionOptions o;
     o.saveFolder = (std::filesystem::temp_directory_path() / "badminton-bench").string();
     o.seed = seed;
@@ -28,27 +28,27 @@ std::unique_ptr<game::Session> drillSession(const drills::DrillSpec& spec, std::
     v.profile.XP_General = 0;
     v.profile.JO_Color = 2;
     v.practice.NB_LEVEL = 0;
-    session->world().enter(std::string(spec.screen));
+    session->world().enter(std::string(drill.screen));
     return session;
 }
 
 bool ended(game::Session& s) {
-    for (const drills::DrillSpec* spec : drills::kDrills) {
-        if (s.world().exists(spec->winButton)) return true;
+    for (const drills::Drill* drill : drills::kDrills) {
+        if (s.world().exists(drill->winButton)) return true;
     }
     return s.world().exists("TRAIN_Lost");
 }
 
 void DrillFrameWithAutopilot(benchmark::State& state) {
-    const drills::DrillSpec& spec = *drills::kDrills[static_cast<std::size_t>(state.range(0))];
-    auto session = drillSession(spec, 5);
+    const drills::Drill& drill = *drills::kDrills[static_cast<std::size_t>(state.range(0))];
+    auto session = drillSession(drill, 5);
     runtime::NullCanvas canvas(&session->assets());
     for (int i = 0; i < 120; ++i) session->step(canvas);
     for (auto _ : state) {
         session->step(canvas);
         if (ended(*session)) {
             state.PauseTiming();
-            session->world().enter(std::string(spec.screen));
+            session->world().enter(std::string(drill.screen));
             state.ResumeTiming();
         }
     }
@@ -56,11 +56,11 @@ void DrillFrameWithAutopilot(benchmark::State& state) {
 BENCHMARK(DrillFrameWithAutopilot)->DenseRange(0, drills::kDrillKinds - 1);
 
 void WholeQuickDrill(benchmark::State& state) {
-    const drills::DrillSpec& spec = *drills::kDrills[static_cast<std::size_t>(state.range(0))];
+    const drills::Drill& drill = *drills::kDrills[static_cast<std::size_t>(state.range(0))];
     std::uint64_t seed = 1;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        auto session = drillSession(spec, seed++);
+        auto session = drillSession(drill, seed++);
         int f = 0;
         while (!ended(*session) && f < kFrameCap) {
             session->step(nullptr);

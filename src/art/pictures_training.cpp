@@ -203,10 +203,10 @@ void paintBand(Image& image, int, TextPainter&) {
 }  // namespace
 
 void addTrainingPictures(runtime::Assets& assets) {
-    for (const drills::DrillSpec* spec : drills::kDrills) {
+    for (const drills::Drill* drill : drills::kDrills) {
         for (int level = 0; level < drills::kDrillLevels; ++level) {
-            const std::string name(spec->levelPictures[static_cast<std::size_t>(level)]);
-            const drills::DrillKind kind = spec->kind;
+            const std::string name(drill->levelPictures[static_cast<std::size_t>(level)]);
+            const drills::DrillKind kind = drill->kind;
             for (const bool pressed : {false, true}) {
                 assets.addPicture(pressed ? name + "_Press" : name,
                                   centred(kLevelW, kLevelH, 1, kLevelBody),
@@ -217,7 +217,7 @@ void addTrainingPictures(runtime::Assets& assets) {
         }
     }
     for (const RowTitle& row : kRowWords) {
-        const std::string name(drills::drill(row.kind).rowTitle);
+        const std::string name(drills::drillOf(row.kind).rowTitle);
         assets.addPicture(name, centred(kRowTitleW, kRowTitleH, 2),
                           [row](Image& image, int frame, TextPainter& text) {
                               paintRowTitle(image, frame, text, row);

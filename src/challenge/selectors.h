@@ -16,7 +16,7 @@ constexpr int stepped(int value, int choices, Step step) {
 }
 
 // A button that steps one game-wide choice, with the selection tick.
-struct SelectorSpec {
+struct SelectorEntry {
     const char* kind;
     const char* normal;
     const char* pressed;
@@ -25,7 +25,7 @@ struct SelectorSpec {
     Step step;
 };
 
-template <const SelectorSpec& S>
+template <const SelectorEntry& S>
 class Selector final : public shell::PictureButton {
   public:
     static constexpr const char* kKind = S.kind;
@@ -48,17 +48,17 @@ inline constexpr auto kPointsFlag = [](state::GameValues& g) -> int& {
 };
 
 // clang-format off
-inline constexpr SelectorSpec kArrowLeftAdv{"MATCH_BArrow_Left_Adv", "MATCH_Arrow_Left",
+inline constexpr SelectorEntry kArrowLeftAdv{"MATCH_BArrow_Left_Adv", "MATCH_Arrow_Left",
     "MATCH_Arrow_Left_Press", kCpuAdv, 16, Step::Back};
 // The career screen's forward selector, stepping like the tournament's Open selector.
-inline constexpr SelectorSpec kArrowRightAdv{"MATCH_BArrow_Right_Adv", "MATCH_Arrow_Right",
+inline constexpr SelectorEntry kArrowRightAdv{"MATCH_BArrow_Right_Adv", "MATCH_Arrow_Right",
     "MATCH_Arrow_Right_Press", kCpuAdv, 16, Step::Cycle};
-inline constexpr SelectorSpec kSelectCpuDemo{"MATCH_Select_CPU_Demo", "CHANGE_Orange",
+inline constexpr SelectorEntry kSelectCpuDemo{"MATCH_Select_CPU_Demo", "CHANGE_Orange",
     "CHANGE_Orange_Press", kCpuAdv, 3, Step::Cycle};
 // These two stand on the quick-play tournament screen as well.
-inline constexpr SelectorSpec kSelectPlayer{"MATCH_Select_Player", "CHANGE_Lime",
+inline constexpr SelectorEntry kSelectPlayer{"MATCH_Select_Player", "CHANGE_Lime",
     "CHANGE_Lime_Press", kPlayerFlag, 3, Step::Cycle};
-inline constexpr SelectorSpec kSelectPoints{"MATCH_Select_Points", "CHANGE_Points",
+inline constexpr SelectorEntry kSelectPoints{"MATCH_Select_Points", "CHANGE_Points",
     "CHANGE_Points_Press", kPointsFlag, 3, Step::Cycle};
 // clang-format on
 

@@ -23,9 +23,9 @@ constexpr std::string_view kStartSpot = "SL";
 
 constexpr runtime::Color kCountInk{0, 0, 0, 255};
 
-state::ServeCourt serveCourtOf(const DrillSpec& spec) {
-    return spec.kind == DrillKind::Serve ? state::ServeCourt::ByDrillSide
-                                         : state::ServeCourt::AsSet;
+state::ServeCourt serveCourtOf(const Drill& drill) {
+    return drill.kind == DrillKind::Serve ? state::ServeCourt::ByDrillSide
+                                          : state::ServeCourt::AsSet;
 }
 
 std::size_t levelIndex(int level) {
@@ -36,13 +36,13 @@ std::size_t levelIndex(int level) {
 
 }  // namespace
 
-DrillController::DrillController(const DrillSpec& spec)
-    : spec_(spec), host_(spec.strokes, serveCourtOf(spec)) {}
+DrillController::DrillController(const Drill& drill)
+    : drill_(drill), host_(drill.strokes, serveCourtOf(drill)) {}
 
 void DrillController::create() {
     // First: the player and the touch controls ask the host's rules as they are made.
     state::offerRallyHost(*this, host_);
-    world().offer<const DrillSpec>(*this, spec_);
+    world().offer<const Drill>(*this, drill_);
     state::GameValues& v = values();
     depth = kCountLineDepth;
 
@@ -54,21 +54,21 @@ void DrillController::create() {
     v.rally.fanion = 0;
     // An out call left by an earlier screen would sound over every shuttle of the drill.
     v.match.faute = 0;
-    if (spec_.kind == DrillKind::Clear) v.userFatigue.speedPenalty = 0;
-    if (spec_.kind == DrillKind::Serve) v.practice.loterie_Serve = world().rng().range(0, 1);
+    if (drill_.kind == DrillKind::Clear) v.userFatigue.speedPenalty = 0;
+    if (drill_.kind == DrillKind::Serve) v.practice.loterie_Serve = world().rng().range(0, 1);
 
     const bool career = v.shell.DEMO == state::PlayMode::Career;
     v.match.PointsMAX = career ? kCareerShuttles : kQuickShuttles;
     rally::createIfKnown(world(), career ? kCareerOverlay : kQuickOverlay, x, y);
 
     const std::size_t level = levelIndex(v.practice.NB_LEVEL);
-    const runtime::Vec2 at = spec_.playerAt[level];
+    const runtime::Vec2 at = drill_.playerAt[level];
     auto& jo = world().create<rally::JO>(at.x, at.y);
-    if (spec_.kind == DrillKind::Serve) jo.state = rally::JoState::Idle;
+    if (drill_.kind == DrillKind::Serve) jo.state = rally::JoState::Idle;
 
     world().create(kScoreboard, kPracticeScoreboardAt.x, kPracticeScoreboardAt.y);
-    rally::createIfKnown(world(), kStartSpot, kStartSpotX, spec_.spotAtStartY[level]);
-    world().create(spec_.introPanel, kIntroPanelAt.x, kIntroPanelAt.y);
+    rally::createIfKnown(world(), kStartSpot, kStartSpotX, drill_.spotAtStartY[level]);
+    world().create(drill_.introPanel, kIntroPanelAt.x, kIntroPanelAt.y);
 }
 
 void DrillController::step() {
@@ -87,17 +87,17 @@ void DrillController::end() {
                                                                : state::Victory::UserWon;
     v.practice.scoreIN = 0;
     v.practice.scoreOUT = 0;
-    if (!spec_.feeder.empty()) world().deactivateAll(spec_.feeder);
+    if (!drill_.feeder.empty()) world().deactivateAll(drill_.feeder);
     // The last landing has brought the spot back.
     world().deactivateAll(kStartSpot);
     const std::string_view button =
-        v.match.victory == state::Victory::UserWon ? spec_.winButton : kLostButton;
+        v.match.victory == state::Victory::UserWon ? drill_.winButton : kLostButton;
     rally::createIfKnown(world(), button, kEndButtonAt.x, kEndButtonAt.y);
 }
 
 int DrillController::shuttlesLeft() const {
     const state::GameValues& v = values();
-    if (spec_.kind != DrillKind::Serve) return v.match.PointsMAX - v.practice.i_VO_Compteur;
+    if (drill_.kind != DrillKind::Serve) return v.match.PointsMAX - v.practice.i_VO_Compteur;
     if (ended_) return 0;
     return v.match.PointsMAX - (v.practice.scoreOUT + v.practice.scoreIN);
 }

@@ -26,13 +26,13 @@ constexpr const char* kCountLineWords = "Shuttlecocks left : ";
 // counted, with the feeder and start spot out of play and one end button.
 class DrillController : public state::GameObject {
   public:
-    explicit DrillController(const DrillSpec& spec);
+    explicit DrillController(const Drill& drill);
 
     void create() override;
     void step() override;
     void draw(runtime::Canvas& canvas) const override;
 
-    const DrillSpec& spec() const { return spec_; }
+    const Drill& drill() const { return drill_; }
     bool ended() const { return ended_; }
     // The number on the count line now.
     int shuttlesLeft() const;
@@ -40,7 +40,7 @@ class DrillController : public state::GameObject {
   private:
     void end();
 
-    const DrillSpec& spec_;
+    const Drill& drill_;
     DrillHost host_;
     bool ended_ = false;
 };
@@ -70,8 +70,8 @@ class GESTION_PRACTICE_SERVE final : public DrillController {
 };
 
 // The drill that stands on the screen now; null off the drill screens.
-inline const DrillSpec* currentDrill(const runtime::World& world) {
-    return world.role<const DrillSpec>();
+inline const Drill* currentDrill(const runtime::World& world) {
+    return world.role<const Drill>();
 }
 
 }  // namespace drills

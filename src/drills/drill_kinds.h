@@ -18,7 +18,7 @@ constexpr int kDrillKinds = 4;
 
 // Everything that tells one drill from another: its screen and objects, its menu buttons,
 // where things start by level, its reward and its gates.
-struct DrillSpec {
+struct Drill {
     DrillKind kind;
     std::string_view name;  // Clear, Drop, Drive, Serve: in the reward values' names
     std::string_view screen;
@@ -40,7 +40,7 @@ struct DrillSpec {
     state::Strokes strokes;
 };
 
-constexpr DrillSpec kClearDrill{
+constexpr Drill kClearDrill{
     DrillKind::Clear,
     "Clear",
     "PRACTICE_CLEAR",
@@ -62,7 +62,7 @@ constexpr DrillSpec kClearDrill{
     state::kStrokeClear,
 };
 
-constexpr DrillSpec kDropDrill{
+constexpr Drill kDropDrill{
     DrillKind::Drop,
     "Drop",
     "PRACTICE_DROP",
@@ -84,7 +84,7 @@ constexpr DrillSpec kDropDrill{
     state::kStrokeDrop,
 };
 
-constexpr DrillSpec kDriveDrill{
+constexpr Drill kDriveDrill{
     DrillKind::Drive,
     "Drive",
     "PRACTICE_DRIVE",
@@ -106,7 +106,7 @@ constexpr DrillSpec kDriveDrill{
     state::kStrokeDrive,
 };
 
-constexpr DrillSpec kServeDrill{
+constexpr Drill kServeDrill{
     DrillKind::Serve,
     "Serve",
     "PRACTICE_SERVE",
@@ -129,17 +129,17 @@ constexpr DrillSpec kServeDrill{
 };
 
 // In Drill_Kind order.
-constexpr std::array<const DrillSpec*, kDrillKinds> kDrills{&kClearDrill, &kDropDrill, &kDriveDrill,
-                                                            &kServeDrill};
+constexpr std::array<const Drill*, kDrillKinds> kDrills{&kClearDrill, &kDropDrill, &kDriveDrill,
+                                                        &kServeDrill};
 
-constexpr const DrillSpec& drill(DrillKind kind) {
+constexpr const Drill& drillOf(DrillKind kind) {
     return *kDrills[static_cast<std::size_t>(kind)];
 }
 
 // Whether XP_General opens a level (0 to 3) of a drill.
-constexpr bool levelOpen(const DrillSpec& spec, int level, int xpGeneral) {
+constexpr bool levelOpen(const Drill& drill, int level, int xpGeneral) {
     return level >= 0 && level < kDrillLevels &&
-           xpGeneral >= spec.unlockXP[static_cast<std::size_t>(level)];
+           xpGeneral >= drill.unlockXP[static_cast<std::size_t>(level)];
 }
 
 // The levels as the target names and the reward values carry them.

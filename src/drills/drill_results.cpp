@@ -59,23 +59,23 @@ std::string score(const state::GameValues& g) {
     return std::to_string(g.practice.i_In) + " / " + std::to_string(g.match.PointsMAX);
 }
 
-void drawWinScore(runtime::Canvas& canvas, const DrillSpec& spec, const state::GameValues& g) {
-    say(canvas, kScoreLineX[static_cast<std::size_t>(spec.kind)], 95, score(g) + "  Great !",
+void drawWinScore(runtime::Canvas& canvas, const Drill& drill, const state::GameValues& g) {
+    say(canvas, kScoreLineX[static_cast<std::size_t>(drill.kind)], 95, score(g) + "  Great !",
         runtime::Align::Center);
 }
 
-void drawCareerWin(runtime::Canvas& canvas, const DrillSpec& spec, const state::GameValues& g) {
-    drawWinScore(canvas, spec, g);
+void drawCareerWin(runtime::Canvas& canvas, const Drill& drill, const state::GameValues& g) {
+    drawWinScore(canvas, drill, g);
     say(canvas, kMiddleX, 145, "You win many XP points :", runtime::Align::Center);
     const int level = g.practice.NB_LEVEL;
-    const state::Drill_Bonus reward = fixedReward(g, spec.kind, level);
+    const state::Drill_Bonus reward = fixedReward(g, drill.kind, level);
     for (const RewardLine& line : kRewardLines) {
-        const std::string_view words = line.words.empty() ? spec.skillLine : line.words;
+        const std::string_view words = line.words.empty() ? drill.skillLine : line.words;
         say(canvas, kRewardX, line.y, std::to_string(reward.*line.amount) + std::string(words),
             runtime::Align::Left);
     }
     const bool knownLevel = level >= 0 && level < kDrillLevels;
-    const double pressY = kCareerPressY[static_cast<std::size_t>(spec.kind)]
+    const double pressY = kCareerPressY[static_cast<std::size_t>(drill.kind)]
                                        [knownLevel ? static_cast<std::size_t>(level) : 0];
     say(canvas, kRewardX, pressY, kPress, runtime::Align::Left);
 }
@@ -99,9 +99,9 @@ void backToTraining(runtime::World& world, const state::GameValues& g) {
 
 }  // namespace
 
-const DrillSpec* wonDrill(const runtime::World& world) {
-    for (const DrillSpec* spec : kDrills) {
-        if (world.exists(spec->winButton)) return spec;
+const Drill* wonDrill(const runtime::World& world) {
+    for (const Drill* drill : kDrills) {
+        if (world.exists(drill->winButton)) return drill;
     }
     return nullptr;
 }
@@ -112,8 +112,8 @@ void GEST_BONUS::create() {
 }
 
 void GEST_BONUS::draw(runtime::Canvas& canvas) const {
-    if (const DrillSpec* spec = wonDrill(world())) {
-        drawCareerWin(canvas, *spec, values());
+    if (const Drill* drill = wonDrill(world())) {
+        drawCareerWin(canvas, *drill, values());
     } else if (world().exists(TRAIN_Lost::kKind)) {
         drawLost(canvas, values());
     }
@@ -124,8 +124,8 @@ void GEST_BONUS_DEMO::create() {
 }
 
 void GEST_BONUS_DEMO::draw(runtime::Canvas& canvas) const {
-    if (const DrillSpec* spec = wonDrill(world())) {
-        drawWinScore(canvas, *spec, values());
+    if (const Drill* drill = wonDrill(world())) {
+        drawWinScore(canvas, *drill, values());
         drawQuickPress(canvas);
     } else if (world().exists(TRAIN_Lost::kKind)) {
         drawLost(canvas, values());
@@ -148,7 +148,7 @@ void DrillWinButton::finish() {
     auto& g = values();
     // Only a career drill fixed a reward; quick play's zeroed skills must never be saved.
     if (g.shell.DEMO == state::PlayMode::Career && world().exists(GEST_BONUS::kKind)) {
-        payDrillReward(g, spec_, g.practice.NB_LEVEL);
+        payDrillReward(g, drill_, g.practice.NB_LEVEL);
         // Before the screen changes: closing the game on the menu must lose nothing.
         shell::Save_Parameters(world());
     }
@@ -163,9 +163,9 @@ void registerDrillResults(runtime::Catalog& catalog) {
     catalog.addKind<GEST_BONUS>();
     catalog.addKind<GEST_BONUS_DEMO>();
     catalog.addKind<TRAIN_Lost>();
-    for (const DrillSpec* spec : kDrills) {
-        catalog.addKind(std::string(spec->winButton),
-                        [spec] { return std::make_unique<DrillWinButton>(*spec); });
+    for (const Drill* drill : kDrills) {
+        catalog.addKind(std::string(drill->winButton),
+                        [drill] { return std::make_unique<DrillWinButton>(*drill); });
     }
 }
 

@@ -46,14 +46,14 @@ class DrillEndButton : public shell::PictureButton {
 // before going back to the training menu.
 class DrillWinButton final : public DrillEndButton {
   public:
-    explicit DrillWinButton(const DrillSpec& spec) : spec_(spec) {}
-    const DrillSpec& spec() const { return spec_; }
+    explicit DrillWinButton(const Drill& drill) : drill_(drill) {}
+    const Drill& drill() const { return drill_; }
 
   protected:
     void finish() override;
 
   private:
-    const DrillSpec& spec_;
+    const Drill& drill_;
 };
 
 // Back to the training menu, paying nothing.
@@ -66,7 +66,7 @@ class TRAIN_Lost final : public DrillEndButton {
 };
 
 // The drill whose win button stands on the screen; null while none does.
-const DrillSpec* wonDrill(const runtime::World& world);
+const Drill* wonDrill(const runtime::World& world);
 
 // The overlays and the end buttons.
 void registerDrillResults(runtime::Catalog& catalog);

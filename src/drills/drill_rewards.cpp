@@ -30,11 +30,12 @@ int* firstWinFlag(state::GameValues& g, DrillKind kind, int level) {
 }
 
 void fixDrillRewards(state::GameValues& g) {
-    for (const DrillSpec* spec : kDrills) {
+    for (const Drill* drill : kDrills) {
         for (int level = 0; level < kDrillLevels; ++level) {
             const auto l = static_cast<std::size_t>(level);
-            g.drillRewards.B_T[l][static_cast<std::size_t>(spec->kind)] =
-                *firstWinFlag(g, spec->kind, level) == 0 ? kFirstWinBonus[l] : state::Drill_Bonus{};
+            g.drillRewards.B_T[l][static_cast<std::size_t>(drill->kind)] =
+                *firstWinFlag(g, drill->kind, level) == 0 ? kFirstWinBonus[l]
+                                                          : state::Drill_Bonus{};
         }
     }
 }
@@ -44,11 +45,11 @@ state::Drill_Bonus fixedReward(const state::GameValues& g, DrillKind kind, int l
     return g.drillRewards.B_T[static_cast<std::size_t>(level)][static_cast<std::size_t>(kind)];
 }
 
-void payDrillReward(state::GameValues& g, const DrillSpec& spec, int level) {
-    int* flag = firstWinFlag(g, spec.kind, level);
+void payDrillReward(state::GameValues& g, const Drill& drill, int level) {
+    int* flag = firstWinFlag(g, drill.kind, level);
     if (flag == nullptr) return;
-    const state::Drill_Bonus reward = fixedReward(g, spec.kind, level);
-    add(g.profile.XP.*spec.skill, reward.Skill);
+    const state::Drill_Bonus reward = fixedReward(g, drill.kind, level);
+    add(g.profile.XP.*drill.skill, reward.Skill);
     add(g.profile.XP.Speed, reward.Speed);
     add(g.profile.XP.Stamina, reward.Stamina);
     add(g.profile.XP_General, reward.XP);

@@ -29,6 +29,6 @@ state::Drill_Bonus fixedReward(const state::GameValues& g, DrillKind kind, int l
 // Pays a level's fixed reward into the drill's skill, XP_Speed, XP_Stamina and XP_General
 // (a huge value stops at the largest int) and marks the level won, in one step: a level is
 // only ever marked won by the payment itself.
-void payDrillReward(state::GameValues& g, const DrillSpec& spec, int level);
+void payDrillReward(state::GameValues& g, const Drill& drill, int level);
 
 }  // namespace drills

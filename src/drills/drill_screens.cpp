@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "drills/drill_controller.h"
-#include "drills/drill_pieces.h"
+#include "drills/drill_props.h"
 #include "drills/serve_judge.h"
 #include "drills/start_spot.h"
 #include "drills/target_kinds.h"
@@ -16,23 +16,23 @@ namespace drills {
 
 namespace {
 
-runtime::Screen drillScreen(const DrillSpec& spec) {
+runtime::Screen drillScreen(const Drill& drill) {
     rally::HostParts parts;
-    parts.name = std::string(spec.screen);
+    parts.name = std::string(drill.screen);
     parts.backdrop = {{Practice_Floor::kKind, 0, 0}};
-    parts.controller = {std::string(spec.controller), 0, 0};
-    if (spec.feeder.empty()) {
+    parts.controller = {std::string(drill.controller), 0, 0};
+    if (drill.feeder.empty()) {
         parts.buttons.push_back({FAULT_Train_Serve::kKind, 0, 0});
     } else {
-        parts.buttons.push_back({std::string(spec.feeder), kFeederAt.x, kFeederAt.y});
+        parts.buttons.push_back({std::string(drill.feeder), kFeederAt.x, kFeederAt.y});
     }
     parts.buttons.push_back({Practice_Quit::kKind, kPracticeQuitAt.x, kPracticeQuitAt.y});
-    shell::addTouchControls(parts.touchControls, spec.strokes);
+    shell::addTouchControls(parts.touchControls, drill.strokes);
     rally::DrillRally rally;
     // The drop and drive feeders make their own landing marker; the clear drill's and the
     // serve drill's stand on the screen.
-    rally.holdsMarker = spec.kind == DrillKind::Clear || spec.kind == DrillKind::Serve;
-    rally.meetingMarker = std::string(spec.meetingMarker);
+    rally.holdsMarker = drill.kind == DrillKind::Clear || drill.kind == DrillKind::Serve;
+    rally.meetingMarker = std::string(drill.meetingMarker);
     return rally::drillScreen(std::move(parts), rally);
 }
 
@@ -50,10 +50,10 @@ void registerDrillScreens(runtime::Catalog& catalog) {
         catalog.addKind(std::string(look.kind),
                         [&look] { return std::make_unique<PracticeTarget>(look); });
     }
-    for (const DrillSpec* spec : kDrills) {
-        const std::string panel(spec->introPanel);
+    for (const Drill* drill : kDrills) {
+        const std::string panel(drill->introPanel);
         catalog.addKind(panel, [panel] { return std::make_unique<IntroPanel>(panel); });
-        catalog.addScreen(drillScreen(*spec));
+        catalog.addScreen(drillScreen(*drill));
     }
 }
 

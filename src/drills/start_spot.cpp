@@ -53,14 +53,14 @@ void SL::onCollide(runtime::Object& other) {
 }
 
 void SL::steppedOn() {
-    const DrillSpec* spec = currentDrill(world());
-    if (spec == nullptr) return;
+    const Drill* drill = currentDrill(world());
+    if (drill == nullptr) return;
     taken_ = true;
     state::GameValues& v = values();
     v.practice.nb = 1;
     v.rally.fanion = 0;
-    world().deactivateAll(spec->introPanel);
-    if (spec->kind == DrillKind::Serve) {
+    world().deactivateAll(drill->introPanel);
+    if (drill->kind == DrillKind::Serve) {
         rally::moveLandingMarker(world(), kServeMarkerAt.x, kServeMarkerAt.y);
         if (auto* jo = world().find<rally::JO>()) {
             const runtime::Vec2 at = kServeStanceAt[v.practice.loterie_Serve == 1 ? 1 : 0];
@@ -70,8 +70,8 @@ void SL::steppedOn() {
         }
     }
     const int level = std::clamp(v.practice.NB_LEVEL, 0, kDrillLevels - 1);
-    const runtime::Vec2 at = targetPlace(spec->kind, level, v.practice);
-    world().create(spec->targets->targets[static_cast<std::size_t>(level)], at.x, at.y);
+    const runtime::Vec2 at = targetPlace(drill->kind, level, v.practice);
+    world().create(drill->targets->targets[static_cast<std::size_t>(level)], at.x, at.y);
     world().destroy(*this);
 }
 

@@ -12,16 +12,16 @@ constexpr double kShortTextLeft = 65;
 constexpr double kLongTextLeft = 75;
 }  // namespace
 
-GateMark gateMark(const DrillSpec& spec, int level, int xpGeneral, runtime::Vec2 button) {
+GateMark gateMark(const Drill& drill, int level, int xpGeneral, runtime::Vec2 button) {
     GateMark mark;
     mark.markAt = {button.x + kMarkOffset.x, button.y + kMarkOffset.y};
-    if (levelOpen(spec, level, xpGeneral)) {
+    if (levelOpen(drill, level, xpGeneral)) {
         mark.picture = "Check";
         return mark;
     }
     mark.picture = "Cadenas";
     const int needs =
-        level >= 0 && level < kDrillLevels ? spec.unlockXP[static_cast<std::size_t>(level)] : 0;
+        level >= 0 && level < kDrillLevels ? drill.unlockXP[static_cast<std::size_t>(level)] : 0;
     mark.text = "Needs " + std::to_string(needs) + " XP";
     const double left = needs >= 1000 ? kLongTextLeft : kShortTextLeft;
     mark.textAt = {button.x - left, button.y + kTextDown};

@@ -18,7 +18,7 @@ struct GateMark {
     runtime::Vec2 textAt;
 };
 
-GateMark gateMark(const DrillSpec& spec, int level, int xpGeneral, runtime::Vec2 button);
+GateMark gateMark(const Drill& drill, int level, int xpGeneral, runtime::Vec2 button);
 
 // The gate texts' look: font7, navy, left aligned.
 inline constexpr std::string_view kGateFont = "font7";

@@ -28,14 +28,14 @@ void GESTION_MENU_TRAINING_DEMO::draw(runtime::Canvas& canvas) const {
     drawRows(canvas);
 }
 
-QuickDrillButton::QuickDrillButton(const DrillSpec& spec)
-    : PictureButton(std::string(spec.levelPictures[0]),
-                    std::string(spec.levelPictures[0]) + "_Press", "Snd_Menu_Valid"),
-      spec_(spec) {}
+QuickDrillButton::QuickDrillButton(const Drill& drill)
+    : PictureButton(std::string(drill.levelPictures[0]),
+                    std::string(drill.levelPictures[0]) + "_Press", "Snd_Menu_Valid"),
+      drill_(drill) {}
 
 void QuickDrillButton::act() {
     startQuickDrill(values());
-    world().goTo(spec_.screen);
+    world().goTo(drill_.screen);
 }
 
 }  // namespace drills

@@ -24,10 +24,10 @@ std::string pressedTwin(std::string_view picture) {
 }  // namespace
 
 void drawRows(runtime::Canvas& canvas) {
-    for (const DrillSpec* spec : kDrills) {
-        const double y = kRowTitleY[static_cast<std::size_t>(spec->kind)];
+    for (const Drill* drill : kDrills) {
+        const double y = kRowTitleY[static_cast<std::size_t>(drill->kind)];
         canvas.picture(runtime::PictureDraw{"Training_Row_Band", 0, 420, y + kBandBelowTitle});
-        canvas.picture(runtime::PictureDraw{std::string(spec->rowTitle), 1, kRowTitleX, y});
+        canvas.picture(runtime::PictureDraw{std::string(drill->rowTitle), 1, kRowTitleX, y});
     }
 }
 
@@ -52,12 +52,12 @@ void GESTION_LOCKED::drawOverlay(runtime::Canvas& canvas) const {
     style.color = kGateInk;
     style.align = runtime::Align::Left;
     const int xp = values().profile.XP_General;
-    for (const DrillSpec* spec : kDrills) {
+    for (const Drill* drill : kDrills) {
         for (int level = 0; level < kDrillLevels; ++level) {
             const runtime::Object* button =
-                world().find(spec->levelButtons[static_cast<std::size_t>(level)]);
+                world().find(drill->levelButtons[static_cast<std::size_t>(level)]);
             if (button == nullptr) continue;
-            const GateMark mark = gateMark(*spec, level, xp, {button->x, button->y});
+            const GateMark mark = gateMark(*drill, level, xp, {button->x, button->y});
             canvas.picture(
                 runtime::PictureDraw{std::string(mark.picture), 0, mark.markAt.x, mark.markAt.y});
             if (mark.text) canvas.text(mark.textAt.x, mark.textAt.y, *mark.text, style);
@@ -65,18 +65,18 @@ void GESTION_LOCKED::drawOverlay(runtime::Canvas& canvas) const {
     }
 }
 
-LevelButton::LevelButton(const DrillSpec& spec, int level)
-    : PictureButton(std::string(spec.levelPictures[static_cast<std::size_t>(level)]),
-                    pressedTwin(spec.levelPictures[static_cast<std::size_t>(level)]),
+LevelButton::LevelButton(const Drill& drill, int level)
+    : PictureButton(std::string(drill.levelPictures[static_cast<std::size_t>(level)]),
+                    pressedTwin(drill.levelPictures[static_cast<std::size_t>(level)]),
                     "Snd_Menu_Valid"),
-      spec_(spec),
+      drill_(drill),
       level_(level) {}
 
 void LevelButton::act() {
     // A locked level has said so on the screen already; its press only sounds.
-    if (!levelOpen(spec_, level_, values().profile.XP_General)) return;
+    if (!levelOpen(drill_, level_, values().profile.XP_General)) return;
     values().practice.NB_LEVEL = level_;
-    world().goTo(spec_.screen);
+    world().goTo(drill_.screen);
 }
 
 void registerTrainingMenus(runtime::Catalog& catalog) {
@@ -98,17 +98,17 @@ void registerTrainingMenus(runtime::Catalog& catalog) {
         {GESTION_MENU_TRAINING_DEMO::kKind, 0, 0},
     };
 
-    for (const DrillSpec* spec : kDrills) {
+    for (const Drill* drill : kDrills) {
         for (int level = 0; level < kDrillLevels; ++level) {
-            const std::string kind(spec->levelButtons[static_cast<std::size_t>(level)]);
-            catalog.addKind(kind,
-                            [spec, level] { return std::make_unique<LevelButton>(*spec, level); });
-            const runtime::Vec2 at = levelButtonAt(spec->kind, level);
+            const std::string kind(drill->levelButtons[static_cast<std::size_t>(level)]);
+            catalog.addKind(
+                kind, [drill, level] { return std::make_unique<LevelButton>(*drill, level); });
+            const runtime::Vec2 at = levelButtonAt(drill->kind, level);
             career.objects.push_back({kind, at.x, at.y});
         }
-        const std::string quickKind(spec->quickButton);
-        catalog.addKind(quickKind, [spec] { return std::make_unique<QuickDrillButton>(*spec); });
-        const runtime::Vec2 at = quickButtonAt(spec->kind);
+        const std::string quickKind(drill->quickButton);
+        catalog.addKind(quickKind, [drill] { return std::make_unique<QuickDrillButton>(*drill); });
+        const runtime::Vec2 at = quickButtonAt(drill->kind);
         quick.objects.push_back({quickKind, at.x, at.y});
     }
     career.objects.push_back({shell::Return::kKind, kTrainingBackAt.x, kTrainingBackAt.y});

@@ -59,26 +59,26 @@ class GESTION_MENU_TRAINING_DEMO final : public state::GameObject {
 // a locked one only sounds.
 class LevelButton final : public shell::PictureButton {
   public:
-    LevelButton(const DrillSpec& spec, int level);
+    LevelButton(const Drill& drill, int level);
 
   protected:
     void act() override;
 
   private:
-    const DrillSpec& spec_;
+    const Drill& drill_;
     int level_;
 };
 
 // One quick-play drill button (TRAIN_C1_Demo ..): a new player's first level, in quick play.
 class QuickDrillButton final : public shell::PictureButton {
   public:
-    explicit QuickDrillButton(const DrillSpec& spec);
+    explicit QuickDrillButton(const Drill& drill);
 
   protected:
     void act() override;
 
   private:
-    const DrillSpec& spec_;
+    const Drill& drill_;
 };
 
 // What a quick-play drill button sets before its drill starts.

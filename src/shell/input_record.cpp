@@ -18,7 +18,7 @@ void input::layKeys() {
     runtime::World& w = world();
     const state::RallyHost* host = state::rallyHost(w);
     if (host == nullptr) return;
-    for (const StrokeSpec& b : kStrokeButtons) {
+    for (const StrokeEntry& b : kStrokeButtons) {
         if ((host->strokes() & b.stroke) == 0) continue;
         const runtime::Object* button = w.find(b.kind);
         if (button == nullptr) continue;  // a screen that lacks its button gets no key

@@ -14,26 +14,26 @@ constexpr state::PlayMode kQuickPlay = state::PlayMode::QuickPlay;
 
 // The career and quick-play buttons of the same role share their pictures. Training and
 // Match put the game in its play mode as the menu comes up.
-constexpr MenuButtonSpec kTrain{"MENU_Princip_Train", "Court_Wood_Dark", "Court_Wood_Dark_Press",
-                                "V_MENU_TRAINING", kCareer};
-constexpr MenuButtonSpec kMatch{"MENU_Princip_Match", "Court_Green_Dark", "Court_Green_Dark_Press",
-                                "VI_MENU_MATCH", kCareer};
-constexpr MenuButtonSpec kTour{"MENU_Princip_Tour", "Court_Blue_Dark", "Court_Blue_Dark_Press",
-                               "VII_MENU_TOURNOI"};
-constexpr MenuButtonSpec kMyPlayer{"PRINCIPAL_My_Player", "MY_PLAYER", "MY_PLAYER_Press",
-                                   "IV_MY_PLAYER"};
-constexpr MenuButtonSpec kHelp{"PRINCIPAL_HELP", "HELP", "HELP_Press", "VIII_HELP"};
+constexpr MenuButtonEntry kTrain{"MENU_Princip_Train", "Court_Wood_Dark", "Court_Wood_Dark_Press",
+                                 "V_MENU_TRAINING", kCareer};
+constexpr MenuButtonEntry kMatch{"MENU_Princip_Match", "Court_Green_Dark", "Court_Green_Dark_Press",
+                                 "VI_MENU_MATCH", kCareer};
+constexpr MenuButtonEntry kTour{"MENU_Princip_Tour", "Court_Blue_Dark", "Court_Blue_Dark_Press",
+                                "VII_MENU_TOURNOI"};
+constexpr MenuButtonEntry kMyPlayer{"PRINCIPAL_My_Player", "MY_PLAYER", "MY_PLAYER_Press",
+                                    "IV_MY_PLAYER"};
+constexpr MenuButtonEntry kHelp{"PRINCIPAL_HELP", "HELP", "HELP_Press", "VIII_HELP"};
 
-constexpr MenuButtonSpec kTrainDemo{"MENU_Princip_Train_Demo", "Court_Wood_Dark",
-                                    "Court_Wood_Dark_Press", "V_MENU_TRAINING_DEMO", kQuickPlay};
-constexpr MenuButtonSpec kMatchDemo{"MENU_Princip_Match_Demo", "Court_Green_Dark",
-                                    "Court_Green_Dark_Press", "VI_MENU_MATCH_DEMO", kQuickPlay};
+constexpr MenuButtonEntry kTrainDemo{"MENU_Princip_Train_Demo", "Court_Wood_Dark",
+                                     "Court_Wood_Dark_Press", "V_MENU_TRAINING_DEMO", kQuickPlay};
+constexpr MenuButtonEntry kMatchDemo{"MENU_Princip_Match_Demo", "Court_Green_Dark",
+                                     "Court_Green_Dark_Press", "VI_MENU_MATCH_DEMO", kQuickPlay};
 // The tournament screen the start screen opens, under its other name.
-constexpr MenuButtonSpec kTourDemo{"MENU_Princip_Tour_Demo", "Court_Blue_Dark",
-                                   "Court_Blue_Dark_Press", "VII_MENU_TOURNOI_DEMO"};
-constexpr MenuButtonSpec kMyPlayerDemo{"PRINCIPAL_My_Player_Demo", "MY_PLAYER", "MY_PLAYER_Press",
-                                       "IV_MY_PLAYER_DEMO"};
-constexpr MenuButtonSpec kHelpDemo{"PRINCIPAL_HELP_DEMO", "HELP", "HELP_Press", "VIII_HELP_DEMO"};
+constexpr MenuButtonEntry kTourDemo{"MENU_Princip_Tour_Demo", "Court_Blue_Dark",
+                                    "Court_Blue_Dark_Press", "VII_MENU_TOURNOI_DEMO"};
+constexpr MenuButtonEntry kMyPlayerDemo{"PRINCIPAL_My_Player_Demo", "MY_PLAYER", "MY_PLAYER_Press",
+                                        "IV_MY_PLAYER_DEMO"};
+constexpr MenuButtonEntry kHelpDemo{"PRINCIPAL_HELP_DEMO", "HELP", "HELP_Press", "VIII_HELP_DEMO"};
 
 // Where the buttons stand, the same on both menus: three wide plates, two half-width ones
 // side by side, and the back button under them.
@@ -46,9 +46,9 @@ constexpr double kHelpX = 585;
 constexpr double kCardHelpY = 1018;
 constexpr double kBackY = 1236;
 
-template <const MenuButtonSpec&... Specs>
+template <const MenuButtonEntry&... Entries>
 void addButtons(runtime::Catalog& catalog) {
-    (catalog.addKind<MenuButton<Specs>>(), ...);
+    (catalog.addKind<MenuButton<Entries>>(), ...);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace shell {
 
 // One menu button: its pictures, the screen a press opens, and the play mode it sets when
 // it comes into being (none: it leaves DEMO alone).
-struct MenuButtonSpec {
+struct MenuButtonEntry {
     const char* kind;
     const char* normal;
     const char* pressed;
@@ -18,7 +18,7 @@ struct MenuButtonSpec {
 
 // A picture button that plays the menu sound and opens its screen at once. A screen that is
 // not built yet is ignored by the world, so the button then only sounds.
-template <const MenuButtonSpec& S>
+template <const MenuButtonEntry& S>
 class MenuButton : public PictureButton {
   public:
     static constexpr const char* kKind = S.kind;

@@ -157,10 +157,10 @@ void palmares(runtime::Canvas& canvas, const state::GameValues& g, double animat
     }
 }
 
-constexpr MenuButtonSpec kReturnCareer{"Return_My_Player", "Court_Back", "Court_Back_Press",
-                                       "III_MENU_PRINCIPAL"};
-constexpr MenuButtonSpec kReturnQuickPlay{"Return_My_Player_Demo", "Court_Back", "Court_Back_Press",
-                                          "III_MENU_PRINCIPAL_DEMO"};
+constexpr MenuButtonEntry kReturnCareer{"Return_My_Player", "Court_Back", "Court_Back_Press",
+                                        "III_MENU_PRINCIPAL"};
+constexpr MenuButtonEntry kReturnQuickPlay{"Return_My_Player_Demo", "Court_Back",
+                                           "Court_Back_Press", "III_MENU_PRINCIPAL_DEMO"};
 
 }  // namespace
 

@@ -6,21 +6,21 @@ namespace shell {
 
 void StrokeButton::create() {
     touchable = true;
-    picture = std::string(spec_.normal);
+    picture = std::string(entry_.normal);
     animSpeed = 0;
     depth = -1000;  // above anything else on the court layer
 }
 
 void StrokeButton::onPress() {
-    picture = std::string(spec_.pressed);
+    picture = std::string(entry_.pressed);
 }
 
 void StrokeButton::onRelease() {
-    picture = std::string(spec_.normal);
+    picture = std::string(entry_.normal);
 }
 
 void StrokeButton::onLeave() {
-    picture = std::string(spec_.normal);
+    picture = std::string(entry_.normal);
 }
 
 }  // namespace shell

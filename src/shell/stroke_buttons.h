@@ -15,7 +15,7 @@ using state::Strokes;
 // The side of a stroke key's square, centred on its button.
 constexpr double kStrokeKeySide = 128;
 
-struct StrokeSpec {
+struct StrokeEntry {
     Strokes stroke;
     std::string_view kind;
     int key;
@@ -26,7 +26,7 @@ struct StrokeSpec {
 
 // Bottom right, in a row below the court: clear of the joystick (x < 256), which shares
 // their height, and far from the restart square at the top right.
-constexpr std::array<StrokeSpec, 3> kStrokeButtons{{
+constexpr std::array<StrokeEntry, 3> kStrokeButtons{{
     {state::kStrokeClear,
      "Button_Clear",
      runtime::keys::W,
@@ -51,7 +51,7 @@ constexpr std::array<StrokeSpec, 3> kStrokeButtons{{
 // virtual key that the input record lays over it.
 class StrokeButton : public state::GameObject {
   public:
-    explicit StrokeButton(const StrokeSpec& layout) : spec_(layout) {}
+    explicit StrokeButton(const StrokeEntry& layout) : entry_(layout) {}
 
     void create() override;
     void onPress() override;
@@ -60,7 +60,7 @@ class StrokeButton : public state::GameObject {
     void onLeave() override;
 
   private:
-    const StrokeSpec& spec_;
+    const StrokeEntry& entry_;
 };
 
 class Button_Clear : public StrokeButton {

@@ -9,7 +9,7 @@ namespace shell {
 
 void addTouchControls(std::vector<runtime::Placement>& objects, unsigned strokes) {
     objects.push_back({Test::kKind, 0, 0});
-    for (const StrokeSpec& b : kStrokeButtons) {
+    for (const StrokeEntry& b : kStrokeButtons) {
         if ((strokes & b.stroke) != 0) objects.push_back({std::string(b.kind), b.at.x, b.at.y});
     }
     objects.push_back({ctrl_main::kKind, 0, 0});

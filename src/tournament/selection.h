@@ -55,9 +55,9 @@ void buildCareerCards(state::GameValues& g);
 void buildQuickCards(state::GameValues& g);
 
 // clang-format off
-inline constexpr challenge::SelectorSpec kSelectOpen{"TOURNOI_Select_Open", "CHANGE",
+inline constexpr challenge::SelectorEntry kSelectOpen{"TOURNOI_Select_Open", "CHANGE",
     "CHANGE_Press", challenge::kCpuAdv, 16, challenge::Step::Cycle};
-inline constexpr challenge::SelectorSpec kSelectOpenDemo2{"TOURNOI_Select_Open_Demo2",
+inline constexpr challenge::SelectorEntry kSelectOpenDemo2{"TOURNOI_Select_Open_Demo2",
     "CHANGE_OPEN", "CHANGE_OPEN_PRESS", challenge::kCpuAdv, 2, challenge::Step::Cycle};
 // clang-format on
 

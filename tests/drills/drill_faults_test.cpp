@@ -19,18 +19,18 @@ using drills::DrillKind;
 
 constexpr int kLongestShuttle = 400;
 
-struct Drill {
-    explicit Drill(DrillKind kind, state::PlayMode mode = state::PlayMode::QuickPlay)
-        : spec(drills::drill(kind)), session(game::SessionOptions{}) {
+struct DrillRun {
+    explicit DrillRun(DrillKind kind, state::PlayMode mode = state::PlayMode::QuickPlay)
+        : drill(drills::drillOf(kind)), session(game::SessionOptions{}) {
         session.values().shell.DEMO = mode;
         session.values().practice.NB_LEVEL = 0;
-        session.world().enter(spec.screen);
+        session.world().enter(drill.screen);
     }
     runtime::World& world() { return session.world(); }
     state::GameValues& values() { return session.values(); }
     rally::JO& jo() { return *world().find<rally::JO>(); }
     drills::DrillController& controller() {
-        return *static_cast<drills::DrillController*>(world().find(spec.controller));
+        return *static_cast<drills::DrillController*>(world().find(drill.controller));
     }
     int counted() {
         const state::PracticeCounters& p = values().practice;
@@ -47,7 +47,7 @@ struct Drill {
         jo().x = spot->x;
         jo().y = spot->y;
         step();
-        if (spec.kind != DrillKind::Serve) {
+        if (drill.kind != DrillKind::Serve) {
             jo().x = 700;
             jo().y = 1120;
         }
@@ -64,13 +64,13 @@ struct Drill {
         EXPECT_FALSE(world().exists(rally::VOR::kKind)) << what;
     }
 
-    const drills::DrillSpec& spec;
+    const drills::Drill& drill;
     game::Session session;
 };
 
 TEST(DrillFaults, AReturnThatComesDownOnTheUsersOwnHalfCountsOnce) {
     for (DrillKind kind : {DrillKind::Clear, DrillKind::Drop, DrillKind::Drive}) {
-        Drill d(kind);
+        DrillRun d(kind);
         d.stepOnSpot();
         d.step();
         ASSERT_TRUE(d.world().exists(rally::VO::kKind));
@@ -81,7 +81,7 @@ TEST(DrillFaults, AReturnThatComesDownOnTheUsersOwnHalfCountsOnce) {
         back.state = "DROP";
         d.values().rally.derniercoup = 1;
         rally::moveLandingMarker(d.world(), d.jo().x, d.jo().y - 40);
-        d.expectCountedOnce(std::string(d.spec.screen) + " short return");
+        d.expectCountedOnce(std::string(d.drill.screen) + " short return");
         EXPECT_EQ(d.values().practice.scoreOUT, 1);
     }
 }
@@ -99,7 +99,7 @@ TEST(DrillFaults, EveryRealServeCountsOnce) {
         {"serve aimed wide", runtime::keys::Left, 60},
     };
     for (const ServeCase& c : cases) {
-        Drill d(DrillKind::Serve);
+        DrillRun d(DrillKind::Serve);
         for (int serve = 0; serve < 5; ++serve) {
             d.stepOnSpot();
             ASSERT_EQ(d.jo().state, rally::JoState::WaitServe) << c.what;
@@ -117,7 +117,7 @@ TEST(DrillFaults, EveryRealServeCountsOnce) {
 }
 
 TEST(DrillFaults, AServeIntoTheNetIsOutAndCountsOnce) {
-    Drill d(DrillKind::Serve);
+    DrillRun d(DrillKind::Serve);
     d.stepOnSpot();
     d.values().rally.derniercoup = 1;
     auto& serve = d.world().create<rally::VOR>(d.jo().x, d.jo().y);
@@ -129,7 +129,7 @@ TEST(DrillFaults, AServeIntoTheNetIsOutAndCountsOnce) {
 }
 
 TEST(DrillFaults, QuittingWhileAShuttleLiesOnTheFloorCarriesNothingIntoTheNextDrill) {
-    Drill d(DrillKind::Drive, state::PlayMode::Career);
+    DrillRun d(DrillKind::Drive, state::PlayMode::Career);
     d.stepOnSpot();
     // Until the fed shuttle lies on its marker, its count pending.
     for (int f = 0; f < kLongestShuttle && d.values().rally.st1 != 1; ++f) d.step();
@@ -139,7 +139,7 @@ TEST(DrillFaults, QuittingWhileAShuttleLiesOnTheFloorCarriesNothingIntoTheNextDr
     d.step();
     ASSERT_EQ(d.world().screenName(), "III_MENU_PRINCIPAL");
     d.step(100);
-    d.world().enter(d.spec.screen);
+    d.world().enter(d.drill.screen);
     EXPECT_EQ(d.values().practice.scoreIN + d.values().practice.scoreOUT, 0);
     EXPECT_EQ(d.values().rally.st1, 0);
     EXPECT_EQ(d.values().match.faute, 0) << "a stale out call would sound on every shuttle";

@@ -20,7 +20,7 @@
 
 namespace {
 
-using drills::DrillSpec;
+using drills::Drill;
 using testing_support::Harness;
 
 constexpr runtime::Vec2 kButtonAt = drills::kEndButtonAt;
@@ -72,8 +72,8 @@ class DrillResult {
     }
 
     // The drill starts: its length and its overlay by play mode.
-    void start(const DrillSpec& spec, int level, state::PlayMode mode) {
-        spec_ = &spec;
+    void start(const Drill& drill, int level, state::PlayMode mode) {
+        drill_ = &drill;
         auto& g = h.values();
         g.shell.DEMO = mode;
         g.practice.NB_LEVEL = level;
@@ -88,7 +88,7 @@ class DrillResult {
         auto& g = h.values();
         g.practice.i_In = onTarget;
         const bool won = onTarget * 2 > g.match.PointsMAX;
-        button_ = won ? spec_->winButton : drills::TRAIN_Lost::kKind;
+        button_ = won ? drill_->winButton : drills::TRAIN_Lost::kKind;
         h.world().create(button_, kButtonAt.x, kButtonAt.y);
         h.frames(1);
     }
@@ -121,7 +121,7 @@ class DrillResult {
     std::vector<std::string> entered;
 
   private:
-    const DrillSpec* spec_ = &drills::kClearDrill;
+    const Drill* drill_ = &drills::kClearDrill;
     std::string_view button_;
 };
 
@@ -155,8 +155,8 @@ std::optional<state::GameValues> saved(Harness& h) {
     return g;
 }
 
-int& flag(state::GameValues& g, const DrillSpec& spec, int level) {
-    return *drills::firstWinFlag(g, spec.kind, level);
+int& flag(state::GameValues& g, const Drill& drill, int level) {
+    return *drills::firstWinFlag(g, drill.kind, level);
 }
 
 TEST(DrillRewards, EachLevelsRewardFollowsItsFlag) {
@@ -171,18 +171,18 @@ TEST(DrillRewards, EachLevelsRewardFollowsItsFlag) {
     const state::Drill_Bonus kByLevel[4] = {
         {11, 2, 2, 25}, {11, 2, 2, 35}, {11, 3, 3, 45}, {11, 4, 4, 55}};
     int allFirstWins = 0;
-    for (const DrillSpec* spec : drills::kDrills) {
+    for (const Drill* drill : drills::kDrills) {
         for (int level = 0; level < 4; ++level) {
-            SCOPED_TRACE(std::string(spec->name) + " level " + std::to_string(level));
-            const bool won = (spec->kind == drills::DrillKind::Drop && level == 2) ||
-                             (spec->kind == drills::DrillKind::Serve && level == 0);
-            const state::Drill_Bonus reward = drills::fixedReward(g, spec->kind, level);
+            SCOPED_TRACE(std::string(drill->name) + " level " + std::to_string(level));
+            const bool won = (drill->kind == drills::DrillKind::Drop && level == 2) ||
+                             (drill->kind == drills::DrillKind::Serve && level == 0);
+            const state::Drill_Bonus reward = drills::fixedReward(g, drill->kind, level);
             EXPECT_EQ(reward, won ? state::Drill_Bonus{} : kByLevel[level]);
-            EXPECT_EQ(g.drillRewards.B_T[level][static_cast<int>(spec->kind)], reward);
+            EXPECT_EQ(g.drillRewards.B_T[level][static_cast<int>(drill->kind)], reward);
             allFirstWins += kByLevel[level].XP;
         }
-        EXPECT_EQ(drills::fixedReward(g, spec->kind, 4), state::Drill_Bonus{});
-        EXPECT_EQ(drills::fixedReward(g, spec->kind, -1), state::Drill_Bonus{});
+        EXPECT_EQ(drills::fixedReward(g, drill->kind, 4), state::Drill_Bonus{});
+        EXPECT_EQ(drills::fixedReward(g, drill->kind, -1), state::Drill_Bonus{});
     }
     EXPECT_EQ(allFirstWins, 640);
 }
@@ -276,19 +276,18 @@ TEST(DrillResults, FirstWinsOfEveryDrillsFirstLevelOpenOnlyTheClearDrillsSecond)
     DrillResult r;
     auto& g = r.h.values();
     g.profile = state::Profile{};
-    for (const DrillSpec* spec : drills::kDrills) {
+    for (const Drill* drill : drills::kDrills) {
         r.clearScreen();
-        r.start(*spec, 0, state::PlayMode::Career);
+        r.start(*drill, 0, state::PlayMode::Career);
         r.end(11);
         r.pressButton();
-        EXPECT_EQ(flag(g, *spec, 0), 1) << spec->name;
+        EXPECT_EQ(flag(g, *drill, 0), 1) << drill->name;
     }
     EXPECT_EQ(g.profile.XP_General, 100);
     EXPECT_EQ(profileOf(g), (Profile{11, 11, 11, 11, 8, 8, 100}));
     EXPECT_TRUE(drills::levelOpen(drills::kClearDrill, 1, g.profile.XP_General));
-    for (const DrillSpec* spec :
-         {&drills::kDropDrill, &drills::kDriveDrill, &drills::kServeDrill}) {
-        EXPECT_FALSE(drills::levelOpen(*spec, 1, g.profile.XP_General)) << spec->name;
+    for (const Drill* drill : {&drills::kDropDrill, &drills::kDriveDrill, &drills::kServeDrill}) {
+        EXPECT_FALSE(drills::levelOpen(*drill, 1, g.profile.XP_General)) << drill->name;
     }
     EXPECT_EQ(r.asked("V_MENU_TRAINING"), 4);
 }
@@ -297,7 +296,7 @@ TEST(DrillResults, FirstWinsOfEveryDrillsFirstLevelOpenOnlyTheClearDrillsSecond)
 // level's " Press to Continue", each drill's skill line.
 TEST(DrillResults, EachDrillPlacesItsWinTexts) {
     struct Case {
-        const DrillSpec* spec;
+        const Drill* drill;
         int level;
         double scoreX;
         std::string skillLine;
@@ -313,10 +312,10 @@ TEST(DrillResults, EachDrillPlacesItsWinTexts) {
         {&drills::kServeDrill, 3, 504, "11 Serve XP", 385},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.spec->name) + " level " + std::to_string(c.level));
+        SCOPED_TRACE(std::string(c.drill->name) + " level " + std::to_string(c.level));
         DrillResult r;
         setProfile(r.h.values());
-        r.start(*c.spec, c.level, state::PlayMode::Career);
+        r.start(*c.drill, c.level, state::PlayMode::Career);
         r.end(20);
         const std::vector<Text> texts = r.texts();
         if (texts.size() != 7u) {
@@ -331,7 +330,7 @@ TEST(DrillResults, EachDrillPlacesItsWinTexts) {
 
 TEST(DrillResults, TheEndScreensOfQuickPlayAndOfALoss) {
     struct Case {
-        const DrillSpec* spec;
+        const Drill* drill;
         state::PlayMode mode;
         int onTarget;
         std::vector<Text> texts;
@@ -357,9 +356,9 @@ TEST(DrillResults, TheEndScreensOfQuickPlayAndOfALoss) {
          {{"5 / 5  Great !", 417, 95, C}, {" Press to Continue", 474, 345, C}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.spec->name) + " " + std::to_string(c.onTarget));
+        SCOPED_TRACE(std::string(c.drill->name) + " " + std::to_string(c.onTarget));
         DrillResult r;
-        r.start(*c.spec, 0, c.mode);
+        r.start(*c.drill, 0, c.mode);
         r.end(c.onTarget);
         EXPECT_EQ(r.texts(), c.texts);
     }

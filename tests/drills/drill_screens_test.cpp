@@ -30,13 +30,13 @@ constexpr int kLongestShuttle = 400;  // frames from a feed to its count, with r
 class Drill {
   public:
     Drill(DrillKind kind, PlayMode mode, int level, std::uint64_t seed = 1)
-        : spec_(drills::drill(kind)), session_(options(seed)) {
+        : drill_(drills::drillOf(kind)), session_(options(seed)) {
         world().watchUnknownNames([this](std::string_view name) {
             if (kEndKinds.contains(name)) asked_.emplace_back(name);
         });
         values().shell.DEMO = mode;
         values().practice.NB_LEVEL = level;
-        world().enter(spec_.screen);
+        world().enter(drill_.screen);
     }
 
     runtime::World& world() { return session_.world(); }
@@ -45,7 +45,7 @@ class Drill {
         for (int i = 0; i < frames; ++i) session_.step(nullptr);
     }
     drills::DrillController& controller() {
-        return *static_cast<drills::DrillController*>(world().find(spec_.controller));
+        return *static_cast<drills::DrillController*>(world().find(drill_.controller));
     }
     rally::JO& jo() { return *world().find<rally::JO>(); }
     const runtime::Object* spot() { return world().find("SL"); }
@@ -58,7 +58,7 @@ class Drill {
         jo().x = at->x;
         jo().y = at->y;
         step();
-        if (spec_.kind != DrillKind::Serve) {
+        if (drill_.kind != DrillKind::Serve) {
             jo().x = kOutOfTheWay.x;
             jo().y = kOutOfTheWay.y;
         }
@@ -80,7 +80,7 @@ class Drill {
     // One fed shuttle that nobody returns.
     void unreturned() {
         stepOnSpot();
-        ASSERT_GT(untilCounted(), 0) << spec_.screen;
+        ASSERT_GT(untilCounted(), 0) << drill_.screen;
     }
     // The end kinds asked for or made.
     int endAsks() {
@@ -91,7 +91,7 @@ class Drill {
         return static_cast<int>(asked_.size()) + made;
     }
     const std::vector<std::string>& asked() const { return asked_; }
-    const drills::DrillSpec& spec() const { return spec_; }
+    const drills::Drill& drill() const { return drill_; }
 
   private:
     static game::SessionOptions options(std::uint64_t seed) {
@@ -99,7 +99,7 @@ class Drill {
         o.seed = seed;
         return o;
     }
-    const drills::DrillSpec& spec_;
+    const drills::Drill& drill_;
     game::Session session_;
     std::vector<std::string> asked_;
 };
@@ -134,7 +134,7 @@ TEST(DrillScreens, AFedDrillEndsOnItsLengthWithOneEndButtonAndNoFurtherFeed) {
             d.values().practice.i_VO_Compteur = length - 1;
             EXPECT_EQ(d.endAsks(), 0);
             d.unreturned();
-            const std::string what = std::string(d.spec().screen) + " " +
+            const std::string what = std::string(d.drill().screen) + " " +
                                      std::to_string(e.inBeforeLast) + "/" +
                                      std::to_string(e.outBeforeLast);
             EXPECT_EQ(d.values().match.victory, e.result) << what;
@@ -144,18 +144,18 @@ TEST(DrillScreens, AFedDrillEndsOnItsLengthWithOneEndButtonAndNoFurtherFeed) {
             EXPECT_EQ(d.values().practice.scoreOUT, 0) << what;
             EXPECT_EQ(d.controller().shuttlesLeft(), 0) << what;
             EXPECT_EQ(d.spot(), nullptr) << what;
-            EXPECT_EQ(d.world().find(d.spec().feeder), nullptr) << what;
+            EXPECT_EQ(d.world().find(d.drill().feeder), nullptr) << what;
             ASSERT_EQ(d.endAsks(), 1) << what;
             if (!d.asked().empty()) {
                 EXPECT_EQ(d.asked()[0], e.result == state::Victory::UserWon
-                                            ? std::string(d.spec().winButton)
+                                            ? std::string(d.drill().winButton)
                                             : std::string("TRAIN_Lost"))
                     << what;
             }
             // Nothing more is fed, counted or asked for, even with the player where the
             // spot stood.
             d.jo().x = drills::kStartSpotX;
-            d.jo().y = d.spec().targets->startSpotY[0];
+            d.jo().y = d.drill().targets->startSpotY[0];
             d.step(300);
             EXPECT_FALSE(d.world().exists(rally::VO::kKind)) << what;
             EXPECT_EQ(d.values().practice.scoreIN + d.values().practice.scoreOUT, 0) << what;
@@ -171,12 +171,12 @@ TEST(DrillScreens, TheFedDrillsCountLineDropsAtEachFeed) {
         EXPECT_EQ(d.controller().shuttlesLeft(), 5);
         d.stepOnSpot();
         d.step();
-        EXPECT_TRUE(d.world().exists(rally::VO::kKind)) << d.spec().screen;
-        EXPECT_EQ(d.controller().shuttlesLeft(), 4) << d.spec().screen;
+        EXPECT_TRUE(d.world().exists(rally::VO::kKind)) << d.drill().screen;
+        EXPECT_EQ(d.controller().shuttlesLeft(), 4) << d.drill().screen;
         for (int shuttle = 0; shuttle < 5; ++shuttle) {
             if (shuttle > 0) d.stepOnSpot();
-            ASSERT_GT(d.untilCounted(), 0) << d.spec().screen << " shuttle " << shuttle;
-            EXPECT_EQ(d.controller().shuttlesLeft(), 4 - shuttle) << d.spec().screen;
+            ASSERT_GT(d.untilCounted(), 0) << d.drill().screen << " shuttle " << shuttle;
+            EXPECT_EQ(d.controller().shuttlesLeft(), 4 - shuttle) << d.drill().screen;
         }
         EXPECT_TRUE(d.controller().ended());
         EXPECT_EQ(d.values().practice.i_Out, 5);
@@ -185,31 +185,31 @@ TEST(DrillScreens, TheFedDrillsCountLineDropsAtEachFeed) {
 }
 
 TEST(DrillScreens, TheStartSpotStandsByLevelAtTheStartAndAfterEachShuttle) {
-    for (const drills::DrillSpec* spec : drills::kDrills) {
+    for (const drills::Drill* drill : drills::kDrills) {
         for (int level = 0; level < drills::kDrillLevels; ++level) {
-            Drill d(spec->kind, PlayMode::Career, level);
-            const std::string what = std::string(spec->screen) + " level " + std::to_string(level);
+            Drill d(drill->kind, PlayMode::Career, level);
+            const std::string what = std::string(drill->screen) + " level " + std::to_string(level);
             ASSERT_NE(d.spot(), nullptr) << what;
             EXPECT_EQ(d.spot()->x, 527) << what;
-            EXPECT_EQ(d.spot()->y, spec->spotAtStartY[static_cast<std::size_t>(level)]) << what;
-            EXPECT_EQ(d.jo().x, spec->playerAt[static_cast<std::size_t>(level)].x) << what;
-            EXPECT_EQ(d.jo().y, spec->playerAt[static_cast<std::size_t>(level)].y) << what;
-            EXPECT_TRUE(d.world().exists(spec->introPanel)) << what;
+            EXPECT_EQ(d.spot()->y, drill->spotAtStartY[static_cast<std::size_t>(level)]) << what;
+            EXPECT_EQ(d.jo().x, drill->playerAt[static_cast<std::size_t>(level)].x) << what;
+            EXPECT_EQ(d.jo().y, drill->playerAt[static_cast<std::size_t>(level)].y) << what;
+            EXPECT_TRUE(d.world().exists(drill->introPanel)) << what;
             d.stepOnSpot();
             EXPECT_EQ(d.spot(), nullptr) << what;
-            EXPECT_FALSE(d.world().exists(spec->introPanel)) << what;
-            EXPECT_TRUE(d.world().exists(spec->targets->targets[static_cast<std::size_t>(level)]))
+            EXPECT_FALSE(d.world().exists(drill->introPanel)) << what;
+            EXPECT_TRUE(d.world().exists(drill->targets->targets[static_cast<std::size_t>(level)]))
                 << what;
-            if (spec->kind == DrillKind::Serve) {
+            if (drill->kind == DrillKind::Serve) {
                 // Counted as a faulty serve would be, without a serve.
                 d.values().match.faute = 1;
                 d.world().create(rally::VOR::kKind, 503, 672).timer[rally::kLandingTimer] = 1;
             }
             ASSERT_GT(d.untilCounted(), 0) << what;
             ASSERT_NE(d.spot(), nullptr) << what;
-            EXPECT_EQ(d.spot()->y, spec->targets->startSpotY[static_cast<std::size_t>(level)])
+            EXPECT_EQ(d.spot()->y, drill->targets->startSpotY[static_cast<std::size_t>(level)])
                 << what;
-            EXPECT_FALSE(d.world().exists(spec->introPanel)) << what;
+            EXPECT_FALSE(d.world().exists(drill->introPanel)) << what;
         }
     }
 }

@@ -22,8 +22,7 @@ struct Ending {
     int out = 0;
 };
 
-Ending playDrill(const drills::DrillSpec& spec, int level, state::PlayMode mode,
-                 std::uint64_t seed) {
+Ending playDrill(const drills::Drill& drill, int level, state::PlayMode mode, std::uint64_t seed) {
     testing_support::TempFolder folder;
     game::SessionOptions o;
     o.seed = seed;
@@ -35,7 +34,7 @@ Ending playDrill(const drills::DrillSpec& spec, int level, state::PlayMode mode,
     // As the training menus leave them.
     v.shell.DEMO = mode;
     v.practice.NB_LEVEL = level;
-    session.world().enter(spec.screen);
+    session.world().enter(drill.screen);
     const int budget = v.match.PointsMAX * kShuttleFrames;
     Ending e;
     for (; e.frames < budget && v.match.victory == state::Victory::Running; ++e.frames) {
@@ -47,17 +46,17 @@ Ending playDrill(const drills::DrillSpec& spec, int level, state::PlayMode mode,
     return e;
 }
 
-std::string describe(const drills::DrillSpec& spec, int level, std::uint64_t seed) {
-    return std::string(spec.name) + " level " + std::to_string(level) + " seed " +
+std::string describe(const drills::Drill& drill, int level, std::uint64_t seed) {
+    return std::string(drill.name) + " level " + std::to_string(level) + " seed " +
            std::to_string(seed);
 }
 
 TEST(DrillAutopilotFlow, EveryQuickDrillAndLevelEndsWithItsLengthCounted) {
-    for (const drills::DrillSpec* spec : drills::kDrills) {
+    for (const drills::Drill* drill : drills::kDrills) {
         for (int level = 0; level < drills::kDrillLevels; ++level) {
             for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-                const std::string what = describe(*spec, level, seed);
-                const Ending e = playDrill(*spec, level, state::PlayMode::QuickPlay, seed);
+                const std::string what = describe(*drill, level, seed);
+                const Ending e = playDrill(*drill, level, state::PlayMode::QuickPlay, seed);
                 EXPECT_TRUE(e.ended) << what << ": no end after " << e.frames << " frames";
                 EXPECT_EQ(e.in + e.out, drills::kQuickShuttles) << what;
             }
@@ -66,11 +65,11 @@ TEST(DrillAutopilotFlow, EveryQuickDrillAndLevelEndsWithItsLengthCounted) {
 }
 
 TEST(DrillAutopilotFlow, EveryCareerDrillAndLevelEndsWithItsLengthCounted) {
-    for (const drills::DrillSpec* spec : drills::kDrills) {
+    for (const drills::Drill* drill : drills::kDrills) {
         for (int level = 0; level < drills::kDrillLevels; ++level) {
             const std::uint64_t seed = 7 + static_cast<std::uint64_t>(level);
-            const std::string what = describe(*spec, level, seed);
-            const Ending e = playDrill(*spec, level, state::PlayMode::Career, seed);
+            const std::string what = describe(*drill, level, seed);
+            const Ending e = playDrill(*drill, level, state::PlayMode::Career, seed);
             EXPECT_TRUE(e.ended) << what << ": no end after " << e.frames << " frames";
             EXPECT_EQ(e.in + e.out, drills::kCareerShuttles) << what;
         }

@@ -20,11 +20,11 @@ constexpr int kDrillFrames = 10 * 60 * 60;
 constexpr const char* kLost = "TRAIN_Lost";
 
 // Plays the drill on screen to its end; the end button standing, or "" after the cap.
-std::string playToTheEnd(Harness& h, const drills::DrillSpec& spec) {
+std::string playToTheEnd(Harness& h, const drills::Drill& drill) {
     for (int f = 0; f < kDrillFrames; ++f) {
         h.frames(1);
-        if (h.screen() != spec.screen) return "";
-        if (h.world().exists(spec.winButton)) return std::string(spec.winButton);
+        if (h.screen() != drill.screen) return "";
+        if (h.world().exists(drill.winButton)) return std::string(drill.winButton);
         if (h.world().exists(kLost)) return kLost;
     }
     return "";
@@ -43,12 +43,12 @@ TEST(TrainingFlow, EveryQuickDrillFromTheStartScreenToItsResultAndBack) {
     h.frames(1);
     h.tap(175, 365);  // "Training"
     ASSERT_EQ(h.screen(), "V_MENU_TRAINING_DEMO");
-    for (const drills::DrillSpec* spec : drills::kDrills) {
-        SCOPED_TRACE(spec->name);
-        ASSERT_TRUE(h.tapOn(spec->quickButton));
-        ASSERT_EQ(h.screen(), spec->screen);
+    for (const drills::Drill* drill : drills::kDrills) {
+        SCOPED_TRACE(drill->name);
+        ASSERT_TRUE(h.tapOn(drill->quickButton));
+        ASSERT_EQ(h.screen(), drill->screen);
         EXPECT_EQ(h.values().match.PointsMAX, drills::kQuickShuttles);
-        const std::string end = playToTheEnd(h, *spec);
+        const std::string end = playToTheEnd(h, *drill);
         ASSERT_FALSE(end.empty()) << "the drill never ended";
         EXPECT_EQ(h.values().practice.i_In + h.values().practice.i_Out, drills::kQuickShuttles);
         ASSERT_TRUE(h.tapOn(end));
@@ -76,12 +76,12 @@ TEST(TrainingFlow, ACareerDrillWonFromASavedProfilePaysIntoTheSaveFile) {
     ASSERT_TRUE(h.tapOn("MENU_Princip_Train"));
     ASSERT_EQ(h.screen(), "V_MENU_TRAINING");
 
-    const drills::DrillSpec& spec = drills::kClearDrill;
-    ASSERT_TRUE(h.tapOn(spec.levelButtons[0]));
-    ASSERT_EQ(h.screen(), spec.screen);
+    const drills::Drill& drill = drills::kClearDrill;
+    ASSERT_TRUE(h.tapOn(drill.levelButtons[0]));
+    ASSERT_EQ(h.screen(), drill.screen);
     EXPECT_EQ(h.values().match.PointsMAX, drills::kCareerShuttles);
-    const std::string end = playToTheEnd(h, spec);
-    ASSERT_EQ(end, spec.winButton) << "the scripted user lost this seed's clear drill";
+    const std::string end = playToTheEnd(h, drill);
+    ASSERT_EQ(end, drill.winButton) << "the scripted user lost this seed's clear drill";
     EXPECT_EQ(h.values().practice.i_In + h.values().practice.i_Out, drills::kCareerShuttles);
     ASSERT_TRUE(h.tapOn(end));
     ASSERT_EQ(h.screen(), "V_MENU_TRAINING");

@@ -82,7 +82,7 @@ class SpotDouble : public state::GameObject {
 // drill's host rules, with doubles for the start spot and the targets.
 class DrillCourt : public testing_support::RallyWorld {
   public:
-    DrillCourt(const drills::DrillSpec& spec, int level, SpotRules rules, std::uint64_t seed)
+    DrillCourt(const drills::Drill& drill, int level, SpotRules rules, std::uint64_t seed)
         : RallyWorld("DRILL_COURT", nullptr, seed), rules_(std::move(rules)) {
         for (const auto& [name, p] : testing_support::pictureBook().pictures()) {
             ownPictures.addPicture(name, p.info, p.paint);
@@ -95,7 +95,7 @@ class DrillCourt : public testing_support::RallyWorld {
         rally::registerLineJudges(catalog);
         drills::registerDrills(catalog);
         catalog.addKind<shell::input>();
-        testing_support::addHostStandIns(catalog, {spec.controller});
+        testing_support::addHostStandIns(catalog, {drill.controller});
         catalog.addKind("SL", [this] { return std::make_unique<SpotDouble>(rules_); });
         for (const drills::TargetFamily* family : drills::kTargetFamilies) {
             for (std::string_view kind : family->targets) {
@@ -105,18 +105,18 @@ class DrillCourt : public testing_support::RallyWorld {
         values.practice.NB_LEVEL = level;
         const auto at = static_cast<std::size_t>(level);
         runtime::Screen screen{"DRILL_COURT", {}, nullptr};
-        screen.objects.push_back({std::string(spec.controller), 0, 0});
-        if (!spec.feeder.empty()) {
-            screen.objects.push_back({std::string(spec.feeder), kFeederAt.x, kFeederAt.y});
+        screen.objects.push_back({std::string(drill.controller), 0, 0});
+        if (!drill.feeder.empty()) {
+            screen.objects.push_back({std::string(drill.feeder), kFeederAt.x, kFeederAt.y});
         } else {
             screen.objects.push_back({drills::FAULT_Train_Serve::kKind, 0, 0});
         }
-        screen.objects.push_back({rally::JO::kKind, spec.playerAt[at].x, spec.playerAt[at].y});
+        screen.objects.push_back({rally::JO::kKind, drill.playerAt[at].x, drill.playerAt[at].y});
         screen.objects.push_back({rally::CF::kKind, 416, 192});
         screen.objects.push_back({rally::Hitbox_Circle::kKind, 0, 0});
         screen.objects.push_back({"OmbreJO", 0, 0});
         screen.objects.push_back({shell::input::kKind, 0, 0});
-        screen.objects.push_back({"SL", drills::kStartSpotX, spec.spotAtStartY[at]});
+        screen.objects.push_back({"SL", drills::kStartSpotX, drill.spotAtStartY[at]});
         catalog.addScreen(screen);
         enter();
         rally::landingMarker(*world);
@@ -143,7 +143,7 @@ constexpr std::array<std::pair<state::Strokes, int>, 3> kStrokeKeys{{
 }};
 
 struct DrillCase {
-    const drills::DrillSpec* spec;
+    const drills::Drill* drill;
     int level;
     std::string_view target;
     Vec2 targetAt;  // its first place by the start spot's lottery
@@ -177,20 +177,20 @@ constexpr int kDrillFrames = kShuttles * 20 * 60;
 TEST(AutopilotDrill, EveryDrillIsPlayedWithItsOwnStrokeAndMostlyOnTarget) {
     for (const DrillCase& c : kCases) {
         for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-            const bool serve = c.spec->feeder.empty();
-            DrillCourt court(*c.spec, c.level, {std::string(c.target), c.targetAt, serve}, seed);
+            const bool serve = c.drill->feeder.empty();
+            DrillCourt court(*c.drill, c.level, {std::string(c.target), c.targetAt, serve}, seed);
             // The higher levels open to a career whose player has grown faster.
             state::Skills& xp = court.values.profile.XP;
             xp.Clear = xp.Drop = xp.Drive = xp.Serve = kStrokeSkill;
             xp.Speed = xp.Stamina = kSpeedSkill[static_cast<std::size_t>(c.level)];
             game::Autopilot pilot(seed, {.missChance = 0});
-            const std::string what = std::string(c.spec->name) + " level " +
+            const std::string what = std::string(c.drill->name) + " level " +
                                      std::to_string(c.level) + " seed " + std::to_string(seed);
             int frames = 0;
             for (; frames < kDrillFrames && court.counted() < kShuttles; ++frames) {
                 court.play(pilot);
                 for (const auto& [stroke, key] : kStrokeKeys) {
-                    if ((c.spec->strokes & stroke) != 0) continue;
+                    if ((c.drill->strokes & stroke) != 0) continue;
                     ASSERT_FALSE(court.input.keyHeld(key)) << what << ": a stroke not offered";
                 }
             }
@@ -203,8 +203,8 @@ TEST(AutopilotDrill, EveryDrillIsPlayedWithItsOwnStrokeAndMostlyOnTarget) {
 // The walk follows the pictures, not the places, from below the spot and from above it.
 TEST(AutopilotDrill, TheWalkEndsWithThePlayerOnTheStartSpot) {
     for (const double spotY : {1030.0, 930.0, 800.0, 700.0}) {
-        const drills::DrillSpec& spec = drills::kClearDrill;
-        DrillCourt court(spec, 0, {"Target_Clear_Obj_Rk", {519, 140}}, 1);
+        const drills::Drill& drill = drills::kClearDrill;
+        DrillCourt court(drill, 0, {"Target_Clear_Obj_Rk", {519, 140}}, 1);
         court.world->find("SL")->y = spotY;
         game::Autopilot pilot(1);
         int frames = 0;

@@ -391,7 +391,7 @@ TEST(ControlsHelpLayout, ButtonsStayOnScreenAndClearOfTheControls) {
                 EXPECT_TRUE(runtime::pointInRect(corner, {0, 0, 840, 1500})) << kind;
             }
             EXPECT_FALSE(runtime::overlaps(box, restart)) << kind;
-            for (const shell::StrokeSpec& s : shell::kStrokeButtons) {
+            for (const shell::StrokeEntry& s : shell::kStrokeButtons) {
                 const runtime::Box key{s.at,
                                        {shell::kStrokeKeySide / 2, shell::kStrokeKeySide / 2}};
                 EXPECT_FALSE(runtime::overlaps(box, key)) << kind << " over " << s.kind;

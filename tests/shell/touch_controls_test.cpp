@@ -573,7 +573,7 @@ TEST_F(TouchControls, EachKeyIsThe128SquareCentredOnItsButton) {
     for (const runtime::VirtualKey& v : in.virtualKeys()) {
         const auto button =
             std::find_if(shell::kStrokeButtons.begin(), shell::kStrokeButtons.end(),
-                         [&](const shell::StrokeSpec& s) { return s.key == v.key; });
+                         [&](const shell::StrokeEntry& s) { return s.key == v.key; });
         ASSERT_NE(button, shell::kStrokeButtons.end());
         EXPECT_DOUBLE_EQ(v.area.left, button->at.x - 64);
         EXPECT_DOUBLE_EQ(v.area.top, button->at.y - 64);
@@ -662,7 +662,7 @@ TEST_F(TouchControls, StrokeButtonShowsItsPressedPictureWhileTouched) {
 }
 
 TEST_F(TouchControls, ButtonsStandClearOfTheJoystickAndTheRestartSquare) {
-    for (const shell::StrokeSpec& b : shell::kStrokeButtons) {
+    for (const shell::StrokeEntry& b : shell::kStrokeButtons) {
         EXPECT_GE(b.at.x - 64, shell::kJoyRegion) << b.kind;
         EXPECT_LE(b.at.x + 64, runtime::kScreenWidth) << b.kind;
         EXPECT_LE(b.at.y + 64, runtime::kScreenHeight) << b.kind;

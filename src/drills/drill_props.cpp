@@ -1,4 +1,4 @@
-#include "drills/drill_pieces.h"
+#include "drills/drill_props.h"
 
 namespace drills {
 
