@@ -38,10 +38,10 @@ std::unique_ptr<game::Session> matchSession(std::uint64_t seed, bool autopilot =
     return session;
 }
 
-void MatchFrameWithAutopilot(benchmark::State& state) {
-    auto session = matchSession(5);
+// Match frames past the intro, into the rallies; a game that ends starts again untimed.
+void timeMatchFrames(benchmark::State& state, bool autopilot) {
+    auto session = matchSession(5, autopilot);
     runtime::NullCanvas canvas(&session->assets());
-    // Past the intro, into the rallies.
     for (int i = 0; i < 600; ++i) session->step(canvas);
     for (auto _ : state) {
         session->step(canvas);
@@ -52,21 +52,15 @@ void MatchFrameWithAutopilot(benchmark::State& state) {
         }
     }
 }
+
+void MatchFrameWithAutopilot(benchmark::State& state) {
+    timeMatchFrames(state, true);
+}
 BENCHMARK(MatchFrameWithAutopilot);
 
 // Nobody plays the user's side: the opponent serves and wins its points on its own.
 void MatchFrameUserIdle(benchmark::State& state) {
-    auto session = matchSession(5, false);
-    runtime::NullCanvas canvas(&session->assets());
-    for (int i = 0; i < 600; ++i) session->step(canvas);
-    for (auto _ : state) {
-        session->step(canvas);
-        if (session->values().match.victory != state::Victory::Running) {
-            state.PauseTiming();
-            session->world().enter("MATCH_CHALLENGE");
-            state.ResumeTiming();
-        }
-    }
+    timeMatchFrames(state, false);
 }
 BENCHMARK(MatchFrameUserIdle);
 
