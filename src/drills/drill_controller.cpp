@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "drills/drill_results.h"
+#include "drills/start_spot.h"
 #include "rally/rally.h"
 
 namespace drills {
@@ -14,12 +16,8 @@ static_assert(kDropDrill.controller == GESTION_PRACTICE_DROP::kKind);
 static_assert(kDriveDrill.controller == GESTION_PRACTICE_DRIVE::kKind);
 static_assert(kServeDrill.controller == GESTION_PRACTICE_SERVE::kKind);
 
-// The result overlays and the lost button come with the drill results.
-constexpr std::string_view kCareerOverlay = "GEST_BONUS";
-constexpr std::string_view kQuickOverlay = "GEST_BONUS_DEMO";
-constexpr std::string_view kLostButton = "TRAIN_Lost";
+// The practice scoreboard is the match's, one layer up.
 constexpr std::string_view kScoreboard = "Scoreboard_Practice";
-constexpr std::string_view kStartSpot = "SL";
 
 constexpr runtime::Color kCountInk{0, 0, 0, 255};
 
@@ -59,7 +57,7 @@ void DrillController::create() {
 
     const bool career = v.shell.DEMO == state::PlayMode::Career;
     v.match.PointsMAX = career ? kCareerShuttles : kQuickShuttles;
-    rally::createIfKnown(world(), career ? kCareerOverlay : kQuickOverlay, x, y);
+    world().create(career ? GEST_BONUS::kKind : GEST_BONUS_DEMO::kKind, x, y);
 
     const std::size_t level = levelIndex(v.practice.NB_LEVEL);
     const runtime::Vec2 at = drill_.playerAt[level];
@@ -67,7 +65,7 @@ void DrillController::create() {
     if (drill_.kind == DrillKind::Serve) jo.state = rally::JoState::Idle;
 
     world().create(kScoreboard, kPracticeScoreboardAt.x, kPracticeScoreboardAt.y);
-    rally::createIfKnown(world(), kStartSpot, kStartSpotX, drill_.spotAtStartY[level]);
+    world().create<SL>(kStartSpotX, drill_.spotAtStartY[level]);
     world().create(drill_.introPanel, kIntroPanelAt.x, kIntroPanelAt.y);
 }
 
@@ -89,10 +87,10 @@ void DrillController::end() {
     v.practice.scoreOUT = 0;
     if (!drill_.feeder.empty()) world().deactivateAll(drill_.feeder);
     // The last landing has brought the spot back.
-    world().deactivateAll(kStartSpot);
+    world().deactivateAll(SL::kKind);
     const std::string_view button =
-        v.match.victory == state::Victory::UserWon ? drill_.winButton : kLostButton;
-    rally::createIfKnown(world(), button, kEndButtonAt.x, kEndButtonAt.y);
+        v.match.victory == state::Victory::UserWon ? drill_.winButton : TRAIN_Lost::kKind;
+    world().create(button, kEndButtonAt.x, kEndButtonAt.y);
 }
 
 int DrillController::shuttlesLeft() const {

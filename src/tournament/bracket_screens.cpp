@@ -7,9 +7,13 @@
 #include "shell/back_buttons.h"
 #include "shell/profile.h"
 #include "tournament/bracket_run.h"
+#include "tournament/bracket_screen.h"
 #include "tournament/match_handoff.h"
 #include "tournament/match_results.h"
+#include "tournament/roster_kinds.h"
 #include "tournament/steppers.h"
+#include "tournament/trophy_button.h"
+#include "tournament/trophy_overlay.h"
 
 namespace tournament {
 
@@ -38,9 +42,9 @@ void GESTION_TOURNOI_Init::create() {
     g.tournament.Player_Level = 0;
     g.opponentSetup.ADV_IA = 0;
     // The roster before the draw that copies it.
-    rally::createIfKnown(world(), "TDBRANK", kFrameAt.x, kFrameAt.y);
-    rally::createIfKnown(world(), "TDBTOURNOI", kFrameAt.x, kFrameAt.y);
-    rally::createIfKnown(world(), "AFFICH_TOURNOI_Init", kFrameAt.x, kFrameAt.y);
+    world().create(TDBRANK::kKind, kFrameAt.x, kFrameAt.y);
+    world().create(TDBTOURNOI::kKind, kFrameAt.x, kFrameAt.y);
+    world().create(AFFICH_TOURNOI_Init::kKind, kFrameAt.x, kFrameAt.y);
     // Leaving before the first match counts and saves nothing.
     if (career(g)) {
         world().create(shell::Return::kKind, kBackAt.x, kBackAt.y);
@@ -59,14 +63,14 @@ void ButtonTournoi_First_Start::actOnce() {
     runtime::World& w = world();
     // This object is gone once it has turned: only the world is used after it.
     w.changeKind(*this, ButtonTournoi_Init::kKind);
-    rally::createIfKnown(w, "Moteur", kResultsAt.x, kResultsAt.y);
+    w.create(Moteur::kKind, kResultsAt.x, kResultsAt.y);
 }
 
 void GESTION_TOURNOI::create() {
     const bool quick = values().shell.DEMO == state::PlayMode::QuickPlay;
-    rally::createIfKnown(world(), quick ? "GEST_BONUS_TOURNOI_DEMO" : "GEST_BONUS_TOURNOI", x, y);
-    rally::createIfKnown(world(), "AFFICH_TOURNOI", kFrameAt.x, kFrameAt.y);
-    rally::createIfKnown(world(), "Moteur2", kResultsAt.x, kResultsAt.y);
+    world().create(quick ? GEST_BONUS_TOURNOI_DEMO::kKind : GEST_BONUS_TOURNOI::kKind, x, y);
+    world().create(AFFICH_TOURNOI::kKind, kFrameAt.x, kFrameAt.y);
+    world().create(Moteur2::kKind, kResultsAt.x, kResultsAt.y);
     resume();
 }
 
@@ -128,7 +132,7 @@ void GESTION_TOURNOI::crown() {
     }
     // Standing before this controller on the screen, so it is there to hide.
     if (runtime::Object* back = world().find(Return_Tournament::kKind)) world().deactivate(*back);
-    rally::createIfKnown(world(), "TOURNOI_Vict", kTrophyButtonAt.x, kTrophyButtonAt.y);
+    world().create(TOURNOI_Vict::kKind, kTrophyButtonAt.x, kTrophyButtonAt.y);
 }
 
 void registerBracketRun(runtime::Catalog& catalog) {
