@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 
 #include "app/frame_driver.h"
@@ -19,6 +23,13 @@ constexpr std::chrono::microseconds kWarmUpPerFrame{3000};
 
 int runWindow(game::Session& session, const Options& options, const game::Script& script,
               std::ostream& err) {
+#if defined(__GLIBC__)
+    // Pictures are painted and put out again as screens change. By default the allocator
+    // keeps such big blocks once freed, and the window would hold tens of megabytes it does
+    // not use; this way each goes back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::open(error);
     if (!window) {

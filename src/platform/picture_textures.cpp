@@ -10,17 +10,23 @@ namespace {
 
 static_assert(sizeof(runtime::Color) == 4, "images upload as packed RGBA bytes");
 
-SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Image& image) {
-    SDL_Texture* texture = SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Image& image, const SDL_Rect& box) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
     if (!texture) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, image.pixels().data(), image.width() * 4) != 0) {
+    const runtime::Color* first =
+        image.pixels().data() + static_cast<std::size_t>(box.y) * image.width() + box.x;
+    if (SDL_UpdateTexture(texture, nullptr, first, image.width() * 4) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
+}
+
+std::size_t bytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
 }  // namespace
@@ -32,74 +38,134 @@ int wrapFrame(double frame, int frames) {
     return static_cast<int>(wrapped);
 }
 
+SDL_Rect visibleBounds(const runtime::Image& image, int margin) {
+    const int w = image.width();
+    const int h = image.height();
+    int left = w;
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    const runtime::Color* p = image.pixels().data();
+    for (int y = 0; y < h; ++y, p += w) {
+        int first = 0;
+        while (first < w && p[first].a == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (p[last].a == 0) --last;
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0) return {0, 0, 0, 0};
+    left = std::max(0, left - margin);
+    top = std::max(0, top - margin);
+    right = std::min(w - 1, right + margin);
+    bottom = std::min(h - 1, bottom + margin);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 PictureTextures::PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
-                                 runtime::TextPainter& text)
-    : renderer_(renderer), text_(text) {
+                                 runtime::TextPainter& text, std::size_t budget)
+    : renderer_(renderer), text_(text), budget_(budget) {
+    std::size_t index = 0;
     for (const auto& [name, picture] : assets.pictures()) {
         Entry entry;
         entry.info = picture.info;
         entry.source = &picture;
         if (entry.info.frames < 1) entry.info.frames = 1;
-        const auto frames = static_cast<std::size_t>(entry.info.frames);
-        entry.frames.assign(frames, nullptr);
-        entry.painted.assign(frames, false);
-        entry.opaque.assign(frames, false);
+        entry.index = index;
+        index += static_cast<std::size_t>(entry.info.frames);
         entries_.emplace(name, std::move(entry));
     }
-}
-
-SDL_Texture* PictureTextures::paint(const Entry& entry, int frame) const {
-    const auto f = static_cast<std::size_t>(frame);
-    if (entry.painted[f]) return entry.frames[f];
-    entry.painted[f] = true;
-    const runtime::Picture& picture = *entry.source;
-    if (picture.info.width <= 0 || picture.info.height <= 0 || !picture.paint) return nullptr;
-    runtime::Image image(picture.info.width, picture.info.height);
-    picture.paint(image, frame, text_);
-    entry.frames[f] = upload(renderer_, image);
-    entry.opaque[f] = std::all_of(image.pixels().begin(), image.pixels().end(),
-                                  [](runtime::Color c) { return c.a == 255; });
-    return entry.frames[f];
-}
-
-bool PictureTextures::warmUp(std::chrono::microseconds budget) {
-    if (warm_) return false;
-    const auto until = std::chrono::steady_clock::now() + budget;
-    auto it = entries_.lower_bound(nextPicture_);
-    while (it != entries_.end()) {
-        const Entry& entry = it->second;
-        for (; nextFrame_ < entry.info.frames; ++nextFrame_) {
-            if (std::chrono::steady_clock::now() >= until) {
-                nextPicture_ = it->first;
-                return true;
-            }
-            paint(entry, nextFrame_);
-        }
-        nextFrame_ = 0;
-        ++it;
-    }
-    warm_ = true;
-    return false;
+    slots_.resize(index);
+    next_ = entries_.begin();
 }
 
 PictureTextures::~PictureTextures() {
-    for (auto& [name, entry] : entries_) {
-        for (SDL_Texture* t : entry.frames) {
-            if (t) SDL_DestroyTexture(t);
-        }
+    for (Slot& slot : slots_) {
+        if (slot.painted.texture) SDL_DestroyTexture(slot.painted.texture);
     }
 }
 
-const PictureTextures::Entry* PictureTextures::find(std::string_view name) const {
+PictureTextures::Entry* PictureTextures::find(std::string_view name) {
     auto it = entries_.find(name);
     return it != entries_.end() ? &it->second : nullptr;
 }
 
-SDL_Texture* PictureTextures::frame(const Entry& entry, double frame, bool* opaque) const {
-    const int f = wrapFrame(frame, entry.info.frames);
-    SDL_Texture* texture = paint(entry, f);
-    if (opaque) *opaque = entry.opaque[static_cast<std::size_t>(f)];
-    return texture;
+PictureTextures::Slot& PictureTextures::paint(const Entry& entry, int frame) {
+    const std::size_t index = entry.index + static_cast<std::size_t>(frame);
+    Slot& slot = slots_[index];
+    if (slot.done) return slot;
+    slot.done = true;
+    const runtime::Picture& picture = *entry.source;
+    if (picture.info.width <= 0 || picture.info.height <= 0 || !picture.paint) return slot;
+    runtime::Image image(picture.info.width, picture.info.height);
+    picture.paint(image, frame, text_);
+    ++paints_;
+    SDL_Rect box = visibleBounds(image, 0);
+    if (box.w == 0) return slot;
+    if (entry.whole) box = {0, 0, image.width(), image.height()};
+    slot.painted.box = box;
+    slot.painted.opaque = std::all_of(image.pixels().begin(), image.pixels().end(),
+                                      [](runtime::Color c) { return c.a == 255; });
+    slot.painted.texture = upload(renderer_, image, box);
+    if (!slot.painted.texture) return slot;
+    slot.bytes = bytesOf(box.w, box.h);
+    used_ += slot.bytes;
+    // Not drawn yet: the first to go, until it is.
+    slot.lru = lru_.insert(lru_.begin(), index);
+    return slot;
+}
+
+void PictureTextures::release(std::size_t index) {
+    Slot& slot = slots_[index];
+    SDL_DestroyTexture(slot.painted.texture);
+    used_ -= slot.bytes;
+    lru_.erase(slot.lru);
+    slot = Slot{};
+}
+
+void PictureTextures::makeRoom() {
+    while (used_ > budget_ && !lru_.empty() && slots_[lru_.front()].drawn < now_) {
+        release(lru_.front());
+    }
+}
+
+PictureTextures::Painted PictureTextures::frame(Entry& entry, double frame, bool transformed) {
+    if (transformed && !entry.whole) {
+        entry.whole = true;
+        for (int f = 0; f < entry.info.frames; ++f) {
+            const std::size_t index = entry.index + static_cast<std::size_t>(f);
+            const Slot& slot = slots_[index];
+            if (slot.painted.texture && (slot.painted.box.w != entry.info.width ||
+                                         slot.painted.box.h != entry.info.height)) {
+                release(index);
+            }
+        }
+    }
+    Slot& slot = paint(entry, wrapFrame(frame, entry.info.frames));
+    if (!slot.painted.texture) return {};
+    slot.drawn = now_;
+    lru_.splice(lru_.end(), lru_, slot.lru);
+    makeRoom();
+    return slot.painted;
+}
+
+bool PictureTextures::warmUp(std::chrono::microseconds time) {
+    ++now_;
+    const auto until = std::chrono::steady_clock::now() + time;
+    for (; next_ != entries_.end(); ++next_, nextFrame_ = 0) {
+        Entry& entry = next_->second;
+        for (; nextFrame_ < entry.info.frames; ++nextFrame_) {
+            const Slot& slot = slots_[entry.index + static_cast<std::size_t>(nextFrame_)];
+            if (slot.done) continue;
+            if (used_ + bytesOf(entry.info.width, entry.info.height) > budget_) return false;
+            if (std::chrono::steady_clock::now() >= until) return true;
+            paint(entry, nextFrame_);
+        }
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,47 +15,87 @@
 
 namespace platform {
 
-// Every picture of the assets painted once, frame by frame, into textures of one renderer.
-// A frame is painted the first time it is drawn, or earlier by `warmUp` in a frame's spare
-// time, so the game starts without painting pictures it does not show yet.
+// The pictures of the assets painted frame by frame into textures of one renderer, within a
+// memory budget. A frame is painted the first time it is drawn, or earlier by `warmUp` in a
+// frame's spare time; past the budget the frames drawn least recently go first (never one
+// drawn in the current frame) and are painted again when next drawn. A texture holds only the
+// part of its frame that is not fully transparent, unless the picture is drawn scaled or
+// turned.
 class PictureTextures {
   public:
+    // A painted frame: `box` is where its texture lies inside the picture, in picture pixels.
+    struct Painted {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect box{0, 0, 0, 0};
+        bool opaque = false;  // every pixel of the frame is
+    };
+
     struct Entry {
         runtime::PictureInfo info;
         const runtime::Picture* source = nullptr;
-        // A cache filled on use: a frame not painted yet, or whose upload failed, is null.
-        mutable std::vector<SDL_Texture*> frames;
-        mutable std::vector<bool> painted;
-        mutable std::vector<bool> opaque;  // every pixel of the painted frame is
+        std::size_t index = 0;  // of its first frame among all frames
+        // Drawn scaled or turned at least once: its frames are painted whole from then on,
+        // since SDL filters a part of a picture differently from the whole.
+        bool whole = false;
     };
 
+    // What one screen of the game draws, with room for its animations to cycle.
+    static constexpr std::size_t kDefaultBudget = std::size_t{12} << 20;
+
     PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
-                    runtime::TextPainter& text);
+                    runtime::TextPainter& text, std::size_t budget = kDefaultBudget);
     ~PictureTextures();
     PictureTextures(const PictureTextures&) = delete;
     PictureTextures& operator=(const PictureTextures&) = delete;
 
-    const Entry* find(std::string_view name) const;
-    // The texture of a real frame counter: its whole part wrapped into [0, frames), and
-    // in `opaque`, when given, whether none of its pixels lets anything through.
-    SDL_Texture* frame(const Entry& entry, double frame, bool* opaque = nullptr) const;
-    // Paints frames that have not been drawn yet for about `budget`; false once every frame
-    // is painted.
-    bool warmUp(std::chrono::microseconds budget);
+    Entry* find(std::string_view name);
+    // The painted frame of a real frame counter, its whole part wrapped into [0, frames),
+    // for drawing `transformed` (scaled or turned) or not; a null texture when the frame is
+    // blank or could not be made.
+    Painted frame(Entry& entry, double frame, bool transformed = false);
+    // Closes the drawn frame, then paints frames not painted yet for about `time`, as far as
+    // they fit in the budget without putting any out; false once nothing more is to be done.
+    bool warmUp(std::chrono::microseconds time);
+
+    // The bytes of pixels the textures hold now.
+    std::size_t used() const { return used_; }
+    std::size_t budget() const { return budget_; }
+    // How many frames have been painted, counting each repaint of a put-out frame.
+    std::uint64_t paints() const { return paints_; }
 
   private:
-    SDL_Texture* paint(const Entry& entry, int frame) const;
+    struct Slot {
+        Painted painted;
+        bool done = false;        // painted, even if blank
+        std::uint64_t drawn = 0;  // the frame it was last drawn in
+        std::size_t bytes = 0;
+        std::list<std::size_t>::iterator lru;  // valid while it holds a texture
+    };
+
+    Slot& paint(const Entry& entry, int frame);
+    void release(std::size_t index);
+    void makeRoom();
 
     SDL_Renderer* renderer_;
     runtime::TextPainter& text_;
+    std::size_t budget_;
     std::map<std::string, Entry, std::less<>> entries_;
-    // Where warmUp goes on: the next picture and frame to look at.
-    std::string nextPicture_;
+    std::vector<Slot> slots_;
+    // Slots holding textures, the one drawn longest ago first.
+    std::list<std::size_t> lru_;
+    std::size_t used_ = 0;
+    std::uint64_t now_ = 1;
+    std::uint64_t paints_ = 0;
+    // Where warmUp goes on.
+    std::map<std::string, Entry, std::less<>>::iterator next_;
     int nextFrame_ = 0;
-    bool warm_ = false;
 };
 
 // A frame counter's whole part wrapped into [0, frames); 0 for a counter that is not finite.
 int wrapFrame(double frame, int frames);
+
+// The smallest rectangle holding every pixel that is not fully transparent, grown by
+// `margin` pixels within the image; empty (zero size) for an image with none.
+SDL_Rect visibleBounds(const runtime::Image& image, int margin);
 
 }  // namespace platform

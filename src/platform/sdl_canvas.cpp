@@ -57,21 +57,34 @@ void SdlCanvas::clear(runtime::Color c) {
 
 void SdlCanvas::picture(const runtime::PictureDraw& p) {
     flush();
-    const PictureTextures::Entry* entry = pictures_.find(p.name);
+    PictureTextures::Entry* entry = pictures_.find(p.name);
     if (!entry) return;
-    bool opaque = false;
-    SDL_Texture* texture = pictures_.frame(*entry, p.frame, &opaque);
-    if (!texture) return;
-    const runtime::PictureInfo& info = entry->info;
     double sx = std::abs(p.xscale);
     double sy = std::abs(p.yscale);
     if (!(sx > 0) || !(sy > 0) || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
-    // A mirrored picture flips inside its box, so the origin moves to the far side.
+    const bool turned = std::fmod(p.angle, 360.0) != 0;
+    const bool plain = sx == 1 && sy == 1 && !turned;
+    const PictureTextures::Painted painted = pictures_.frame(*entry, p.frame, !plain);
+    SDL_Texture* texture = painted.texture;
+    if (!texture) return;
+    const runtime::PictureInfo& info = entry->info;
+    // A mirrored picture flips inside its box, so the origin moves to the far side, and so
+    // does the painted part.
+    const SDL_Rect& box = painted.box;
     double ox = p.xscale < 0 ? info.width - info.origin.x : info.origin.x;
     double oy = p.yscale < 0 ? info.height - info.origin.y : info.origin.y;
-    SDL_FRect dst{static_cast<float>(p.x - ox * sx), static_cast<float>(p.y - oy * sy),
-                  static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
-    SDL_FPoint center{static_cast<float>(ox * sx), static_cast<float>(oy * sy)};
+    double bx = p.xscale < 0 ? info.width - box.x - box.w : box.x;
+    double by = p.yscale < 0 ? info.height - box.y - box.h : box.y;
+    double left = p.x - ox * sx;
+    double top = p.y - oy * sy;
+    if (plain) {
+        // SDL truncates the corner: the painted part lands where it lay in the whole frame.
+        left = std::trunc(left);
+        top = std::trunc(top);
+    }
+    SDL_FRect dst{static_cast<float>(left + bx * sx), static_cast<float>(top + by * sy),
+                  static_cast<float>(box.w * sx), static_cast<float>(box.h * sy)};
+    SDL_FPoint center{static_cast<float>((ox - bx) * sx), static_cast<float>((oy - by) * sy)};
     int flip = SDL_FLIP_NONE;
     if (p.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (p.yscale < 0) flip |= SDL_FLIP_VERTICAL;
@@ -80,7 +93,7 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     SDL_SetTextureAlphaMod(texture, alpha);
     // Blending an opaque picture at full strength gives its own pixels, only slower; a
     // turned one has see-through corners.
-    const bool copy = opaque && alpha == 255 && std::fmod(p.angle, 360.0) == 0;
+    const bool copy = painted.opaque && alpha == 255 && !turned;
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // SDL turns clockwise; our angles turn counter-clockwise.
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.angle, &center,

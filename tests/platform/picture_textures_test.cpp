@@ -1,0 +1,200 @@
+#include "platform/picture_textures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "canvas_fixture.h"
+#include "runtime/image.h"
+
+namespace {
+
+using platform_testing::kGreen;
+using platform_testing::kRed;
+using runtime::Color;
+
+// 12 x 8, see-through but for a red and green patch at (3, 2)-(7, 5), with a faint pixel at
+// its corner so the edge of what is kept shows.
+void paintPatch(runtime::Image& image, int, runtime::TextPainter&) {
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 3; x < 8; ++x) image.set(x, y, x < 5 ? kRed : kGreen);
+    }
+    image.set(8, 6, {255, 255, 255, 1});
+}
+
+class NoText : public runtime::TextPainter {
+  public:
+    void text(runtime::Image&, double, double, std::string_view, std::string_view, Color, double,
+              bool) override {}
+};
+
+TEST(VisibleBoundsTest, HoldsWhatShowsGrownByTheMarginWithinTheImage) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Point> shown;
+        int margin;
+        SDL_Rect expect;
+    };
+    const std::vector<Case> cases = {
+        {"nothing shows", {}, 1, {0, 0, 0, 0}},
+        {"one pixel", {{4, 3}}, 0, {4, 3, 1, 1}},
+        {"one pixel with margin", {{4, 3}}, 1, {3, 2, 3, 3}},
+        {"corners clamp the margin", {{0, 0}, {9, 5}}, 2, {0, 0, 10, 6}},
+        {"rows and columns apart", {{7, 1}, {2, 4}}, 0, {2, 1, 6, 4}},
+    };
+    for (const Case& c : cases) {
+        runtime::Image image(10, 6);
+        for (SDL_Point p : c.shown) image.set(p.x, p.y, {9, 9, 9, 1});
+        SDL_Rect got = platform::visibleBounds(image, c.margin);
+        EXPECT_TRUE(got.x == c.expect.x && got.y == c.expect.y && got.w == c.expect.w &&
+                    got.h == c.expect.h)
+            << c.what << ": " << got.x << "," << got.y << " " << got.w << "x" << got.h;
+    }
+}
+
+// Two pictures painted alike: "whole" is drawn scaled first, so it keeps its see-through
+// border; "patch" keeps only what shows. Drawn plainly they must give the same pixels.
+class TrimmedPictureTest : public ::testing::Test {
+  protected:
+    TrimmedPictureTest() {
+        assets_.addPicture("patch", {12, 8, {6, 4}, 1, {}}, paintPatch);
+        assets_.addPicture("whole", {12, 8, {6, 4}, 1, {}}, paintPatch);
+        fonts_ = std::make_unique<platform::FontBook>(assets_);
+        std::string error;
+        offscreen_ = platform::Offscreen::create(assets_, *fonts_, error);
+        if (!offscreen_) throw std::runtime_error(error);
+        runtime::PictureDraw scaled{"whole", 0, 400, 400};
+        scaled.xscale = 2;
+        offscreen_->canvas().picture(scaled);
+    }
+
+    std::vector<Uint32> shot(const runtime::PictureDraw& p) {
+        offscreen_->canvas().clear(runtime::kBlack);
+        offscreen_->canvas().picture(p);
+        offscreen_->canvas().flush();
+        SDL_Surface* s = offscreen_->surface();
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < 40; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                              (y + 80) * s->pitch);
+            pixels.insert(pixels.end(), row, row + 40);
+        }
+        return pixels;
+    }
+
+    runtime::Assets assets_;
+    std::unique_ptr<platform::FontBook> fonts_;
+    std::unique_ptr<platform::Offscreen> offscreen_;
+};
+
+TEST_F(TrimmedPictureTest, APlainDrawPutsThePaintedPartWhereItLayInTheWholeFrame) {
+    struct Case {
+        const char* what;
+        double x, y, xscale, yscale;
+    };
+    // Rows 80 to 119 of the screen are compared; x runs from the left edge.
+    const std::vector<Case> cases = {
+        {"on whole pixels", 20, 100, 1, 1},
+        {"between pixels", 20.5, 100.25, 1, 1},
+        {"past the left edge, between pixels", 3.5, 99.75, 1, 1},
+        {"mirrored", 20, 100, -1, 1},
+        {"flipped between pixels", 20.5, 100.5, 1, -1},
+        {"both past the left edge", 2.25, 100.5, -1, -1},
+    };
+    for (const Case& c : cases) {
+        runtime::PictureDraw patch{"patch", 0, c.x, c.y};
+        patch.xscale = c.xscale;
+        patch.yscale = c.yscale;
+        runtime::PictureDraw whole = patch;
+        whole.name = "whole";
+        std::vector<Uint32> want = shot(whole);
+        EXPECT_EQ(shot(patch), want) << c.what;
+        EXPECT_NE(want, shot({"none", 0, 0, 0})) << c.what << ": the picture shows";
+    }
+}
+
+// Pictures of 8 x 8 (256 bytes when all shows) on a software renderer, with a budget of
+// three of them.
+class TextureBudgetTest : public ::testing::Test {
+  protected:
+    TextureBudgetTest()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)) {
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            assets_.addPicture(name, {8, 8, {0, 0}, 1, {}},
+                               [](runtime::Image& image, int, runtime::TextPainter&) {
+                                   for (int y = 0; y < 8; ++y) {
+                                       for (int x = 0; x < 8; ++x) image.set(x, y, kRed);
+                                   }
+                               });
+        }
+        assets_.addPicture("blank", {8, 8, {0, 0}, 1, {}},
+                           [](runtime::Image&, int, runtime::TextPainter&) {});
+        textures_ =
+            std::make_unique<platform::PictureTextures>(renderer_, assets_, text_, 3 * kBytes);
+    }
+    ~TextureBudgetTest() override {
+        textures_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    SDL_Texture* draw(const char* name) {
+        return textures_->frame(*textures_->find(name), 0).texture;
+    }
+
+    static constexpr std::size_t kBytes = 8 * 8 * 4;
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    runtime::Assets assets_;
+    NoText text_;
+    std::unique_ptr<platform::PictureTextures> textures_;
+};
+
+TEST_F(TextureBudgetTest, TheFramesDrawnLongestAgoMakeRoomButNeverOnesOfTheFrameBeingDrawn) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<const char*>> frames;  // the pictures each frame draws
+        std::size_t used;
+        std::uint64_t paints;
+    };
+    const std::vector<Case> cases = {
+        {"within the budget", {{"a", "b"}, {"a", "b", "c"}}, 3 * kBytes, 3},
+        {"the oldest goes", {{"a"}, {"b"}, {"c"}, {"d"}, {"b"}}, 3 * kBytes, 4},
+        {"a put-out picture is painted again", {{"a"}, {"b"}, {"c"}, {"d"}, {"a"}}, 3 * kBytes, 5},
+        {"drawn again, it is the newest",
+         {{"a"}, {"b"}, {"c"}, {"a"}, {"d"}, {"a"}},
+         3 * kBytes,
+         4},
+        {"one frame may go over", {{"a", "b", "c", "d", "e"}}, 5 * kBytes, 5},
+        {"and comes back within", {{"a", "b", "c", "d", "e"}, {"a"}}, 3 * kBytes, 5},
+        {"a blank frame holds nothing", {{"blank", "a"}, {"blank"}}, kBytes, 2},
+    };
+    for (const Case& c : cases) {
+        textures_ =
+            std::make_unique<platform::PictureTextures>(renderer_, assets_, text_, 3 * kBytes);
+        for (const auto& frame : c.frames) {
+            for (const char* name : frame) {
+                SDL_Texture* texture = draw(name);
+                EXPECT_EQ(texture == nullptr, std::string(name) == "blank") << c.what;
+            }
+            // Closes the frame; no time to paint ahead.
+            textures_->warmUp(std::chrono::microseconds(0));
+        }
+        EXPECT_EQ(textures_->used(), c.used) << c.what;
+        EXPECT_EQ(textures_->paints(), c.paints) << c.what;
+    }
+}
+
+TEST_F(TextureBudgetTest, WarmingUpFillsTheBudgetWithoutPuttingAnythingOut) {
+    draw("e");
+    EXPECT_FALSE(textures_->warmUp(std::chrono::seconds(10)));
+    EXPECT_EQ(textures_->used(), 3 * kBytes);
+    // What was drawn stays; the warm-up painted two more and stopped at the budget.
+    const std::uint64_t paints = textures_->paints();
+    draw("e");
+    EXPECT_EQ(textures_->paints(), paints);
+}
+
+}  // namespace
