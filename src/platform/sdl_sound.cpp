@@ -59,6 +59,7 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::release() {
+    if (making_.valid()) making_.get();
     if (open_) Mix_HaltChannel(-1);
     for (auto& [name, clip] : chunks_) {
         if (clip.chunk) Mix_FreeChunk(clip.chunk);
@@ -69,12 +70,22 @@ void SdlSound::release() {
 void SdlSound::load(const runtime::Assets& assets) {
     release();
     if (!open_) return;
+    std::vector<std::pair<std::string, runtime::Synth>> synths;
     for (const auto& [name, synth] : assets.sounds()) {
-        if (!synth) continue;
-        Clip clip;
-        clip.samples = synth();
-        if (clip.samples.empty()) continue;
-        auto [it, added] = chunks_.emplace(name, std::move(clip));
+        if (synth) synths.emplace_back(name, synth);
+    }
+    making_ = std::async(std::launch::async, [synths = std::move(synths)] {
+        Made made;
+        for (const auto& [name, synth] : synths) made.emplace_back(name, synth());
+        return made;
+    });
+}
+
+void SdlSound::collect() {
+    if (!making_.valid()) return;
+    for (auto& [name, samples] : making_.get()) {
+        if (samples.empty()) continue;
+        auto [it, added] = chunks_.emplace(std::move(name), Clip{std::move(samples), nullptr});
         Clip& stored = it->second;
         stored.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stored.samples.data()),
                                          static_cast<Uint32>(stored.samples.size() * 2));
@@ -96,6 +107,7 @@ int SdlSound::channelFor(int priority) const {
 
 void SdlSound::play(std::string_view name, int priority) {
     if (!open_) return;
+    collect();
     auto it = chunks_.find(name);
     if (it == chunks_.end() || !it->second.chunk) return;
     int channel = channelFor(priority);

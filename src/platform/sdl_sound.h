@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,15 +24,19 @@ class SdlSound : public runtime::Sound {
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    // Synthesises every sound of the assets. The assets may be made after the sound device,
-    // since the game is built with its sound already in place.
+    // Synthesises every sound of the assets, on a thread of its own so that the game's first
+    // frame does not wait for it; the first sound played waits for the rest. The assets may
+    // be made after the sound device, since the game is built with its sound already in place.
     void load(const runtime::Assets& assets);
 
     // On a free channel; when all are busy, a sound of no higher priority gives way.
     void play(std::string_view name, int priority = 10) override;
 
     bool open() const { return open_; }
-    std::size_t loaded() const { return chunks_.size(); }
+    std::size_t loaded() {
+        collect();
+        return chunks_.size();
+    }
 
     static constexpr int kChannels = 16;
 
@@ -40,12 +45,16 @@ class SdlSound : public runtime::Sound {
         std::vector<std::int16_t> samples;  // the chunk plays straight from these
         Mix_Chunk* chunk = nullptr;
     };
+    using Made = std::vector<std::pair<std::string, std::vector<std::int16_t>>>;
+    // Takes the synthesised sounds in, once they are made.
+    void collect();
     void release();
     int channelFor(int priority) const;
 
     bool audioReady_ = false;
     bool open_ = false;
     std::map<std::string, Clip, std::less<>> chunks_;
+    std::future<Made> making_;
     std::array<int, kChannels> priorities_{};
 };
 
