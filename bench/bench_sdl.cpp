@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/session.h"
 #include "platform/font_book.h"
@@ -76,5 +79,47 @@ void MatchFrameDrawnOffscreen(benchmark::State& state) {
     }
 }
 BENCHMARK(MatchFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
+
+// The pause when a screen opens: the start screen is shown for two seconds with the window's
+// warm-up after each frame, then every screen of the game is entered in turn and its first
+// frame drawn. The time is the worst of those first frames; `mean_ms` is their average.
+void FirstFrameOfEachScreen(benchmark::State& state) {
+    constexpr std::chrono::microseconds kWarmUpPerFrame{3000};
+    double worstSum = 0;
+    double meanSum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::Session session(options());
+        platform::FontBook fonts(session.assets());
+        auto offscreen = offscreenFor(session, fonts, state);
+        if (!offscreen) break;
+        for (int i = 0; i < 120; ++i) {
+            session.step(offscreen->canvas());
+            offscreen->canvas().warmUp(kWarmUpPerFrame);
+        }
+        const std::vector<std::string> screens = session.catalog().screenNames();
+        double worst = 0;
+        double total = 0;
+        for (const std::string& screen : screens) {
+            session.world().enter(screen);
+            const auto start = std::chrono::steady_clock::now();
+            session.step(offscreen->canvas());
+            offscreen->canvas().flush();
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            offscreen->canvas().warmUp(std::chrono::microseconds(0));
+            worst = std::max(worst, took.count());
+            total += took.count();
+        }
+        worstSum += worst;
+        meanSum += total / static_cast<double>(std::max<std::size_t>(1, screens.size()));
+        state.SetIterationTime(worst / 1000);
+        state.ResumeTiming();
+    }
+    const auto n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["worst_ms"] = worstSum / n;
+    state.counters["mean_ms"] = meanSum / n;
+}
+BENCHMARK(FirstFrameOfEachScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
