@@ -34,6 +34,10 @@ class QuietAlsa {
     SetAlsaErrorHandler set_;
 };
 
+// Samples per buffer: about 12 ms, so a hit is heard with its frame; closing the device
+// waits out a couple of buffers, which a longer one makes felt when the game quits.
+constexpr int kBufferSamples = 512;
+
 }  // namespace
 
 SdlSound::SdlSound() {
@@ -41,8 +45,8 @@ SdlSound::SdlSound() {
         QuietAlsa quiet;
         audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         // No format changes allowed: SDL converts, so our samples play as they are.
-        open_ = audioReady_ &&
-                Mix_OpenAudioDevice(runtime::kSampleRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0;
+        open_ = audioReady_ && Mix_OpenAudioDevice(runtime::kSampleRate, AUDIO_S16SYS, 1,
+                                                   kBufferSamples, nullptr, 0) == 0;
     }
     if (open_) {
         Mix_AllocateChannels(kChannels);
