@@ -1,7 +1,6 @@
 #include "platform/offscreen.h"
 
-#include <SDL_image.h>
-
+#include "platform/png_file.h"
 #include "runtime/world.h"
 
 namespace platform {
@@ -38,11 +37,7 @@ SDL_Surface* Offscreen::surface() {
 }
 
 bool Offscreen::savePng(const std::string& path, std::string& error) {
-    if (IMG_SavePNG(surface(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return writePng(surface(), path, error);
 }
 
 }  // namespace platform
