@@ -93,5 +93,5 @@ int main(int argc, char** argv) {
     session.sound = &sound;
     game::Session game(session);
     sound.load(game.assets());
-    return app::runWindow(game, options, script, std::cerr);
+    return app::runWindow(game, options, script, saveFolder, std::cerr);
 }

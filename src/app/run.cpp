@@ -7,9 +7,11 @@
 #endif
 
 #include <chrono>
+#include <filesystem>
 
 #include "app/frame_driver.h"
 #include "platform/font_book.h"
+#include "platform/painted_cache.h"
 #include "platform/sdl_canvas.h"
 #include "platform/window.h"
 #include "runtime/one_line.h"
@@ -18,11 +20,12 @@ namespace app {
 namespace {
 
 constexpr std::chrono::microseconds kWarmUpPerFrame{3000};
+constexpr const char* kKeptPictures = "painted";
 
 }  // namespace
 
 int runWindow(game::Session& session, const Options& options, const game::Script& script,
-              std::ostream& err) {
+              const std::string& saveFolder, std::ostream& err) {
 #if defined(__GLIBC__)
     // Pictures are painted and put out again as screens change. By default the allocator
     // keeps such big blocks once freed, and the window would hold tens of megabytes it does
@@ -37,7 +40,10 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         return 1;
     }
     platform::FontBook fonts(session.assets());
+    const platform::PaintedCache kept((std::filesystem::path(saveFolder) / kKeptPictures).string(),
+                                      platform::buildIdentity());
     platform::SdlCanvas screen(window->renderer(), session.assets(), fonts);
+    screen.keepPaintedIn(&kept);
     FrameDriver driver(session, options, script, fonts, err);
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

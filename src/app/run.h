@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "app/options.h"
 #include "game/script.h"
@@ -13,9 +14,10 @@ namespace app {
 constexpr std::uint64_t kHeadlessFrameCap = 10ull * 60 * runtime::kFramesPerSecond;
 
 // Plays in a window at 60 frames a second until the game ends, the window closes or the
-// frames asked for are done. Returns the exit code.
+// frames asked for are done; big pictures painted once are kept under `saveFolder` for the
+// next run. Returns the exit code.
 int runWindow(game::Session& session, const Options& options, const game::Script& script,
-              std::ostream& err);
+              const std::string& saveFolder, std::ostream& err);
 
 // Steps frames as fast as they go, drawing only the frames that are screenshots.
 int runHeadless(game::Session& session, const Options& options, const game::Script& script,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/painted_cache.h"
 #include "runtime/image.h"
 
 namespace platform {
@@ -10,13 +11,13 @@ namespace {
 
 static_assert(sizeof(runtime::Color) == 4, "images upload as packed RGBA bytes");
 
-SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Image& image, const SDL_Rect& box) {
+// `first` is the box's top left pixel, `pitch` the pixels from one of its rows to the next.
+SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Color* first, int pitch,
+                    const SDL_Rect& box) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
     if (!texture) return nullptr;
-    const runtime::Color* first =
-        image.pixels().data() + static_cast<std::size_t>(box.y) * image.width() + box.x;
-    if (SDL_UpdateTexture(texture, nullptr, first, image.width() * 4) != 0) {
+    if (SDL_UpdateTexture(texture, nullptr, first, pitch * 4) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
@@ -28,6 +29,21 @@ SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Image& image, const S
 std::size_t bytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
+
+// Tells whether a painter wrote any text.
+class NoticingText : public runtime::TextPainter {
+  public:
+    explicit NoticingText(runtime::TextPainter& inner) : inner_(inner) {}
+    void text(runtime::Image& into, double x, double y, std::string_view text,
+              std::string_view font, runtime::Color color, double scale, bool centered) override {
+        used = true;
+        inner_.text(into, x, y, text, font, color, scale, centered);
+    }
+    bool used = false;
+
+  private:
+    runtime::TextPainter& inner_;
+};
 
 }  // namespace
 
@@ -71,6 +87,7 @@ PictureTextures::PictureTextures(SDL_Renderer* renderer, const runtime::Assets& 
     std::size_t index = 0;
     for (const auto& [name, picture] : assets.pictures()) {
         Entry entry;
+        entry.name = name;
         entry.info = picture.info;
         entry.source = &picture;
         if (entry.info.frames < 1) entry.info.frames = 1;
@@ -99,23 +116,43 @@ PictureTextures::Slot& PictureTextures::paint(const Entry& entry, int frame) {
     if (slot.done) return slot;
     slot.done = true;
     const runtime::Picture& picture = *entry.source;
-    if (picture.info.width <= 0 || picture.info.height <= 0 || !picture.paint) return slot;
-    runtime::Image image(picture.info.width, picture.info.height);
-    picture.paint(image, frame, text_);
+    const int width = picture.info.width;
+    const int height = picture.info.height;
+    if (width <= 0 || height <= 0 || !picture.paint) return slot;
+    const bool keep = kept_ && !entry.whole && width * height >= kKeptArea;
+    if (keep) {
+        if (auto k = kept_->load(entry.name, frame, width, height)) {
+            if (k->box.w > 0) hold(index, k->pixels.data(), k->box.w, k->box, k->opaque);
+            return slot;
+        }
+    }
+    runtime::Image image(width, height);
+    NoticingText text(text_);
+    picture.paint(image, frame, text);
     ++paints_;
     SDL_Rect box = visibleBounds(image, 0);
+    const bool opaque = std::all_of(image.pixels().begin(), image.pixels().end(),
+                                    [](runtime::Color c) { return c.a == 255; });
+    if (keep && !text.used) kept_->store(entry.name, frame, image, box, opaque);
     if (box.w == 0) return slot;
-    if (entry.whole) box = {0, 0, image.width(), image.height()};
+    if (entry.whole) box = {0, 0, width, height};
+    const runtime::Color* first =
+        image.pixels().data() + static_cast<std::size_t>(box.y) * width + box.x;
+    hold(index, first, width, box, opaque);
+    return slot;
+}
+
+void PictureTextures::hold(std::size_t index, const runtime::Color* first, int pitch,
+                           const SDL_Rect& box, bool opaque) {
+    Slot& slot = slots_[index];
     slot.painted.box = box;
-    slot.painted.opaque = std::all_of(image.pixels().begin(), image.pixels().end(),
-                                      [](runtime::Color c) { return c.a == 255; });
-    slot.painted.texture = upload(renderer_, image, box);
-    if (!slot.painted.texture) return slot;
+    slot.painted.opaque = opaque;
+    slot.painted.texture = upload(renderer_, first, pitch, box);
+    if (!slot.painted.texture) return;
     slot.bytes = bytesOf(box.w, box.h);
     used_ += slot.bytes;
     // Not drawn yet: the first to go, until it is.
     slot.lru = lru_.insert(lru_.begin(), index);
-    return slot;
 }
 
 void PictureTextures::release(std::size_t index) {

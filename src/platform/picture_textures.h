@@ -14,6 +14,10 @@
 #include "runtime/assets.h"
 
 namespace platform {
+class PaintedCache;
+}
+
+namespace platform {
 
 // The pictures of the assets painted frame by frame into textures of one renderer, within a
 // memory budget. A frame is painted the first time it is drawn, or earlier by `warmUp` in a
@@ -31,6 +35,7 @@ class PictureTextures {
     };
 
     struct Entry {
+        std::string_view name;
         runtime::PictureInfo info;
         const runtime::Picture* source = nullptr;
         std::size_t index = 0;  // of its first frame among all frames
@@ -47,6 +52,11 @@ class PictureTextures {
     ~PictureTextures();
     PictureTextures(const PictureTextures&) = delete;
     PictureTextures& operator=(const PictureTextures&) = delete;
+
+    // From now on big frames painted without text are kept in `cache` and taken from it.
+    void keepIn(const PaintedCache* cache) { kept_ = cache; }
+    // Frames of at least this many pixels are worth keeping: below it painting is quick.
+    static constexpr int kKeptArea = 100'000;
 
     Entry* find(std::string_view name);
     // The painted frame of a real frame counter, its whole part wrapped into [0, frames),
@@ -73,12 +83,15 @@ class PictureTextures {
     };
 
     Slot& paint(const Entry& entry, int frame);
+    void hold(std::size_t index, const runtime::Color* first, int pitch, const SDL_Rect& box,
+              bool opaque);
     void release(std::size_t index);
     void makeRoom();
 
     SDL_Renderer* renderer_;
     runtime::TextPainter& text_;
     std::size_t budget_;
+    const PaintedCache* kept_ = nullptr;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<Slot> slots_;
     // Slots holding textures, the one drawn longest ago first.

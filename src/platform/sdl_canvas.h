@@ -22,6 +22,8 @@ class SdlCanvas : public runtime::Canvas {
 
     // Paints pictures not drawn yet for about `budget`; false once all are painted.
     bool warmUp(std::chrono::microseconds budget) { return pictures_.warmUp(budget); }
+    // Big pictures painted once are kept in `cache` for later runs.
+    void keepPaintedIn(const PaintedCache* cache) { pictures_.keepIn(cache); }
 
     void clear(runtime::Color c) override;
     void picture(const runtime::PictureDraw& p) override;

@@ -1,0 +1,127 @@
+#include "platform/painted_cache.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+constexpr std::array<char, 4> kMagic{'B', 'P', 'X', '1'};
+constexpr const char* kBuildFile = "build";
+
+struct Header {
+    std::array<char, 4> magic = kMagic;
+    std::int32_t width = 0;  // of the whole picture
+    std::int32_t height = 0;
+    std::int32_t x = 0, y = 0, w = 0, h = 0;
+    std::int32_t opaque = 0;
+};
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+std::string buildIdentity() {
+    struct stat st {};
+    if (stat("/proc/self/exe", &st) != 0) return {};
+    return std::to_string(st.st_size) + "-" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+
+PaintedCache::PaintedCache(std::string folder, std::string build) : folder_(std::move(folder)) {
+    if (folder_.empty() || build.empty()) return;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path root(folder_);
+    if (readAll(root / kBuildFile) != build) {
+        fs::remove_all(root, ec);
+        fs::create_directories(root, ec);
+        if (ec) return;
+        std::ofstream out(root / kBuildFile, std::ios::binary | std::ios::trunc);
+        out << build;
+        if (!out.flush()) return;
+    }
+    ready_ = true;
+}
+
+std::string PaintedCache::fileFor(std::string_view picture, int frame) const {
+    // Names become file names only when they cannot reach out of the folder.
+    if (picture.empty()) return {};
+    for (char c : picture) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return {};
+    }
+    return (std::filesystem::path(folder_) /
+            (std::string(picture) + "." + std::to_string(frame) + ".px"))
+        .string();
+}
+
+std::optional<PaintedCache::Frame> PaintedCache::load(std::string_view picture, int frame,
+                                                      int width, int height) const {
+    if (!ready_) return std::nullopt;
+    const std::string file = fileFor(picture, frame);
+    if (file.empty()) return std::nullopt;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
+                                                       &std::fclose);
+    if (!in) return std::nullopt;
+    Header header;
+    if (std::fread(&header, sizeof header, 1, in.get()) != 1 || header.magic != kMagic ||
+        header.width != width || header.height != height || header.x < 0 || header.y < 0 ||
+        header.w < 0 || header.h < 0 || header.x + header.w > width ||
+        header.y + header.h > height) {
+        return std::nullopt;
+    }
+    Frame kept;
+    kept.box = {header.x, header.y, header.w, header.h};
+    kept.opaque = header.opaque != 0;
+    kept.pixels.resize(static_cast<std::size_t>(header.w) * static_cast<std::size_t>(header.h));
+    if (!kept.pixels.empty() && std::fread(kept.pixels.data(), sizeof(runtime::Color),
+                                           kept.pixels.size(), in.get()) != kept.pixels.size()) {
+        return std::nullopt;
+    }
+    // Anything past the pixels means the file is not what was written.
+    if (std::fgetc(in.get()) != EOF) return std::nullopt;
+    return kept;
+}
+
+void PaintedCache::store(std::string_view picture, int frame, const runtime::Image& image,
+                         const SDL_Rect& box, bool opaque) const {
+    if (!ready_) return;
+    Header header;
+    header.width = image.width();
+    header.height = image.height();
+    header.x = box.x;
+    header.y = box.y;
+    header.w = box.w;
+    header.h = box.h;
+    header.opaque = opaque ? 1 : 0;
+    // Written aside and renamed, so a run that stops half-way leaves no torn frame.
+    const std::string file = fileFor(picture, frame);
+    if (file.empty()) return;
+    const std::string part = file + ".part";
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(part.c_str(), "wb"),
+                                                        &std::fclose);
+    if (!out) return;
+    bool ok = std::fwrite(&header, sizeof header, 1, out.get()) == 1;
+    const runtime::Color* pixels = image.pixels().data();
+    for (int y = box.y; ok && y < box.y + box.h; ++y) {
+        const runtime::Color* row = pixels + static_cast<std::size_t>(y) * image.width() + box.x;
+        ok = std::fwrite(row, sizeof(runtime::Color), static_cast<std::size_t>(box.w), out.get()) ==
+             static_cast<std::size_t>(box.w);
+    }
+    ok = std::fclose(out.release()) == 0 && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(part, file, ec);
+    if (!ok || ec) std::filesystem::remove(part, ec);
+}
+
+}  // namespace platform

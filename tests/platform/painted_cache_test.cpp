@@ -1,0 +1,169 @@
+#include "platform/painted_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/font_book.h"
+#include "platform/offscreen.h"
+#include "platform/picture_textures.h"
+#include "support/harness.h"
+
+namespace {
+
+constexpr int kW = 400;  // 400 x 300 is big enough to be kept
+constexpr int kH = 300;
+static_assert(kW * kH >= platform::PictureTextures::kKeptArea);
+
+// A see-through picture with a patch of colours in it, counting how often it is painted.
+runtime::Painter patch(int& painted) {
+    return [&painted](runtime::Image& image, int frame, runtime::TextPainter&) {
+        ++painted;
+        for (int y = 40; y < 90; ++y) {
+            for (int x = 30 + frame; x < 130; ++x) {
+                image.set(x, y,
+                          {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                           static_cast<std::uint8_t>(frame * 90), 200});
+            }
+        }
+    };
+}
+
+struct Game {
+    explicit Game(const runtime::Assets& assets) : fonts(assets) {
+        std::string error;
+        offscreen = platform::Offscreen::create(assets, fonts, error);
+        if (!offscreen) throw std::runtime_error(error);
+    }
+    std::vector<Uint32> shot(const runtime::PictureDraw& p) {
+        offscreen->canvas().clear(runtime::kBlack);
+        offscreen->canvas().picture(p);
+        SDL_Surface* s = offscreen->surface();
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < 200; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                              y * s->pitch);
+            pixels.insert(pixels.end(), row, row + 300);
+        }
+        return pixels;
+    }
+    platform::FontBook fonts;
+    std::unique_ptr<platform::Offscreen> offscreen;
+};
+
+TEST(PaintedCacheTest, AKeptFrameDrawsAsItsPaintingDidWithoutBeingPaintedAgain) {
+    struct Case {
+        const char* what;
+        runtime::PictureDraw draw;
+    };
+    const std::vector<Case> cases = {
+        {"first frame", {"big", 0, 150.5, 100.25}},
+        {"second frame, mirrored", {"big", 1, 150, 100, -1, 1}},
+        {"past the edge", {"big", 1, -20.5, 10}},
+    };
+    int painted = 0;
+    runtime::Assets assets;
+    assets.addPicture("big", {kW, kH, {kW / 2.0, kH / 2.0}, 2, {}}, patch(painted));
+    testing_support::TempFolder folder;
+    const std::string kept = folder.file("painted");
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(kept);
+        std::vector<Uint32> first;
+        {
+            platform::PaintedCache cache(kept, "build 1");
+            Game game(assets);
+            game.offscreen->canvas().keepPaintedIn(&cache);
+            first = game.shot(c.draw);
+        }
+        painted = 0;
+        platform::PaintedCache cache(kept, "build 1");
+        Game game(assets);
+        game.offscreen->canvas().keepPaintedIn(&cache);
+        EXPECT_EQ(game.shot(c.draw), first) << c.what;
+        EXPECT_EQ(painted, 0) << c.what;
+    }
+}
+
+TEST(PaintedCacheTest, OnlyFramesPaintedWithoutTextAreKept) {
+    struct Case {
+        const char* what;
+        bool writesText;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"no text", false, true},
+        {"text", true, false},
+    };
+    for (const Case& c : cases) {
+        runtime::Assets assets;
+        assets.addFont("Body", {"DejaVu Sans", 20});
+        const bool writes = c.writesText;
+        assets.addPicture("big", {kW, kH, {0, 0}, 1, {}},
+                          [writes](runtime::Image& image, int, runtime::TextPainter& text) {
+                              image.set(5, 5, runtime::kWhite);
+                              if (writes) {
+                                  text.text(image, 10, 10, "Hi", "Body", runtime::kWhite, 1, false);
+                              }
+                          });
+        testing_support::TempFolder folder;
+        platform::PaintedCache cache(folder.file("painted"), "build 1");
+        Game game(assets);
+        game.offscreen->canvas().keepPaintedIn(&cache);
+        game.shot({"big", 0, 0, 0});
+        EXPECT_EQ(cache.load("big", 0, kW, kH).has_value(), c.kept) << c.what;
+    }
+}
+
+TEST(PaintedCacheTest, WhatDoesNotMatchIsNotTaken) {
+    runtime::Image image(kW, kH);
+    for (int x = 0; x < 50; ++x) image.set(x + 10, 20, runtime::kWhite);
+    const SDL_Rect box{10, 20, 50, 1};
+    struct Case {
+        const char* what;
+        const char* laterBuild;
+        int width, height;
+        long cutTo;  // the file's length afterwards; negative: left whole
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"the same build and size", "build 1", kW, kH, -1, true},
+        {"another build", "build 2", kW, kH, -1, false},
+        {"another size", "build 1", kW, kH + 1, -1, false},
+        {"a torn file", "build 1", kW, kH, 60, false},
+        {"a header and one pixel", "build 1", kW, kH, 36, false},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const std::string kept = folder.file("painted");
+        platform::PaintedCache(kept, "build 1").store("line", 0, image, box, false);
+        const std::string file = kept + "/line.0.px";
+        ASSERT_TRUE(std::filesystem::exists(file)) << c.what;
+        if (c.cutTo >= 0) std::filesystem::resize_file(file, static_cast<std::uintmax_t>(c.cutTo));
+        auto got = platform::PaintedCache(kept, c.laterBuild).load("line", 0, c.width, c.height);
+        ASSERT_EQ(got.has_value(), c.taken) << c.what;
+        if (got) {
+            EXPECT_EQ(got->box.x, 10) << c.what;
+            EXPECT_EQ(got->box.w, 50) << c.what;
+            ASSERT_EQ(got->pixels.size(), 50u) << c.what;
+            EXPECT_TRUE(got->pixels[7] == runtime::kWhite) << c.what;
+        }
+    }
+}
+
+TEST(PaintedCacheTest, NamesThatCouldLeaveTheFolderAreNotKept) {
+    testing_support::TempFolder folder;
+    platform::PaintedCache cache(folder.file("painted"), "build 1");
+    runtime::Image image(4, 4);
+    image.set(1, 1, runtime::kWhite);
+    for (const char* name : {"../escape", "a/b", ""}) {
+        cache.store(name, 0, image, {1, 1, 1, 1}, false);
+        EXPECT_FALSE(cache.load(name, 0, 4, 4).has_value()) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("escape.0.px")));
+}
+
+}  // namespace
