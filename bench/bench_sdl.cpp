@@ -14,6 +14,7 @@
 #include "game/session.h"
 #include "platform/font_book.h"
 #include "platform/offscreen.h"
+#include "platform/painted_cache.h"
 
 namespace {
 
@@ -83,8 +84,27 @@ BENCHMARK(MatchFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
 // The pause when a screen opens: the start screen is shown for two seconds with the window's
 // warm-up after each frame, then every screen of the game is entered in turn and its first
 // frame drawn. The time is the worst of those first frames; `mean_ms` is their average.
+// With the argument 1 the big pictures come from those kept by an earlier run, as in the
+// window from its second start on; with 0 everything is painted.
 void FirstFrameOfEachScreen(benchmark::State& state) {
     constexpr std::chrono::microseconds kWarmUpPerFrame{3000};
+    const bool kept = state.range(0) != 0;
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / "badminton-bench-painted").string();
+    std::filesystem::remove_all(folder);
+    platform::PaintedCache cache(folder, kept ? "bench" : "");
+    if (kept) {
+        // The earlier run: every screen once.
+        game::Session session(options());
+        platform::FontBook fonts(session.assets());
+        auto offscreen = offscreenFor(session, fonts, state);
+        if (!offscreen) return;
+        offscreen->canvas().keepPaintedIn(&cache);
+        for (const std::string& screen : session.catalog().screenNames()) {
+            session.world().enter(screen);
+            session.step(offscreen->canvas());
+        }
+    }
     double worstSum = 0;
     double meanSum = 0;
     for (auto _ : state) {
@@ -93,6 +113,7 @@ void FirstFrameOfEachScreen(benchmark::State& state) {
         platform::FontBook fonts(session.assets());
         auto offscreen = offscreenFor(session, fonts, state);
         if (!offscreen) break;
+        offscreen->canvas().keepPaintedIn(&cache);
         for (int i = 0; i < 120; ++i) {
             session.step(offscreen->canvas());
             offscreen->canvas().warmUp(kWarmUpPerFrame);
@@ -120,6 +141,11 @@ void FirstFrameOfEachScreen(benchmark::State& state) {
     state.counters["worst_ms"] = worstSum / n;
     state.counters["mean_ms"] = meanSum / n;
 }
-BENCHMARK(FirstFrameOfEachScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstFrameOfEachScreen)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
