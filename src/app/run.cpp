@@ -8,9 +8,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/frame_driver.h"
 #include "platform/font_book.h"
+#include "platform/paint_ahead.h"
 #include "platform/painted_cache.h"
 #include "platform/sdl_canvas.h"
 #include "platform/window.h"
@@ -45,6 +47,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     platform::SdlCanvas screen(window->renderer(), session.assets(), fonts);
     screen.keepPaintedIn(&kept);
     FrameDriver driver(session, options, script, fonts, err);
+    std::unique_ptr<platform::PaintAhead> ahead;
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -62,6 +65,11 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         screen.flush();
         screen.warmUp(kWarmUpPerFrame);
         window->present();
+        // Once the first frame shows, the big pictures not kept yet are painted aside.
+        if (!ahead) {
+            ahead = std::make_unique<platform::PaintAhead>(session.assets(), kept,
+                                                           platform::PictureTextures::kKeptArea);
+        }
     }
     return driver.finish();
 }

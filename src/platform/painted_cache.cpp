@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -65,6 +66,13 @@ std::string PaintedCache::fileFor(std::string_view picture, int frame) const {
         .string();
 }
 
+bool PaintedCache::has(std::string_view picture, int frame) const {
+    if (!ready_) return false;
+    const std::string file = fileFor(picture, frame);
+    std::error_code ec;
+    return !file.empty() && std::filesystem::exists(file, ec);
+}
+
 std::optional<PaintedCache::Frame> PaintedCache::load(std::string_view picture, int frame,
                                                       int width, int height) const {
     if (!ready_) return std::nullopt;
@@ -107,7 +115,10 @@ void PaintedCache::store(std::string_view picture, int frame, const runtime::Ima
     // Written aside and renamed, so a run that stops half-way leaves no torn frame.
     const std::string file = fileFor(picture, frame);
     if (file.empty()) return;
-    const std::string part = file + ".part";
+    // Each thread writes its own part file.
+    const std::string part =
+        file + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) +
+        ".part";
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(part.c_str(), "wb"),
                                                         &std::fclose);
     if (!out) return;

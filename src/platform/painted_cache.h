@@ -15,7 +15,7 @@ namespace platform {
 // Big painted frames kept on disk between runs, so that a start or a screen that opens does
 // not wait for its painting again. Only frames painted without text are kept (text depends
 // on the language and the fonts of the machine), and only for the build that painted them:
-// a folder made by another build is emptied first.
+// a folder made by another build is emptied first. Threads may load and store at once.
 class PaintedCache {
   public:
     struct Frame {
@@ -32,6 +32,9 @@ class PaintedCache {
     // Keeps the part `box` of a painted image; a failure to write only loses the keeping.
     void store(std::string_view picture, int frame, const runtime::Image& image,
                const SDL_Rect& box, bool opaque) const;
+
+    // Whether a frame is kept, without reading it.
+    bool has(std::string_view picture, int frame) const;
 
     bool ready() const { return ready_; }
 

@@ -197,6 +197,12 @@ bool PictureTextures::warmUp(std::chrono::microseconds time) {
         for (; nextFrame_ < entry.info.frames; ++nextFrame_) {
             const Slot& slot = slots_[entry.index + static_cast<std::size_t>(nextFrame_)];
             if (slot.done) continue;
+            // A big frame not kept yet is being painted aside; painted here it would stall
+            // the frame.
+            if (kept_ && !entry.whole && entry.info.width * entry.info.height >= kKeptArea &&
+                !kept_->has(entry.name, nextFrame_)) {
+                continue;
+            }
             if (used_ + bytesOf(entry.info.width, entry.info.height) > budget_) return false;
             if (std::chrono::steady_clock::now() >= until) return true;
             paint(entry, nextFrame_);
