@@ -45,7 +45,7 @@ class PictureTextures {
     };
 
     // What one screen of the game draws, with room for its animations to cycle.
-    static constexpr std::size_t kDefaultBudget = std::size_t{12} << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t{10} << 20;
 
     PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
                     runtime::TextPainter& text, std::size_t budget = kDefaultBudget);
