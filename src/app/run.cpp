@@ -35,13 +35,14 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
+    // First, so that fontconfig reads its set-up while the window opens.
+    platform::FontBook fonts(session.assets());
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::open(error);
     if (!window) {
         err << "badminton: " << runtime::oneLine(error) << "\n";
         return 1;
     }
-    platform::FontBook fonts(session.assets());
     const platform::PaintedCache kept((std::filesystem::path(saveFolder) / kKeptPictures).string(),
                                       platform::buildIdentity());
     platform::SdlCanvas screen(window->renderer(), session.assets(), fonts);

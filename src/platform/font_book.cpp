@@ -6,7 +6,12 @@ namespace platform {
 
 FontBook::FontBook(const runtime::Assets& assets) : assets_(assets) {
     ttfReady_ = TTF_Init() == 0;
-    config_ = FcInitLoadConfigAndFonts();
+    configLoading_ = std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); });
+}
+
+FcConfig* FontBook::config() {
+    if (configLoading_.valid()) config_ = configLoading_.get();
+    return config_;
 }
 
 FontBook::~FontBook() {
@@ -14,7 +19,7 @@ FontBook::~FontBook() {
         if (font) TTF_CloseFont(font);
     }
     if (fallback_) TTF_CloseFont(fallback_);
-    if (config_) FcConfigDestroy(config_);
+    if (FcConfig* loaded = config()) FcConfigDestroy(loaded);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -43,13 +48,14 @@ TTF_Font* FontBook::open(const runtime::FontInfo& info) {
 }
 
 std::string FontBook::findFile(const std::string& pattern, int& faceIndex) {
-    if (!config_) return {};
+    FcConfig* fc = config();
+    if (!fc) return {};
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!wanted) return {};
-    FcConfigSubstitute(config_, wanted, FcMatchPattern);
+    FcConfigSubstitute(fc, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config_, wanted, &result);
+    FcPattern* match = FcFontMatch(fc, wanted, &result);
     std::string file;
     if (match) {
         FcChar8* path = nullptr;

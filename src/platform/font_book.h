@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@ typedef struct _FcConfig FcConfig;
 namespace platform {
 
 // The fonts of the font book, opened on first use. Each name maps through the assets to a
-// fontconfig pattern and a pixel size; fontconfig finds the file.
+// fontconfig pattern and a pixel size; fontconfig finds the file. Fontconfig reads its
+// configuration on a thread of its own from construction on, so that it overlaps the rest
+// of the start; the first font opened waits for it.
 class FontBook {
   public:
     explicit FontBook(const runtime::Assets& assets);
@@ -34,6 +37,9 @@ class FontBook {
 
     const runtime::Assets& assets_;
     bool ttfReady_ = false;
+    FcConfig* config();
+
+    std::future<FcConfig*> configLoading_;
     FcConfig* config_ = nullptr;
     // Failed names are kept as null so they are not looked up again every frame.
     std::map<std::string, TTF_Font*, std::less<>> fonts_;
