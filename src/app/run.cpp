@@ -23,6 +23,7 @@ namespace {
 
 constexpr std::chrono::microseconds kWarmUpPerFrame{3000};
 constexpr const char* kKeptPictures = "painted";
+constexpr int kPaintAheadAfter = 60;  // frames shown
 
 }  // namespace
 
@@ -49,6 +50,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     screen.keepPaintedIn(&kept);
     FrameDriver driver(session, options, script, fonts, err);
     std::unique_ptr<platform::PaintAhead> ahead;
+    int shown = 0;
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -66,8 +68,10 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         screen.flush();
         screen.warmUp(kWarmUpPerFrame);
         window->present();
-        // Once the first frame shows, the big pictures not kept yet are painted aside.
-        if (!ahead) {
+        // A second after the start, the big pictures not kept yet are painted aside: not
+        // sooner, so that the start has the processor and a run quit at once is not held up
+        // by a painting under way.
+        if (!ahead && ++shown == kPaintAheadAfter) {
             ahead = std::make_unique<platform::PaintAhead>(session.assets(), kept,
                                                            platform::PictureTextures::kKeptArea);
         }
