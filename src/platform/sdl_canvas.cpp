@@ -29,6 +29,15 @@ runtime::Color mix(runtime::Color a, runtime::Color b, double t) {
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
+// Whether a copy to `r` leaves no pixel of the logical screen as it was; the software
+// renderer cuts a copy's place and size down to whole pixels.
+bool covers(const SDL_FRect& r) {
+    const auto left = static_cast<int>(r.x);
+    const auto top = static_cast<int>(r.y);
+    return left <= 0 && top <= 0 && left + static_cast<int>(r.w) >= runtime::kScreenWidth &&
+           top + static_cast<int>(r.h) >= runtime::kScreenHeight;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, FontBook& fonts)
@@ -41,31 +50,54 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
 }
 
 void SdlCanvas::flush() {
+    settle();
     mesh_.draw(renderer_);
     mesh_.clear();
 }
 
 void SdlCanvas::clear(runtime::Color c) {
     mesh_.clear();
-    // The letterbox bars stay black; the screen itself takes the colour.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Filled when the first drawing comes, unless that covers the whole screen anyway: a
+    // full-screen fill costs as much as a full-screen picture.
+    pendingClear_ = c;
+}
+
+void SdlCanvas::settle() {
+    if (!pendingClear_) return;
+    const runtime::Color c = *pendingClear_;
+    pendingClear_.reset();
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != static_cast<int>(runtime::kScreenWidth) ||
+        h != static_cast<int>(runtime::kScreenHeight)) {
+        // The letterbox bars stay black; the screen itself takes the colour.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_FRect screen{0, 0, static_cast<float>(runtime::kScreenWidth),
+                           static_cast<float>(runtime::kScreenHeight)};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    fillRect(0, 0, runtime::kScreenWidth, runtime::kScreenHeight, c);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &screen);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::picture(const runtime::PictureDraw& p) {
-    flush();
     const PictureTextures::Entry* entry = pictures_.find(p.name);
-    if (!entry) return;
     bool opaque = false;
-    SDL_Texture* texture = pictures_.frame(*entry, p.frame, &opaque);
-    if (!texture) return;
+    SDL_Texture* texture = entry ? pictures_.frame(*entry, p.frame, &opaque) : nullptr;
+    if (!texture) {
+        flush();
+        return;
+    }
     const runtime::PictureInfo& info = entry->info;
     double sx = std::abs(p.xscale);
     double sy = std::abs(p.yscale);
-    if (!(sx > 0) || !(sy > 0) || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    if (!(sx > 0) || !(sy > 0) || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+        flush();
+        return;
+    }
     // A mirrored picture flips inside its box, so the origin moves to the far side.
     double ox = p.xscale < 0 ? info.width - info.origin.x : info.origin.x;
     double oy = p.yscale < 0 ? info.height - info.origin.y : info.origin.y;
@@ -82,6 +114,8 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     // turned one has see-through corners.
     const bool copy = opaque && alpha == 255 && std::fmod(p.angle, 360.0) == 0;
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (copy && mesh_.empty() && covers(dst)) pendingClear_.reset();
+    flush();
     // SDL turns clockwise; our angles turn counter-clockwise.
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.angle, &center,
                       static_cast<SDL_RendererFlip>(flip));

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/mesh.h"
 #include "platform/picture_textures.h"
 #include "platform/text_textures.h"
@@ -45,6 +47,8 @@ class SdlCanvas : public runtime::Canvas {
     SDL_Renderer* renderer() const { return renderer_; }
 
   private:
+    // Fills the screen with the colour of a clear not carried out yet.
+    void settle();
     void fillRect(double x1, double y1, double x2, double y2, runtime::Color c);
     void frameRect(double x1, double y1, double x2, double y2, runtime::Color c);
     void shape(std::span<const runtime::Vec2> outline, runtime::Color c, bool outlined);
@@ -56,6 +60,7 @@ class SdlCanvas : public runtime::Canvas {
     TextTextures texts_;
     // Shapes in a row go to SDL as one batch; any other drawing sends them first.
     Mesh mesh_;
+    std::optional<runtime::Color> pendingClear_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "canvas_fixture.h"
@@ -100,6 +101,60 @@ TEST_F(SdlCanvasTest, ClearFillsTheScreen) {
     canvas().clear({12, 40, 28, 255});
     EXPECT_EQ(pixel(0, 0), (Color{12, 40, 28, 255}));
     EXPECT_EQ(pixel(839, 1499), (Color{12, 40, 28, 255}));
+}
+
+// A clear may wait for a picture that covers the screen, but never loses what the screen
+// shows under a picture that does not.
+TEST_F(SdlCanvasTest, AClearShowsWhereverTheDrawingAfterItLeavesTheScreen) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::SdlCanvas&)> drawAfterClear;
+        std::vector<std::pair<SDL_Point, Color>> expect;
+    };
+    auto screen = [](auto change) {
+        runtime::PictureDraw p = draw("screen", 0, 0);
+        change(p);
+        return p;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](auto&) {}, {{{0, 0}, kRed}, {{839, 1499}, kRed}}},
+        {"the whole screen",
+         [&](auto& c) { c.picture(screen([](auto&) {})); },
+         {{{0, 0}, kGreen}, {{839, 1499}, kGreen}}},
+        {"the screen moved aside",
+         [&](auto& c) { c.picture(screen([](auto& p) { p.x = 10; })); },
+         {{{5, 700}, kRed}, {{15, 700}, kGreen}}},
+        {"the screen turned",
+         [&](auto& c) { c.picture(screen([](auto& p) { p.angle = 90; })); },
+         {{{2, 2}, kRed}}},
+        {"the screen half see-through",
+         [&](auto& c) { c.picture(screen([](auto& p) { p.alpha = 0.5; })); },
+         {{{400, 700}, Color{127, 128, 0, 255}}}},
+        {"a shape, then a small picture",
+         [&](auto& c) {
+             c.circle(400, 700, 20, kBlue, false);
+             c.picture(draw("white", 100, 100));
+         },
+         {{{400, 700}, kBlue}, {{0, 0}, kRed}, {{100, 100}, runtime::kWhite}}},
+        {"a shape, then the whole screen",
+         [&](auto& c) {
+             c.circle(400, 700, 20, kBlue, false);
+             c.picture(screen([](auto&) {}));
+         },
+         {{{400, 700}, kGreen}}},
+    };
+    for (const Case& c : cases) {
+        canvas().clear(kBlue);
+        canvas().flush();
+        canvas().clear(kRed);
+        c.drawAfterClear(canvas());
+        for (const auto& [at, colour] : c.expect) {
+            Color got = pixel(at.x, at.y);
+            EXPECT_NEAR(got.r, colour.r, 1) << c.what << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(got.g, colour.g, 1) << c.what << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(got.b, colour.b, 1) << c.what << " at " << at.x << "," << at.y;
+        }
+    }
 }
 
 TEST_F(SdlCanvasTest, FilledShapesCoverTheirInsideWithSoftEdges) {
