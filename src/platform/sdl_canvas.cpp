@@ -47,11 +47,20 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
       pictures_(renderer, assets, painter_),
       texts_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        shapes_ = std::make_unique<ShapeCache>(renderer_);
+    }
 }
 
 void SdlCanvas::flush() {
     settle();
-    mesh_.draw(renderer_);
+    if (mesh_.empty()) return;
+    if (!shapes_ ||
+        !shapes_->draw(mesh_.vertices(), mesh_.indices(), static_cast<int>(runtime::kScreenWidth),
+                       static_cast<int>(runtime::kScreenHeight))) {
+        mesh_.draw(renderer_);
+    }
     mesh_.clear();
 }
 

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 
 #include "platform/mesh.h"
 #include "platform/picture_textures.h"
+#include "platform/shape_cache.h"
 #include "platform/text_textures.h"
 #include "platform/ttf_text_painter.h"
 #include "runtime/assets.h"
@@ -60,6 +62,8 @@ class SdlCanvas : public runtime::Canvas {
     TextTextures texts_;
     // Shapes in a row go to SDL as one batch; any other drawing sends them first.
     Mesh mesh_;
+    // Null where the renderer draws triangles well itself.
+    std::unique_ptr<ShapeCache> shapes_;
     std::optional<runtime::Color> pendingClear_;
 };
 
