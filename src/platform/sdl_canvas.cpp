@@ -45,7 +45,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
       fonts_(fonts),
       painter_(fonts),
       pictures_(renderer, assets, painter_),
-      texts_(renderer) {
+      texts_(renderer),
+      backdrop_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
@@ -55,6 +56,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
 
 void SdlCanvas::flush() {
     settle();
+    if (backdrop_.gathering()) backdrop_.draw();
     if (mesh_.empty()) return;
     if (!shapes_ ||
         !shapes_->draw(mesh_.vertices(), mesh_.indices(), static_cast<int>(runtime::kScreenWidth),
@@ -66,6 +68,7 @@ void SdlCanvas::flush() {
 
 void SdlCanvas::clear(runtime::Color c) {
     mesh_.clear();
+    backdrop_.drop();
     // Filled when the first drawing comes, unless that covers the whole screen anyway: a
     // full-screen fill costs as much as a full-screen picture.
     pendingClear_ = c;
@@ -116,18 +119,33 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     int flip = SDL_FLIP_NONE;
     if (p.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (p.yscale < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, p.tint.r, p.tint.g, p.tint.b);
     const Uint8 alpha = unitToByte(p.alpha * p.tint.a / 255.0);
-    SDL_SetTextureAlphaMod(texture, alpha);
     // Blending an opaque picture at full strength gives its own pixels, only slower; a
     // turned one has see-through corners.
     const bool copy = opaque && alpha == 255 && std::fmod(p.angle, 360.0) == 0;
-    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (copy && mesh_.empty() && covers(dst)) pendingClear_.reset();
-    flush();
     // SDL turns clockwise; our angles turn counter-clockwise.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.angle, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    PictureCopy c{texture,
+                  p.name,
+                  wrapFrame(p.frame, info.frames),
+                  dst,
+                  center,
+                  -p.angle,
+                  static_cast<SDL_RendererFlip>(flip),
+                  {p.tint.r, p.tint.g, p.tint.b, alpha},
+                  copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+    if (mesh_.empty()) {
+        if (backdrop_.gathering()) {
+            backdrop_.gather(std::move(c));
+            return;
+        }
+        if (copy && pendingClear_ && covers(dst)) {
+            pendingClear_.reset();
+            backdrop_.gather(std::move(c));
+            return;
+        }
+    }
+    flush();
+    issue(renderer_, c);
 }
 
 void SdlCanvas::text(double x, double y, std::string_view text, const runtime::TextStyle& style) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/backdrop.h"
 #include "platform/mesh.h"
 #include "platform/picture_textures.h"
 #include "platform/shape_cache.h"
@@ -62,6 +63,8 @@ class SdlCanvas : public runtime::Canvas {
     TextTextures texts_;
     // Shapes in a row go to SDL as one batch; any other drawing sends them first.
     Mesh mesh_;
+    // Pictures over one that covers the screen are held back until something else comes.
+    Backdrop backdrop_;
     // Null where the renderer draws triangles well itself.
     std::unique_ptr<ShapeCache> shapes_;
     std::optional<runtime::Color> pendingClear_;
