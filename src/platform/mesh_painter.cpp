@@ -28,6 +28,9 @@ std::uint8_t byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
+// Where in its square the renderer samples a pixel: SDL's software renderer takes pixel x at
+// x + 1, half a pixel past its centre, and shapes here must sit where they sat there.
+constexpr double kSample = 1;
 constexpr int kTile = 32;
 constexpr std::size_t kTileFloats = kTile * kTile * 4;
 
@@ -93,10 +96,11 @@ void Tiles::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Verte
 
     const double low = std::min({py[0], py[1], py[2]});
     const double high = std::max({py[0], py[1], py[2]});
-    const int rowFrom = std::max(bounds_.y, static_cast<int>(std::ceil(low - 0.5)));
-    const int rowTo = std::min(bounds_.y + bounds_.h - 1, static_cast<int>(std::floor(high - 0.5)));
+    const int rowFrom = std::max(bounds_.y, static_cast<int>(std::ceil(low - kSample)));
+    const int rowTo =
+        std::min(bounds_.y + bounds_.h - 1, static_cast<int>(std::floor(high - kSample)));
     for (int y = rowFrom; y <= rowTo; ++y) {
-        const double yc = y + 0.5;
+        const double yc = y + kSample;
         // Pixel centres on an edge shared by two triangles belong to one of them: the
         // left bound counts, the right one does not, and a flat edge belongs to the
         // triangle below it.
@@ -118,11 +122,11 @@ void Tiles::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Verte
             }
         }
         if (empty || !(from < to)) continue;
-        const int colFrom = std::max(bounds_.x, static_cast<int>(std::ceil(from - 0.5)));
+        const int colFrom = std::max(bounds_.x, static_cast<int>(std::ceil(from - kSample)));
         const int colTo =
-            std::min(bounds_.x + bounds_.w - 1, static_cast<int>(std::ceil(to - 0.5)) - 1);
+            std::min(bounds_.x + bounds_.w - 1, static_cast<int>(std::ceil(to - kSample)) - 1);
         if (colFrom > colTo) continue;
-        Rgba colour = along(gx, colFrom + 0.5 - px[0], gy, yc - py[0], c0);
+        Rgba colour = along(gx, colFrom + kSample - px[0], gy, yc - py[0], c0);
         const int ty = (y - bounds_.y) / kTile;
         const int inRow = (y - bounds_.y) % kTile;
         int x = colFrom;
@@ -194,8 +198,8 @@ PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int>
         top = std::min(top, v.position.y);
         bottom = std::max(bottom, v.position.y);
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(left - kSample)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top - kSample)));
     const int x1 = std::min(width, static_cast<int>(std::ceil(right)));
     const int y1 = std::min(height, static_cast<int>(std::ceil(bottom)));
     if (x1 <= x0 || y1 <= y0) return out;

@@ -29,6 +29,7 @@ bool same(std::span<const SDL_Vertex> a, std::span<const SDL_Vertex> b) {
 ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 ShapeCache::~ShapeCache() {
+    if (scratch_) SDL_DestroyTexture(scratch_);
     for (Entry& e : entries_) {
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
@@ -44,14 +45,33 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
         copy(*e);
         return true;
     }
+    PaintedMesh painted = paintMesh(vertices, indices, width, height);
+    if (painted.bounds.w <= 0 || painted.bounds.h <= 0) return true;
     auto seen = std::find(seen_.begin(), seen_.end(), key);
-    if (seen == seen_.end()) {
-        if (seen_.size() >= kMostSeen) seen_.erase(seen_.begin());
-        seen_.push_back(key);
-        return false;
+    if (seen != seen_.end()) {
+        seen_.erase(seen);
+        return add(key, vertices, indices, std::move(painted));
     }
-    seen_.erase(seen);
-    return add(key, vertices, indices, width, height);
+    if (seen_.size() >= kMostSeen) seen_.erase(seen_.begin());
+    seen_.push_back(key);
+    return show(painted);
+}
+
+bool ShapeCache::show(const PaintedMesh& painted) {
+    const SDL_Rect& b = painted.bounds;
+    if (!scratch_ || b.w > scratchWidth_ || b.h > scratchHeight_) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratchWidth_ = std::max(scratchWidth_, b.w);
+        scratchHeight_ = std::max(scratchHeight_, b.h);
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     scratchWidth_, scratchHeight_);
+        if (!scratch_) return false;
+        SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect area{0, 0, b.w, b.h};
+    if (SDL_UpdateTexture(scratch_, &area, painted.rgba.data(), b.w * 4) != 0) return false;
+    copyParts(scratch_, b, painted.parts);
+    return true;
 }
 
 ShapeCache::Entry* ShapeCache::find(std::uint64_t key, std::span<const SDL_Vertex> vertices,
@@ -66,8 +86,7 @@ ShapeCache::Entry* ShapeCache::find(std::uint64_t key, std::span<const SDL_Verte
 }
 
 bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
-                     std::span<const int> indices, int width, int height) {
-    PaintedMesh painted = paintMesh(vertices, indices, width, height);
+                     std::span<const int> indices, PaintedMesh painted) {
     Entry e;
     e.key = key;
     e.vertices.assign(vertices.begin(), vertices.end());
@@ -98,10 +117,14 @@ bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
 }
 
 void ShapeCache::copy(const Entry& entry) {
-    if (!entry.texture) return;
-    for (const SDL_Rect& part : entry.parts) {
-        const SDL_Rect source{part.x - entry.bounds.x, part.y - entry.bounds.y, part.w, part.h};
-        SDL_RenderCopy(renderer_, entry.texture, &source, &part);
+    if (entry.texture) copyParts(entry.texture, entry.bounds, entry.parts);
+}
+
+void ShapeCache::copyParts(SDL_Texture* texture, const SDL_Rect& bounds,
+                           const std::vector<SDL_Rect>& parts) {
+    for (const SDL_Rect& part : parts) {
+        const SDL_Rect source{part.x - bounds.x, part.y - bounds.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, texture, &source, &part);
     }
 }
 
