@@ -12,6 +12,14 @@ std::size_t sameStart(const std::vector<PictureCopy>& a, const std::vector<Pictu
     return static_cast<std::size_t>(ia - a.begin());
 }
 
+// Copied without a change of format, the kept picture costs what a copy of memory costs.
+Uint32 screenFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format =
+        window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32{SDL_PIXELFORMAT_RGBA32};
+}
+
 }  // namespace
 
 Backdrop::Backdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -37,7 +45,7 @@ void Backdrop::draw() {
 bool Backdrop::keep(std::size_t count) {
     inKept_.clear();
     if (!kept_) {
-        kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+        kept_ = SDL_CreateTexture(renderer_, screenFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
                                   static_cast<int>(runtime::kScreenWidth),
                                   static_cast<int>(runtime::kScreenHeight));
         if (!kept_) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/texture_format.h"
 #include "runtime/image.h"
 
 namespace platform {
@@ -11,10 +12,13 @@ namespace {
 static_assert(sizeof(runtime::Color) == 4, "images upload as packed RGBA bytes");
 
 SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Image& image) {
-    SDL_Texture* texture = SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    const Uint32 format = textureFormat(renderer);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC,
+                                             image.width(), image.height());
     if (!texture) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, image.pixels().data(), image.width() * 4) != 0) {
+    if (!updateFromRgba(texture, nullptr,
+                        reinterpret_cast<const std::uint8_t*>(image.pixels().data()), image.width(),
+                        image.height(), format)) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/mesh_painter.h"
+#include "platform/texture_format.h"
 
 namespace platform {
 namespace {
@@ -26,7 +27,8 @@ bool same(std::span<const SDL_Vertex> a, std::span<const SDL_Vertex> b) {
 
 }  // namespace
 
-ShapeCache::ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+ShapeCache::ShapeCache(SDL_Renderer* renderer)
+    : renderer_(renderer), format_(textureFormat(renderer)) {}
 
 ShapeCache::~ShapeCache() {
     if (scratch_) SDL_DestroyTexture(scratch_);
@@ -63,13 +65,13 @@ bool ShapeCache::show(const PaintedMesh& painted) {
         if (scratch_) SDL_DestroyTexture(scratch_);
         scratchWidth_ = std::max(scratchWidth_, b.w);
         scratchHeight_ = std::max(scratchHeight_, b.h);
-        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     scratchWidth_, scratchHeight_);
+        scratch_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, scratchWidth_,
+                                     scratchHeight_);
         if (!scratch_) return false;
         SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     }
     const SDL_Rect area{0, 0, b.w, b.h};
-    if (SDL_UpdateTexture(scratch_, &area, painted.rgba.data(), b.w * 4) != 0) return false;
+    if (!updateFromRgba(scratch_, &area, painted.rgba.data(), b.w, b.h, format_)) return false;
     copyParts(scratch_, b, painted.parts);
     return true;
 }
@@ -95,10 +97,10 @@ bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
     e.parts = std::move(painted.parts);
     e.used = clock_;
     if (e.bounds.w > 0 && e.bounds.h > 0) {
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      e.bounds.w, e.bounds.h);
-        if (!e.texture ||
-            SDL_UpdateTexture(e.texture, nullptr, painted.rgba.data(), e.bounds.w * 4) != 0) {
+        e.texture =
+            SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, e.bounds.w, e.bounds.h);
+        if (!e.texture || !updateFromRgba(e.texture, nullptr, painted.rgba.data(), e.bounds.w,
+                                          e.bounds.h, format_)) {
             if (e.texture) SDL_DestroyTexture(e.texture);
             return false;
         }

@@ -49,6 +49,7 @@ class ShapeCache {
                    const std::vector<SDL_Rect>& parts);
 
     SDL_Renderer* renderer_;
+    Uint32 format_;
     std::vector<Entry> entries_;
     // Keys of the batches drawn lately without the cache.
     std::vector<std::uint64_t> seen_;
