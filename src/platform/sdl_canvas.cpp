@@ -51,6 +51,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         shapes_ = std::make_unique<ShapeCache>(renderer_);
+        turned_ = std::make_unique<TurnedPictures>(renderer_);
     }
 }
 
@@ -145,7 +146,8 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
         }
     }
     flush();
-    issue(renderer_, c);
+    const bool turned = c.angle != 0 || c.flip != SDL_FLIP_NONE;
+    if (!turned || !turned_ || !turned_->draw(c)) issue(renderer_, c);
 }
 
 void SdlCanvas::text(double x, double y, std::string_view text, const runtime::TextStyle& style) {

@@ -11,6 +11,7 @@
 #include "platform/shape_cache.h"
 #include "platform/text_textures.h"
 #include "platform/ttf_text_painter.h"
+#include "platform/turned_pictures.h"
 #include "runtime/assets.h"
 #include "runtime/canvas.h"
 
@@ -67,6 +68,7 @@ class SdlCanvas : public runtime::Canvas {
     Backdrop backdrop_;
     // Null where the renderer draws triangles well itself.
     std::unique_ptr<ShapeCache> shapes_;
+    std::unique_ptr<TurnedPictures> turned_;
     std::optional<runtime::Color> pendingClear_;
 };
 
