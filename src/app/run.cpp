@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/frame_driver.h"
@@ -37,7 +38,10 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         if (driver.catchUp(elapsed, screen, nullptr) == 0) {
-            SDL_Delay(1);
+            // Asleep until the next step is due rather than waking every millisecond to
+            // look; SDL_Delay may sleep a little long, which the next catch-up absorbs.
+            const double wait = driver.secondsToNextStep() * 1000;
+            SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(wait)));
             continue;
         }
         // Spare time of the frame paints pictures the game has not shown yet, so later
