@@ -45,7 +45,7 @@ class Tiles {
           at_(static_cast<std::size_t>(across_) * down_, -1) {}
 
     void triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc);
-    void finish(PaintedMesh& out) const;
+    void finish(PaintedMesh& out, bool blueFirst) const;
 
   private:
     // Made and cleared on first use.
@@ -147,8 +147,9 @@ void Tiles::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Verte
     }
 }
 
-void Tiles::finish(PaintedMesh& out) const {
-    out.rgba.assign(static_cast<std::size_t>(bounds_.w) * bounds_.h * 4, 0);
+void Tiles::finish(PaintedMesh& out, bool blueFirst) const {
+    const int red = blueFirst ? 2 : 0;
+    out.bytes.assign(static_cast<std::size_t>(bounds_.w) * bounds_.h * 4, 0);
     for (int ty = 0; ty < down_; ++ty) {
         const int* row = at_.data() + static_cast<std::size_t>(ty) * across_;
         const int height = std::min(kTile, bounds_.h - ty * kTile);
@@ -165,15 +166,15 @@ void Tiles::finish(PaintedMesh& out) const {
             for (int y = 0; y < height; ++y) {
                 const float* in = tile + y * kTile * 4;
                 std::uint8_t* px =
-                    out.rgba.data() +
+                    out.bytes.data() +
                     ((static_cast<std::size_t>(ty) * kTile + y) * bounds_.w + tx * kTile) * 4;
                 for (int x = 0; x < width; ++x, in += 4, px += 4) {
                     if (in[3] * 255 < 0.5f) continue;
                     // Unpremultiplied again, as the renderer blends a picture.
                     const float to = 1 / in[3];
-                    px[0] = byte(in[0] * to);
+                    px[red] = byte(in[0] * to);
                     px[1] = byte(in[1] * to);
-                    px[2] = byte(in[2] * to);
+                    px[2 - red] = byte(in[2] * to);
                     px[3] = byte(in[3]);
                 }
             }
@@ -184,7 +185,7 @@ void Tiles::finish(PaintedMesh& out) const {
 }  // namespace
 
 PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
-                      int height) {
+                      int height, bool blueFirst) {
     PaintedMesh out;
     if (vertices.empty() || indices.size() < 3) return out;
     float left = vertices[0].position.x;
@@ -213,7 +214,7 @@ PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int>
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
         tiles.triangle(vertices[a], vertices[b], vertices[c]);
     }
-    tiles.finish(out);
+    tiles.finish(out, blueFirst);
     return out;
 }
 

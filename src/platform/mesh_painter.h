@@ -10,13 +10,14 @@ namespace platform {
 
 // Coloured triangles painted on the CPU, one over another as the renderer blends them.
 struct PaintedMesh {
-    SDL_Rect bounds{0, 0, 0, 0};     // in screen pixels
-    std::vector<std::uint8_t> rgba;  // the bounds' pixels, row by row
-    std::vector<SDL_Rect> parts;     // where anything is painted, in screen pixels
+    SDL_Rect bounds{0, 0, 0, 0};      // in screen pixels
+    std::vector<std::uint8_t> bytes;  // the bounds' pixels, row by row, four bytes each
+    std::vector<SDL_Rect> parts;      // where anything is painted, in screen pixels
 };
 
-// Triangles by three indices each, clipped to the `width` x `height` screen.
+// Triangles by three indices each, clipped to the `width` x `height` screen; a pixel's
+// bytes are red, green, blue and alpha, or blue first when `blueFirst`.
 PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
-                      int height);
+                      int height, bool blueFirst = false);
 
 }  // namespace platform

@@ -28,7 +28,10 @@ bool same(std::span<const SDL_Vertex> a, std::span<const SDL_Vertex> b) {
 }  // namespace
 
 ShapeCache::ShapeCache(SDL_Renderer* renderer)
-    : renderer_(renderer), format_(textureFormat(renderer)) {}
+    : renderer_(renderer), format_(textureFormat(renderer)) {
+    // Only the two byte orders paintMesh writes.
+    if (format_ != SDL_PIXELFORMAT_BGRA32) format_ = SDL_PIXELFORMAT_RGBA32;
+}
 
 ShapeCache::~ShapeCache() {
     if (scratch_) SDL_DestroyTexture(scratch_);
@@ -47,7 +50,9 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
         copy(*e);
         return true;
     }
-    PaintedMesh painted = paintMesh(vertices, indices, width, height);
+    // The window's layout stores blue first; painted so, the picture needs no turning over.
+    const bool blueFirst = format_ == SDL_PIXELFORMAT_BGRA32;
+    PaintedMesh painted = paintMesh(vertices, indices, width, height, blueFirst);
     if (painted.bounds.w <= 0 || painted.bounds.h <= 0) return true;
     auto seen = std::find(seen_.begin(), seen_.end(), key);
     if (seen != seen_.end()) {
@@ -71,7 +76,7 @@ bool ShapeCache::show(const PaintedMesh& painted) {
         SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     }
     const SDL_Rect area{0, 0, b.w, b.h};
-    if (!updateFromRgba(scratch_, &area, painted.rgba.data(), b.w, b.h, format_)) return false;
+    if (SDL_UpdateTexture(scratch_, &area, painted.bytes.data(), b.w * 4) != 0) return false;
     copyParts(scratch_, b, painted.parts);
     return true;
 }
@@ -99,8 +104,8 @@ bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
     if (e.bounds.w > 0 && e.bounds.h > 0) {
         e.texture =
             SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, e.bounds.w, e.bounds.h);
-        if (!e.texture || !updateFromRgba(e.texture, nullptr, painted.rgba.data(), e.bounds.w,
-                                          e.bounds.h, format_)) {
+        if (!e.texture ||
+            SDL_UpdateTexture(e.texture, nullptr, painted.bytes.data(), e.bounds.w * 4) != 0) {
             if (e.texture) SDL_DestroyTexture(e.texture);
             return false;
         }
