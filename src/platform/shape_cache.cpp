@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMostEntries = 16;
+constexpr std::size_t kMostEntries = 8;
 constexpr std::size_t kMostSeen = 32;
 
 std::uint64_t hashBytes(std::uint64_t h, const void* data, std::size_t size) {

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMostEntries = 32;
+constexpr std::size_t kMostEntries = 12;
 constexpr std::size_t kMostSeen = 32;
 // Room around the turned corners for the soft edge of the turning.
 constexpr int kMargin = 2;
