@@ -222,6 +222,14 @@ void SdlCanvas::fillRect(double x1, double y1, double x2, double y2, runtime::Co
     SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
                 static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) {
+        // Blending a solid colour gives the colour itself; the software renderer blends a
+        // fill pixel by pixel, and fills without blending as fast as memory goes.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     SDL_RenderFillRectF(renderer_, &r);
 }
 

@@ -191,6 +191,24 @@ TEST_F(SdlCanvasTest, OutlinesLeaveTheInsideEmpty) {
     EXPECT_EQ(pixel(700, 420), runtime::kBlack);
 }
 
+// A solid rectangle covers what lies under it; a see-through one blends with it.
+TEST_F(SdlCanvasTest, RectanglesBlendByTheirStrength) {
+    const std::vector<std::pair<Color, Color>> cases = {
+        {kBlue, kBlue},
+        {{0, 0, 255, 128}, {127, 0, 128, 255}},
+        {{0, 255, 0, 0}, kRed},
+    };
+    for (const auto& [colour, expect] : cases) {
+        canvas().clear(kRed);
+        canvas().rect(100, 100, 200, 200, colour, false);
+        const Color got = pixel(150, 150);
+        EXPECT_NEAR(got.r, expect.r, 1) << int(colour.a);
+        EXPECT_NEAR(got.g, expect.g, 1) << int(colour.a);
+        EXPECT_NEAR(got.b, expect.b, 1) << int(colour.a);
+        EXPECT_EQ(pixel(99, 150), kRed) << int(colour.a);
+    }
+}
+
 TEST_F(SdlCanvasTest, LinesHaveTheirWidth) {
     canvas().line(100, 300, 500, 300, 8, kRed);
     EXPECT_EQ(pixel(300, 300), kRed);
