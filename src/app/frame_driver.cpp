@@ -85,6 +85,10 @@ int FrameDriver::catchUp(double elapsed, runtime::Canvas& shown, runtime::Canvas
     return steps;
 }
 
+double FrameDriver::secondsToNextStep() const {
+    return std::max(0.0, kStepSeconds - pending_);
+}
+
 bool FrameDriver::finished() const {
     return session_.quitting() || (options_.frames && frame_ >= *options_.frames);
 }

@@ -33,6 +33,8 @@ class FrameDriver {
     // most four, the last drawn into `shown` and the others into `hidden` (null: not
     // drawn). What a slow frame cannot catch up is dropped. Returns the steps that were due.
     int catchUp(double elapsed, runtime::Canvas& shown, runtime::Canvas* hidden);
+    // Real time left before the next fixed step is due; 0 when one is due already.
+    double secondsToNextStep() const;
     // Frames stepped so far; frame 1 is the first.
     std::uint64_t frame() const { return frame_; }
     // Whether the run should stop: the game ended, or the frames asked for are done.

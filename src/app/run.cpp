@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -60,7 +61,10 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         if (driver.catchUp(elapsed, screen, nullptr) == 0) {
-            SDL_Delay(1);
+            // Asleep until the next step is due rather than waking every millisecond to
+            // look; SDL_Delay may sleep a little long, which the next catch-up absorbs.
+            const double wait = driver.secondsToNextStep() * 1000;
+            SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(wait)));
             continue;
         }
         // Spare time of the frame paints pictures the game has not shown yet, so later

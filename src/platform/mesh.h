@@ -24,6 +24,8 @@ class Mesh {
     void draw(SDL_Renderer* renderer) const;
     void clear();
     bool empty() const { return indices_.empty(); }
+    std::span<const SDL_Vertex> vertices() const { return vertices_; }
+    std::span<const int> indices() const { return indices_; }
 
   private:
     struct Ring {

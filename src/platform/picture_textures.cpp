@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/painted_cache.h"
+#include "platform/texture_format.h"
 #include "runtime/image.h"
 
 namespace platform {
@@ -14,10 +15,12 @@ static_assert(sizeof(runtime::Color) == 4, "images upload as packed RGBA bytes")
 // `first` is the box's top left pixel, `pitch` the pixels from one of its rows to the next.
 SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Color* first, int pitch,
                     const SDL_Rect& box) {
+    const Uint32 format = textureFormat(renderer);
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
     if (!texture) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, first, pitch * 4) != 0) {
+    if (!updateFromRgba(texture, nullptr, reinterpret_cast<const std::uint8_t*>(first), box.w,
+                        box.h, pitch * 4, format)) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }

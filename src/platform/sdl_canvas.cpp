@@ -29,6 +29,15 @@ runtime::Color mix(runtime::Color a, runtime::Color b, double t) {
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
+// Whether a copy to `r` leaves no pixel of the logical screen as it was; the software
+// renderer cuts a copy's place and size down to whole pixels.
+bool covers(const SDL_FRect& r) {
+    const auto left = static_cast<int>(r.x);
+    const auto top = static_cast<int>(r.y);
+    return left <= 0 && top <= 0 && left + static_cast<int>(r.w) >= runtime::kScreenWidth &&
+           top + static_cast<int>(r.h) >= runtime::kScreenHeight;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, FontBook& fonts)
@@ -36,37 +45,77 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
       fonts_(fonts),
       painter_(fonts),
       pictures_(renderer, assets, painter_),
-      texts_(renderer) {
+      texts_(renderer),
+      backdrop_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        shapes_ = std::make_unique<ShapeCache>(renderer_);
+        turned_ = std::make_unique<TurnedPictures>(renderer_);
+    }
 }
 
 void SdlCanvas::flush() {
-    mesh_.draw(renderer_);
+    settle();
+    if (backdrop_.gathering()) backdrop_.draw();
+    if (mesh_.empty()) return;
+    if (!shapes_ ||
+        !shapes_->draw(mesh_.vertices(), mesh_.indices(), static_cast<int>(runtime::kScreenWidth),
+                       static_cast<int>(runtime::kScreenHeight))) {
+        mesh_.draw(renderer_);
+    }
     mesh_.clear();
 }
 
 void SdlCanvas::clear(runtime::Color c) {
     mesh_.clear();
-    // The letterbox bars stay black; the screen itself takes the colour.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    backdrop_.drop();
+    // Filled when the first drawing comes, unless that covers the whole screen anyway: a
+    // full-screen fill costs as much as a full-screen picture.
+    pendingClear_ = c;
+}
+
+void SdlCanvas::settle() {
+    if (!pendingClear_) return;
+    const runtime::Color c = *pendingClear_;
+    pendingClear_.reset();
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != static_cast<int>(runtime::kScreenWidth) ||
+        h != static_cast<int>(runtime::kScreenHeight)) {
+        // The letterbox bars stay black; the screen itself takes the colour.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_FRect screen{0, 0, static_cast<float>(runtime::kScreenWidth),
+                           static_cast<float>(runtime::kScreenHeight)};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    fillRect(0, 0, runtime::kScreenWidth, runtime::kScreenHeight, c);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &screen);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::picture(const runtime::PictureDraw& p) {
-    flush();
     PictureTextures::Entry* entry = pictures_.find(p.name);
-    if (!entry) return;
+    if (!entry) {
+        flush();
+        return;
+    }
     double sx = std::abs(p.xscale);
     double sy = std::abs(p.yscale);
-    if (!(sx > 0) || !(sy > 0) || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    if (!(sx > 0) || !(sy > 0) || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+        flush();
+        return;
+    }
     const bool turned = std::fmod(p.angle, 360.0) != 0;
     const bool plain = sx == 1 && sy == 1 && !turned;
     const PictureTextures::Painted painted = pictures_.frame(*entry, p.frame, !plain);
     SDL_Texture* texture = painted.texture;
-    if (!texture) return;
+    if (!texture) {
+        flush();
+        return;
+    }
     const runtime::PictureInfo& info = entry->info;
     // A mirrored picture flips inside its box, so the origin moves to the far side, and so
     // does the painted part.
@@ -88,16 +137,34 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     int flip = SDL_FLIP_NONE;
     if (p.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (p.yscale < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, p.tint.r, p.tint.g, p.tint.b);
     const Uint8 alpha = unitToByte(p.alpha * p.tint.a / 255.0);
-    SDL_SetTextureAlphaMod(texture, alpha);
     // Blending an opaque picture at full strength gives its own pixels, only slower; a
     // turned one has see-through corners.
     const bool copy = painted.opaque && alpha == 255 && !turned;
-    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // SDL turns clockwise; our angles turn counter-clockwise.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.angle, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    PictureCopy c{texture,
+                  p.name,
+                  wrapFrame(p.frame, info.frames),
+                  dst,
+                  center,
+                  -p.angle,
+                  static_cast<SDL_RendererFlip>(flip),
+                  {p.tint.r, p.tint.g, p.tint.b, alpha},
+                  copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+    if (mesh_.empty()) {
+        if (backdrop_.gathering()) {
+            backdrop_.gather(std::move(c));
+            return;
+        }
+        if (copy && pendingClear_ && covers(dst)) {
+            pendingClear_.reset();
+            backdrop_.gather(std::move(c));
+            return;
+        }
+    }
+    flush();
+    const bool reoriented = c.angle != 0 || c.flip != SDL_FLIP_NONE;
+    if (!reoriented || !turned_ || !turned_->draw(c)) issue(renderer_, c);
 }
 
 void SdlCanvas::text(double x, double y, std::string_view text, const runtime::TextStyle& style) {
@@ -172,6 +239,14 @@ void SdlCanvas::fillRect(double x1, double y1, double x2, double y2, runtime::Co
     SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
                 static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) {
+        // Blending a solid colour gives the colour itself; the software renderer blends a
+        // fill pixel by pixel, and fills without blending as fast as memory goes.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     SDL_RenderFillRectF(renderer_, &r);
 }
 

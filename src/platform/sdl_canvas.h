@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
+
+#include "platform/backdrop.h"
 #include "platform/mesh.h"
 #include "platform/picture_textures.h"
+#include "platform/shape_cache.h"
 #include "platform/text_textures.h"
 #include "platform/ttf_text_painter.h"
+#include "platform/turned_pictures.h"
 #include "runtime/assets.h"
 #include "runtime/canvas.h"
 
@@ -47,6 +53,8 @@ class SdlCanvas : public runtime::Canvas {
     SDL_Renderer* renderer() const { return renderer_; }
 
   private:
+    // Fills the screen with the colour of a clear not carried out yet.
+    void settle();
     void fillRect(double x1, double y1, double x2, double y2, runtime::Color c);
     void frameRect(double x1, double y1, double x2, double y2, runtime::Color c);
     void shape(std::span<const runtime::Vec2> outline, runtime::Color c, bool outlined);
@@ -58,6 +66,12 @@ class SdlCanvas : public runtime::Canvas {
     TextTextures texts_;
     // Shapes in a row go to SDL as one batch; any other drawing sends them first.
     Mesh mesh_;
+    // Pictures over one that covers the screen are held back until something else comes.
+    Backdrop backdrop_;
+    // Null where the renderer draws triangles well itself.
+    std::unique_ptr<ShapeCache> shapes_;
+    std::unique_ptr<TurnedPictures> turned_;
+    std::optional<runtime::Color> pendingClear_;
 };
 
 }  // namespace platform

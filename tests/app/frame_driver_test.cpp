@@ -83,6 +83,32 @@ TEST_P(FrameDriverPace, EachStepStandsForOneStepsTime) {
 INSTANTIATE_TEST_SUITE_P(Frames, FrameDriverPace, testing::ValuesIn(kPaces),
                          testing_support::ByName{});
 
+// Between steps the window sleeps for the time left before the next one.
+TEST(FrameDriver, TheTimeToTheNextStepIsWhatTheLastStepsLeft) {
+    struct Case {
+        const char* what;
+        std::vector<double> frames;
+        double wait;
+    };
+    const std::vector<Case> cases = {
+        {"just stepped", {0}, kStep},
+        {"part of a step gone", {0, 0.005}, kStep - 0.005},
+        {"two steps and a half caught up", {0, 0.042}, 3 * kStep - 0.042},
+        {"a pause caught up as far as it can be", {0, 5.0}, 0},
+    };
+    for (const Case& c : cases) {
+        testing_support::Harness h;
+        const app::Options options;
+        const game::Script script;
+        platform::FontBook fonts(h.session().assets());
+        std::ostringstream err;
+        app::FrameDriver driver(h.session(), options, script, fonts, err);
+        StepProbe shown(h.world());
+        for (double f : c.frames) driver.catchUp(f, shown, nullptr);
+        EXPECT_NEAR(driver.secondsToNextStep(), c.wait, 1e-9) << c.what;
+    }
+}
+
 // The frames asked for end a catch-up part way.
 TEST(FrameDriver, ACatchUpStopsAtTheLastFrameAskedFor) {
     testing_support::Harness h;

@@ -1,6 +1,7 @@
 #include "canvas_fixture.h"
 
 #include "runtime/image.h"
+#include "runtime/world.h"
 
 namespace platform_testing {
 
@@ -25,6 +26,18 @@ runtime::Assets testAssets() {
                       [](runtime::Image& image, int, runtime::TextPainter&) {
                           for (int y = 0; y < 8; ++y) {
                               for (int x = 0; x < 8; ++x) image.set(x, y, runtime::kWhite);
+                          }
+                      });
+    // The whole screen in green.
+    assets.addPicture("screen",
+                      {static_cast<int>(runtime::kScreenWidth),
+                       static_cast<int>(runtime::kScreenHeight),
+                       {0, 0},
+                       1,
+                       {}},
+                      [](runtime::Image& image, int, runtime::TextPainter&) {
+                          for (int y = 0; y < image.height(); ++y) {
+                              for (int x = 0; x < image.width(); ++x) image.set(x, y, kGreen);
                           }
                       });
     assets.addFont("Body", {"DejaVu Sans", 20});

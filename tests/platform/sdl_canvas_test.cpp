@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "canvas_fixture.h"
@@ -102,6 +103,60 @@ TEST_F(SdlCanvasTest, ClearFillsTheScreen) {
     EXPECT_EQ(pixel(839, 1499), (Color{12, 40, 28, 255}));
 }
 
+// A clear may wait for a picture that covers the screen, but never loses what the screen
+// shows under a picture that does not.
+TEST_F(SdlCanvasTest, AClearShowsWhereverTheDrawingAfterItLeavesTheScreen) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::SdlCanvas&)> drawAfterClear;
+        std::vector<std::pair<SDL_Point, Color>> expect;
+    };
+    auto screen = [](auto change) {
+        runtime::PictureDraw p = draw("screen", 0, 0);
+        change(p);
+        return p;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](auto&) {}, {{{0, 0}, kRed}, {{839, 1499}, kRed}}},
+        {"the whole screen",
+         [&](auto& c) { c.picture(screen([](auto&) {})); },
+         {{{0, 0}, kGreen}, {{839, 1499}, kGreen}}},
+        {"the screen moved aside",
+         [&](auto& c) { c.picture(screen([](auto& p) { p.x = 10; })); },
+         {{{5, 700}, kRed}, {{15, 700}, kGreen}}},
+        {"the screen turned",
+         [&](auto& c) { c.picture(screen([](auto& p) { p.angle = 90; })); },
+         {{{2, 2}, kRed}}},
+        {"the screen half see-through",
+         [&](auto& c) { c.picture(screen([](auto& p) { p.alpha = 0.5; })); },
+         {{{400, 700}, Color{127, 128, 0, 255}}}},
+        {"a shape, then a small picture",
+         [&](auto& c) {
+             c.circle(400, 700, 20, kBlue, false);
+             c.picture(draw("white", 100, 100));
+         },
+         {{{400, 700}, kBlue}, {{0, 0}, kRed}, {{100, 100}, runtime::kWhite}}},
+        {"a shape, then the whole screen",
+         [&](auto& c) {
+             c.circle(400, 700, 20, kBlue, false);
+             c.picture(screen([](auto&) {}));
+         },
+         {{{400, 700}, kGreen}}},
+    };
+    for (const Case& c : cases) {
+        canvas().clear(kBlue);
+        canvas().flush();
+        canvas().clear(kRed);
+        c.drawAfterClear(canvas());
+        for (const auto& [at, colour] : c.expect) {
+            Color got = pixel(at.x, at.y);
+            EXPECT_NEAR(got.r, colour.r, 1) << c.what << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(got.g, colour.g, 1) << c.what << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(got.b, colour.b, 1) << c.what << " at " << at.x << "," << at.y;
+        }
+    }
+}
+
 TEST_F(SdlCanvasTest, FilledShapesCoverTheirInsideWithSoftEdges) {
     canvas().circle(200, 200, 50, kRed, false);
     EXPECT_EQ(pixel(200, 200), kRed);
@@ -134,6 +189,24 @@ TEST_F(SdlCanvasTest, OutlinesLeaveTheInsideEmpty) {
     canvas().rect(600, 400, 700, 450, kGreen, false);
     EXPECT_EQ(pixel(650, 420), kGreen);
     EXPECT_EQ(pixel(700, 420), runtime::kBlack);
+}
+
+// A solid rectangle covers what lies under it; a see-through one blends with it.
+TEST_F(SdlCanvasTest, RectanglesBlendByTheirStrength) {
+    const std::vector<std::pair<Color, Color>> cases = {
+        {kBlue, kBlue},
+        {{0, 0, 255, 128}, {127, 0, 128, 255}},
+        {{0, 255, 0, 0}, kRed},
+    };
+    for (const auto& [colour, expect] : cases) {
+        canvas().clear(kRed);
+        canvas().rect(100, 100, 200, 200, colour, false);
+        const Color got = pixel(150, 150);
+        EXPECT_NEAR(got.r, expect.r, 1) << int(colour.a);
+        EXPECT_NEAR(got.g, expect.g, 1) << int(colour.a);
+        EXPECT_NEAR(got.b, expect.b, 1) << int(colour.a);
+        EXPECT_EQ(pixel(99, 150), kRed) << int(colour.a);
+    }
 }
 
 TEST_F(SdlCanvasTest, LinesHaveTheirWidth) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// Coloured triangles painted on the CPU, one over another as the renderer blends them.
+struct PaintedMesh {
+    SDL_Rect bounds{0, 0, 0, 0};      // in screen pixels
+    std::vector<std::uint8_t> bytes;  // the bounds' pixels, row by row, four bytes each
+    std::vector<SDL_Rect> parts;      // where anything is painted, in screen pixels
+};
+
+// Triangles by three indices each, clipped to the `width` x `height` screen; a pixel's
+// bytes are red, green, blue and alpha, or blue first when `blueFirst`.
+PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
+                      int height, bool blueFirst = false);
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/mesh_painter.h"
+
+namespace platform {
+
+// Batches of shapes for SDL's software renderer, which blends every triangle through a
+// scratch surface the size of the triangle's bounds: the long thin triangles of a filled
+// shape cost many times its area. Each batch is painted on the CPU into one picture and
+// copied, and a batch that comes back unchanged frame after frame (a scoreboard's panel) is
+// kept as a picture of its own.
+class ShapeCache {
+  public:
+    explicit ShapeCache(SDL_Renderer* renderer);
+    ~ShapeCache();
+    ShapeCache(const ShapeCache&) = delete;
+    ShapeCache& operator=(const ShapeCache&) = delete;
+
+    // Draws a batch of triangles (three indices each) on the `width` x `height` screen;
+    // false when SDL cannot take the picture, and the caller draws the batch itself.
+    bool draw(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
+              int height);
+
+  private:
+    struct Entry {
+        std::uint64_t key = 0;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect bounds{0, 0, 0, 0};
+        std::vector<SDL_Rect> parts;
+        std::uint64_t used = 0;
+    };
+
+    Entry* find(std::uint64_t key, std::span<const SDL_Vertex> vertices,
+                std::span<const int> indices);
+    bool add(std::uint64_t key, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+             PaintedMesh painted);
+    // Through the scratch texture.
+    bool show(const PaintedMesh& painted);
+    void copy(const Entry& entry);
+    void copyParts(SDL_Texture* texture, const SDL_Rect& bounds,
+                   const std::vector<SDL_Rect>& parts);
+
+    SDL_Renderer* renderer_;
+    Uint32 format_;
+    std::vector<Entry> entries_;
+    // Keys of the batches drawn lately without the cache.
+    std::vector<std::uint64_t> seen_;
+    SDL_Texture* scratch_ = nullptr;
+    int scratchWidth_ = 0;
+    int scratchHeight_ = 0;
+    std::uint64_t clock_ = 0;
+};
+
+}  // namespace platform
