@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "runtime/same_text.h"
 #include "runtime/text_metrics.h"
 
 namespace runtime {
@@ -54,7 +55,7 @@ const std::vector<Object*>* World::ofKind(std::string_view kind) const {
     vetKind(kind);
     const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
     KindHit& hit = kindHits_[((at >> 3) ^ (at >> 11) ^ kind.size()) % kKindHits];
-    if (hit.data == kind.data() && hit.name == kind) return hit.list;
+    if (hit.data == kind.data() && sameText(hit.name, kind)) return hit.list;
     auto it = byKind_.find(kind);
     hit.data = kind.data();
     hit.name = kind;
