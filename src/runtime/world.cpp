@@ -274,7 +274,7 @@ void World::runSteps() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        if (o->active()) o->step();
+        if (o->handlers_.step && o->active()) o->step();
     }
 }
 
@@ -375,10 +375,10 @@ const std::vector<Object*>& World::drawingOrder() {
 void World::runLateSteps(const std::vector<Object*>& order) {
     // Visible or not: an object's logic does not hang on its look.
     for (Object* o : order) {
-        if (o->active()) o->lateStep();
+        if (o->handlers_.lateStep && o->active()) o->lateStep();
     }
     for (Object* o : order) {
-        if (o->active()) o->lateStepOverlay();
+        if (o->handlers_.lateStepOverlay && o->active()) o->lateStepOverlay();
     }
 }
 
@@ -386,10 +386,15 @@ void World::runDrawing(Canvas& canvas, const std::vector<Object*>& order) {
     const Screen* screen = screenNow_;
     canvas.clear(screen != nullptr ? screen->background : kBlack);
     for (const Object* o : order) {
-        if (o->active() && o->visible) o->draw(canvas);
+        if (!o->active() || !o->visible) continue;
+        if (o->handlers_.draw) {
+            o->draw(canvas);
+        } else {
+            o->drawSelf(canvas);
+        }
     }
     for (const Object* o : order) {
-        if (o->active() && o->visible) o->drawOverlay(canvas);
+        if (o->handlers_.drawOverlay && o->active() && o->visible) o->drawOverlay(canvas);
     }
 }
 

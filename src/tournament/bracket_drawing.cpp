@@ -19,8 +19,8 @@ runtime::TextStyle style(std::string_view font, runtime::Color color = kBracketI
 }
 
 void bracketFlag(runtime::Canvas& canvas, std::string name, runtime::Vec2 at) {
-    canvas.picture(runtime::PictureDraw{std::move(name), kBracketFlagFrame, at.x, at.y,
-                                        kBracketFlagScale, kBracketFlagScale});
+    canvas.picture(runtime::PictureDraw{name, kBracketFlagFrame, at.x, at.y, kBracketFlagScale,
+                                        kBracketFlagScale});
 }
 
 void drawHeadings(runtime::Canvas& canvas, BracketScreen screen) {
@@ -90,8 +90,8 @@ void drawBracketFrame(runtime::Canvas& canvas, const state::GameValues& g, Brack
     for (const TreeColumn& c : kTree) drawConnectors(canvas, c);
     horizontal(canvas, kChampionLine.from, kChampionLine.to, kChampionLine.y);
     canvas.text(kWinnerAt.x, kWinnerAt.y, kWinnerText, style(kBracketFont));
-    canvas.picture(runtime::PictureDraw{std::string(kTrophyPicture), 0, kTrophyAt.x, kTrophyAt.y,
-                                        kTrophyScale, kTrophyScale});
+    canvas.picture(runtime::PictureDraw{kTrophyPicture, 0, kTrophyAt.x, kTrophyAt.y, kTrophyScale,
+                                        kTrophyScale});
 }
 
 void drawBracketResults(runtime::Canvas& canvas, const state::GameValues& g, BracketScreen screen) {
