@@ -293,6 +293,7 @@ void World::runMotion() {
         o.y -= o.speed * o.headedSin_;
     }
     const std::size_t n = slots_.size();
+    placesStand_ = true;
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object& o = *slots_[i].object;
         if (!o.active()) continue;
@@ -319,6 +320,7 @@ void World::runMotion() {
         const bool outside = right < 0 || left > kScreenWidth || bottom < 0 || top > kScreenHeight;
         if (outside && !o.outside_) {
             o.outside_ = true;
+            placesStand_ = false;
             o.onLeaveScreen();
         } else if (!outside) {
             o.outside_ = false;
@@ -330,9 +332,15 @@ void World::runCounters() {
     for (auto& s : slots_) {
         Object& o = *s.object;
         if (!o.active()) continue;
-        const double count = o.frameCount();
+        // With no handler run since the edge test, every active object's picture is the
+        // one that test looked up.
+        const PictureInfo* info = placesStand_ ? o.placed_.info : o.pictureInfo();
+        const double count = info != nullptr ? info->frames : 1;
         o.frame += o.animSpeed;
-        if (o.frame >= count || o.frame < 0) {
+        if (o.frame >= count && o.frame < 2 * count) {
+            // What the remainder gives, exactly: the two lie within a factor of two.
+            o.frame -= count;
+        } else if (o.frame >= count || o.frame < 0) {
             o.frame = std::fmod(o.frame, count);
             if (o.frame < 0) o.frame += count;
         }

@@ -272,6 +272,8 @@ class World {
     std::vector<Object*> drawOrder_;
     std::vector<Object*> unsorted_;
     bool someDied_ = false;
+    // No handler has run since the edge test looked up every active object's picture.
+    bool placesStand_ = false;
     std::vector<Role> roles_;
     std::function<void(std::string_view)> unknownNames_;
     std::string screen_;

@@ -421,8 +421,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameCounter,
                                            CounterCase{"WholeSpeedWraps", 3.5, 1, 1, 0.5},
                                            CounterCase{"FasterThanOneWraps", 0, 1.5, 3, 0.5},
                                            CounterCase{"StillAboveTheCountWraps", 9.25, 0, 1, 1.25},
-                                           CounterCase{"BackwardsWraps", 0.5, -1, 1, 3.5}),
+                                           CounterCase{"BackwardsWraps", 0.5, -1, 1, 3.5},
+                                           CounterCase{"OnTheCountWraps", 3, 1, 1, 0},
+                                           CounterCase{"TwiceTheCountWraps", 7, 1, 1, 0},
+                                           CounterCase{"JustUnderTwiceWraps", 6.5, 1, 1, 3.5}),
                          testing_support::ByName{});
+
+// Takes another picture as it leaves the screen.
+class Repainter : public runtime::Object {
+  public:
+    void onLeaveScreen() override { picture = "Q"; }
+};
+
+TEST_F(Fixture, ACounterWrapsAtThePictureTakenAsItsObjectLeftTheScreen) {
+    catalog.addKind("repainter", [] { return std::make_unique<Repainter>(); });
+    assets.addPicture("Q", {10, 10, {5, 5}, 2, {}}, nullptr);
+    world->enter("EMPTY");
+    auto& o = world->create("repainter", 100, 100);
+    o.picture = "P";  // 4 frames
+    o.frame = 1.5;
+    frame();
+    ASSERT_DOUBLE_EQ(o.frame, 2.5);
+    o.x = -100;
+    frame();
+    EXPECT_EQ(o.picture, "Q");
+    EXPECT_DOUBLE_EQ(o.frame, 1.5);  // 3.5 wrapped at Q's 2 frames
+}
 
 TEST_F(Fixture, HoldFrameSetsTheCounterOnlyAboveNMinusOne) {
     world->enter("EMPTY");
