@@ -18,7 +18,7 @@ runtime::TextStyle style(std::string_view font, runtime::Color color = kBracketI
     return s;
 }
 
-void bracketFlag(runtime::Canvas& canvas, std::string name, runtime::Vec2 at) {
+void bracketFlag(runtime::Canvas& canvas, std::string_view name, runtime::Vec2 at) {
     canvas.picture(runtime::PictureDraw{name, kBracketFlagFrame, at.x, at.y, kBracketFlagScale,
                                         kBracketFlagScale});
 }
@@ -40,7 +40,7 @@ void drawTitleBlock(runtime::Canvas& canvas, const state::GameValues& g) {
     ink.wrapWidth = kTitleWrap;
     canvas.text(kTierTextAt.x, kTierTextAt.y, tierOf(*o).text, ink);
     canvas.text(o->titleX, kTitleY, o->title, ink);
-    bracketFlag(canvas, std::string(o->hostFlagPicture), kHostFlagAt);
+    bracketFlag(canvas, o->hostFlagPicture, kHostFlagAt);
 }
 
 void horizontal(runtime::Canvas& canvas, double x1, double x2, double y) {
