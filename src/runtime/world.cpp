@@ -56,6 +56,10 @@ const std::vector<Object*>* World::ofKind(std::string_view kind) const {
     const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
     KindHit& hit = kindHits_[((at >> 3) ^ (at >> 11) ^ kind.size()) % kKindHits];
     if (hit.data == kind.data() && sameText(hit.name, kind)) return hit.list;
+    return missedKind(hit, kind);
+}
+
+const std::vector<Object*>* World::missedKind(KindHit& hit, std::string_view kind) const {
     auto it = byKind_.find(kind);
     hit.data = kind.data();
     hit.name = kind;
@@ -213,10 +217,11 @@ void World::runTimers() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        // Most objects have no timer running: one branch-free look tells.
-        bool running = false;
-        for (const int left : o->timer) running |= left > 0;
-        if (!running) continue;
+        // Most objects have no timer running: one branch-free look tells. The sign of the
+        // negated count marks a running timer (and, harmlessly, the least int).
+        std::uint32_t marks = 0;
+        for (const int left : o->timer) marks |= 0u - static_cast<std::uint32_t>(left);
+        if ((marks >> 31) == 0) continue;
         for (int t = 0; t < kTimers && o->active(); ++t) {
             int& left = o->timer[static_cast<std::size_t>(t)];
             if (left <= 0) continue;

@@ -267,6 +267,9 @@ class World {
     };
     static constexpr std::size_t kKindHits = 64;
     mutable std::array<KindHit, kKindHits> kindHits_{};
+    // The way past the table, kept out of line so the way through it stays short.
+    [[gnu::noinline]] const std::vector<Object*>* missedKind(KindHit& hit,
+                                                             std::string_view kind) const;
     const Screen* screenNow_ = nullptr;
     // Kept sorted from frame to frame; objects made since the last frame join it then.
     std::vector<Object*> drawOrder_;

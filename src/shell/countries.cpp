@@ -49,9 +49,9 @@ bool isFlagId(int id) {
 
 std::string_view flagPicture(Flag_Id id) {
     if (id == kLockedFlag) return kLockedFlagPicture;
-    const std::optional<int> row = countryRowOfFlag(id);
-    if (!row) return kDefaultFlagPicture;
-    const auto& name = kFlagPictures[static_cast<std::size_t>(*row)];
+    // Flags 1 to 60 are the rows in order (checked above).
+    if (id < 1 || id > kCountries) return kDefaultFlagPicture;
+    const auto& name = kFlagPictures[static_cast<std::size_t>(id - 1)];
     return {name.data(), name.size()};
 }
 
