@@ -213,11 +213,19 @@ Vec2 World::measureText(std::string_view text, const TextStyle& style) const {
     return fixedTextSize(text, style, services_.assets);
 }
 
+namespace {
+
+constexpr std::array<int, kTimers> kTimersOff{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+}  // namespace
+
 void World::runTimers() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        // Most objects have no timer running: one branch-free look tells. The sign of the
+        // Most objects have every timer off: one compare of the whole set tells.
+        if (o->timer == kTimersOff) continue;
+        // Of the rest, most have none running either: one branch-free look tells. The sign of the
         // negated count marks a running timer (and, harmlessly, the least int).
         std::uint32_t marks = 0;
         for (const int left : o->timer) marks |= 0u - static_cast<std::uint32_t>(left);
