@@ -29,16 +29,7 @@ runtime::Box FlightPoint::box() const {
 }
 
 bool FlightPoint::meets(runtime::Vec2 center, double radius) const {
-    // The box's centre lies within `offset` of the point whatever the turn, and every part of
-    // it within `half` of its centre.
-    const runtime::Rect area = areaOf(*picture);
-    const double offsetX = ((area.left + area.right) / 2 - picture->origin.x) * scale;
-    const double offsetY = ((area.top + area.bottom) / 2 - picture->origin.y) * scale;
-    const double halfX = (area.right - area.left) / 2 * scale;
-    const double halfY = (area.bottom - area.top) / 2 * scale;
-    const double offset = std::sqrt(offsetX * offsetX + offsetY * offsetY);
-    const double half = std::sqrt(halfX * halfX + halfY * halfY);
-    const double reach = radius + offset + half + kSureMiss;
+    const double reach = radius + spread + kSureMiss;
     const double dx = center.x - at.x;
     const double dy = center.y - at.y;
     if (dx * dx + dy * dy > reach * reach) return false;
@@ -97,6 +88,18 @@ bool FlightAhead::followedAt(const rally::Shuttle& shuttle, const runtime::Objec
     now_ = static_cast<std::size_t>(flown);
     picture_ = shuttle.pictureInfo();
     return picture_ != nullptr;
+}
+
+double FlightAhead::spreadOf(const runtime::PictureInfo& picture, double scale) {
+    // The box's centre lies within `offset` of the point whatever the turn, and every part of
+    // it within `half` of its centre.
+    const runtime::Rect area = areaOf(picture);
+    const double offsetX = ((area.left + area.right) / 2 - picture.origin.x) * scale;
+    const double offsetY = ((area.top + area.bottom) / 2 - picture.origin.y) * scale;
+    const double halfX = (area.right - area.left) / 2 * scale;
+    const double halfY = (area.bottom - area.top) / 2 * scale;
+    return std::sqrt(offsetX * offsetX + offsetY * offsetY) +
+           std::sqrt(halfX * halfX + halfY * halfY);
 }
 
 bool FlightAhead::readOn() {

@@ -24,6 +24,8 @@ struct FlightPoint {
     double scale = 1;
     const rally::Shuttle* shuttle = nullptr;
     const runtime::PictureInfo* picture = nullptr;  // the shuttle's picture as it stands now
+    // Within this of `at` lies every part of that area, whatever its turn.
+    double spread = 0;
 
     // The shuttle's collision area at this point.
     runtime::Box box() const;
@@ -57,6 +59,7 @@ class FlightAhead {
             FlightPoint point = points_[i];
             point.frames -= static_cast<int>(now_);
             point.picture = picture_;
+            point.spread = spreadAt(point.scale);
             if (wanted(point)) return point;
         }
     }
@@ -64,6 +67,17 @@ class FlightAhead {
   private:
     // Reads one more point; false once the flight has ended.
     bool readOn();
+    // The spread of the picture as it stands at a scale; a flight keeps few scales, so the
+    // last one is kept.
+    double spreadAt(double scale) {
+        if (scale != spreadScale_ || picture_ != spreadPicture_) {
+            spreadScale_ = scale;
+            spreadPicture_ = picture_;
+            spread_ = spreadOf(*picture_, scale);
+        }
+        return spread_;
+    }
+    static double spreadOf(const runtime::PictureInfo& picture, double scale);
 
     // What the reading was made for.
     const rally::Shuttle* shuttle_;
@@ -86,6 +100,9 @@ class FlightAhead {
     bool ended_ = true;
     std::vector<FlightPoint> points_;
     std::size_t now_ = 0;  // the points already flown since the reading
+    double spreadScale_ = 0;
+    const runtime::PictureInfo* spreadPicture_ = nullptr;
+    double spread_ = 0;
 };
 
 }  // namespace game
