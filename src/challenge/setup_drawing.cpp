@@ -26,7 +26,7 @@ constexpr double kBarsY = 485;
 
 void picture(runtime::Canvas& canvas, std::string_view name, double frame, double x, double y,
              double scale = 1, double angle = 0) {
-    runtime::PictureDraw p{std::string(name), frame, x, y};
+    runtime::PictureDraw p{name, frame, x, y};
     p.xscale = scale;
     p.yscale = scale;
     p.angle = angle;

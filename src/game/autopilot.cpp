@@ -257,8 +257,9 @@ void Autopilot::planReturn(runtime::World& world, const rally::JO& jo,
                           v.userFatigue.ratio >= kSmashStamina &&
                           rng_.real(0, 1) < style_.smashChance;
     if (smashing) {
-        const auto red = forecast(incoming, *co, v.shuttle.CTE,
-                                  [](const FlightPoint& f) { return f.heightClass == "V18"; });
+        const auto red = flightAhead(world, incoming, *co).first([](const FlightPoint& f) {
+            return f.heightClass == "V18";
+        });
         if (red && red->at.y + kSmashStandBehind >= kTopmost) {
             p.smash = true;
             p.stroke = PilotKey::Drive;
@@ -300,10 +301,9 @@ void Autopilot::planReturn(runtime::World& world, const rally::JO& jo,
 std::optional<Vec2> Autopilot::meetingSpot(runtime::World& world, const rally::JO& jo,
                                            const rally::Shuttle& incoming,
                                            const runtime::Object& co, int aimFrames) const {
-    const double cte = world.values<state::GameValues>().shuttle.CTE;
     const double speed = std::max(1.0, jo.maxSpeed);
     const auto meetAt = [&](int spare) {
-        return forecast(incoming, co, cte, [&](const FlightPoint& f) {
+        return flightAhead(world, incoming, co).first([&](const FlightPoint& f) {
             if (!suitsClass(incoming.state, f.heightClass, false)) return false;
             const Vec2 stand{f.at.x, f.at.y + rally::kReachOffset};
             if (onHalf(stand).x != stand.x || onHalf(stand).y != stand.y) return false;
@@ -324,12 +324,20 @@ int Autopilot::framesToReach(runtime::World& world, const rally::Shuttle& incomi
     if (co == nullptr) return -1;
     const Vec2 reach{standing.x, standing.y - rally::kReachOffset};
     const bool smash = return_.smash;
-    const auto met = forecast(
-        incoming, *co, world.values<state::GameValues>().shuttle.CTE, [&](const FlightPoint& f) {
-            return suitsClass(incoming.state, f.heightClass, smash) &&
-                   runtime::circleOverlaps(reach, rally::kReachRadius, f.box());
-        });
+    const auto met = flightAhead(world, incoming, *co).first([&](const FlightPoint& f) {
+        return suitsClass(incoming.state, f.heightClass, smash) &&
+               f.meets(reach, rally::kReachRadius);
+    });
     return met ? met->frames : -1;
+}
+
+FlightAhead& Autopilot::flightAhead(const runtime::World& world, const rally::Shuttle& incoming,
+                                    const runtime::Object& co) const {
+    const double cte = world.values<state::GameValues>().shuttle.CTE;
+    if (!ahead_ || !ahead_->followedAt(incoming, co, cte, world.frameNumber())) {
+        ahead_.emplace(incoming, co, cte, world.frameNumber());
+    }
+    return *ahead_;
 }
 
 KeySet Autopilot::chase(runtime::World& world, const rally::JO& jo,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/autopilot_bracket.h"
+#include "game/autopilot_forecast.h"
 #include "game/autopilot_keys.h"
 #include "rally/player/jo.h"
 #include "rally/shuttle/shuttle.h"
@@ -93,6 +94,10 @@ class Autopilot {
     int framesToReach(runtime::World& world, const rally::Shuttle& incoming,
                       runtime::Vec2 standing) const;
     PilotKey chooseStroke(runtime::World& world, bool highArc);
+    // The reading of the incoming shuttle's flight, taken up from an earlier frame while the
+    // shuttle keeps to it: every question of a frame, and of a flight, asks the same one.
+    FlightAhead& flightAhead(const runtime::World& world, const rally::Shuttle& incoming,
+                             const runtime::Object& co) const;
 
     runtime::Rng rng_;
     AutopilotStyle style_;
@@ -102,6 +107,7 @@ class Autopilot {
     ReturnPlan return_;
     ServePlan serve_;
     int playerId_ = 0;
+    mutable std::optional<FlightAhead> ahead_;
 };
 
 }  // namespace game

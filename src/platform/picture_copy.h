@@ -2,14 +2,14 @@
 
 #include <SDL.h>
 
-#include <string>
+#include <string_view>
 
 namespace platform {
 
 // One picture frame as the canvas hands it to SDL: where, how turned and coloured.
 struct PictureCopy {
     SDL_Texture* texture = nullptr;
-    std::string name;
+    std::string_view name;  // the picture table's own, alive as long as the canvas
     int frame = 0;
     SDL_FRect dst{0, 0, 0, 0};
     SDL_FPoint center{0, 0};

@@ -143,7 +143,7 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     const bool copy = painted.opaque && alpha == 255 && !turned;
     // SDL turns clockwise; our angles turn counter-clockwise.
     PictureCopy c{texture,
-                  p.name,
+                  entry->name,
                   wrapFrame(p.frame, info.frames),
                   dst,
                   center,

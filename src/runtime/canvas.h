@@ -21,7 +21,7 @@ struct TextStyle {
 };
 
 struct PictureDraw {
-    std::string name;
+    std::string_view name;  // lives while the call lasts
     double frame = 0;
     double x = 0;
     double y = 0;

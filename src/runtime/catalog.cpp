@@ -21,7 +21,11 @@ bool Catalog::hasScreen(std::string_view name) const {
 
 std::unique_ptr<Object> Catalog::make(std::string_view kind) const {
     auto it = kinds_.find(kind);
-    if (it == kinds_.end()) return std::make_unique<Object>();
+    if (it == kinds_.end()) {
+        auto inert = std::make_unique<Object>();
+        inert->handlers_ = handlersOf<Object>();
+        return inert;
+    }
     return it->second();
 }
 

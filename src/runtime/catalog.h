@@ -35,7 +35,11 @@ class Catalog {
 
     template <class T>
     void addKind() {
-        addKind(T::kKind, [] { return std::make_unique<T>(); });
+        addKind(T::kKind, [] {
+            auto made = std::make_unique<T>();
+            made->handlers_ = handlersOf<T>();
+            return made;
+        });
     }
     void addKind(std::string name, Factory make);
     void addScreen(Screen screen);

@@ -1,6 +1,7 @@
 #include "runtime/object.h"
 
 #include "runtime/assets.h"
+#include "runtime/same_text.h"
 #include "runtime/world.h"
 
 namespace runtime {
@@ -8,7 +9,7 @@ namespace runtime {
 const PictureInfo* Object::pictureInfo() const {
     if (picture.empty() || world_ == nullptr) return nullptr;
     const Assets& assets = world_->assets();
-    if (resolved_ != nullptr && resolvedFrom_ == &assets && picture == resolvedName_) {
+    if (resolved_ != nullptr && resolvedFrom_ == &assets && sameText(picture, resolvedName_)) {
         return resolved_;
     }
     // A name not known yet is looked up again next time: its picture may come later.

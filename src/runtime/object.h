@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/canvas.h"
@@ -16,6 +17,16 @@ struct PictureInfo;
 class Assets;
 
 constexpr int kTimers = 12;
+
+// Which of the per-frame handlers a kind has of its own: the world leaves out the calls
+// that would do nothing. A kind it cannot tell of counts as having them all.
+struct Handlers {
+    bool step = true;
+    bool lateStep = true;
+    bool lateStepOverlay = true;
+    bool draw = true;  // without one of its own, the picture as it stands
+    bool drawOverlay = true;
+};
 
 // Base of every game object. A handler that is not overridden does nothing.
 class Object {
@@ -97,6 +108,8 @@ class Object {
 
   private:
     friend class World;
+    friend class Catalog;
+    Handlers handlers_;
     std::string kind_;
     int id_ = 0;
     World* world_ = nullptr;
@@ -120,5 +133,18 @@ class Object {
     };
     Placed placed_{};
 };
+
+// A member handler named through T is the base's own while T and every class between
+// leave it alone.
+template <class T>
+constexpr Handlers handlersOf() {
+    return Handlers{
+        !std::is_same_v<decltype(&T::step), void (Object::*)()>,
+        !std::is_same_v<decltype(&T::lateStep), void (Object::*)()>,
+        !std::is_same_v<decltype(&T::lateStepOverlay), void (Object::*)()>,
+        !std::is_same_v<decltype(&T::draw), void (Object::*)(Canvas&) const>,
+        !std::is_same_v<decltype(&T::drawOverlay), void (Object::*)(Canvas&) const>,
+    };
+}
 
 }  // namespace runtime

@@ -17,7 +17,7 @@ void RecordingCanvas::clear(Color c) {
 }
 
 void RecordingCanvas::picture(const PictureDraw& p) {
-    calls_.push_back({"picture", p.name, p.x, p.y, p.frame, p.tint, ""});
+    calls_.push_back({"picture", std::string(p.name), p.x, p.y, p.frame, p.tint, ""});
 }
 
 void RecordingCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "runtime/same_text.h"
 #include "runtime/text_metrics.h"
 
 namespace runtime {
@@ -54,7 +55,11 @@ const std::vector<Object*>* World::ofKind(std::string_view kind) const {
     vetKind(kind);
     const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
     KindHit& hit = kindHits_[((at >> 3) ^ (at >> 11) ^ kind.size()) % kKindHits];
-    if (hit.data == kind.data() && hit.name == kind) return hit.list;
+    if (hit.data == kind.data() && sameText(hit.name, kind)) return hit.list;
+    return missedKind(hit, kind);
+}
+
+const std::vector<Object*>* World::missedKind(KindHit& hit, std::string_view kind) const {
     auto it = byKind_.find(kind);
     hit.data = kind.data();
     hit.name = kind;
@@ -208,14 +213,23 @@ Vec2 World::measureText(std::string_view text, const TextStyle& style) const {
     return fixedTextSize(text, style, services_.assets);
 }
 
+namespace {
+
+constexpr std::array<int, kTimers> kTimersOff{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+}  // namespace
+
 void World::runTimers() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        // Most objects have no timer running: one branch-free look tells.
-        bool running = false;
-        for (const int left : o->timer) running |= left > 0;
-        if (!running) continue;
+        // Most objects have every timer off: one compare of the whole set tells.
+        if (o->timer == kTimersOff) continue;
+        // Of the rest, most have none running either: one branch-free look tells. The sign of the
+        // negated count marks a running timer (and, harmlessly, the least int).
+        std::uint32_t marks = 0;
+        for (const int left : o->timer) marks |= 0u - static_cast<std::uint32_t>(left);
+        if ((marks >> 31) == 0) continue;
         for (int t = 0; t < kTimers && o->active(); ++t) {
             int& left = o->timer[static_cast<std::size_t>(t)];
             if (left <= 0) continue;
@@ -273,7 +287,7 @@ void World::runSteps() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        if (o->active()) o->step();
+        if (o->handlers_.step && o->active()) o->step();
     }
 }
 
@@ -292,6 +306,7 @@ void World::runMotion() {
         o.y -= o.speed * o.headedSin_;
     }
     const std::size_t n = slots_.size();
+    placesStand_ = true;
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object& o = *slots_[i].object;
         if (!o.active()) continue;
@@ -318,6 +333,7 @@ void World::runMotion() {
         const bool outside = right < 0 || left > kScreenWidth || bottom < 0 || top > kScreenHeight;
         if (outside && !o.outside_) {
             o.outside_ = true;
+            placesStand_ = false;
             o.onLeaveScreen();
         } else if (!outside) {
             o.outside_ = false;
@@ -329,9 +345,15 @@ void World::runCounters() {
     for (auto& s : slots_) {
         Object& o = *s.object;
         if (!o.active()) continue;
-        const double count = o.frameCount();
+        // With no handler run since the edge test, every active object's picture is the
+        // one that test looked up.
+        const PictureInfo* info = placesStand_ ? o.placed_.info : o.pictureInfo();
+        const double count = info != nullptr ? info->frames : 1;
         o.frame += o.animSpeed;
-        if (o.frame >= count || o.frame < 0) {
+        if (o.frame >= count && o.frame < 2 * count) {
+            // What the remainder gives, exactly: the two lie within a factor of two.
+            o.frame -= count;
+        } else if (o.frame >= count || o.frame < 0) {
             o.frame = std::fmod(o.frame, count);
             if (o.frame < 0) o.frame += count;
         }
@@ -374,10 +396,10 @@ const std::vector<Object*>& World::drawingOrder() {
 void World::runLateSteps(const std::vector<Object*>& order) {
     // Visible or not: an object's logic does not hang on its look.
     for (Object* o : order) {
-        if (o->active()) o->lateStep();
+        if (o->handlers_.lateStep && o->active()) o->lateStep();
     }
     for (Object* o : order) {
-        if (o->active()) o->lateStepOverlay();
+        if (o->handlers_.lateStepOverlay && o->active()) o->lateStepOverlay();
     }
 }
 
@@ -385,10 +407,15 @@ void World::runDrawing(Canvas& canvas, const std::vector<Object*>& order) {
     const Screen* screen = screenNow_;
     canvas.clear(screen != nullptr ? screen->background : kBlack);
     for (const Object* o : order) {
-        if (o->active() && o->visible) o->draw(canvas);
+        if (!o->active() || !o->visible) continue;
+        if (o->handlers_.draw) {
+            o->draw(canvas);
+        } else {
+            o->drawSelf(canvas);
+        }
     }
     for (const Object* o : order) {
-        if (o->active() && o->visible) o->drawOverlay(canvas);
+        if (o->handlers_.drawOverlay && o->active() && o->visible) o->drawOverlay(canvas);
     }
 }
 

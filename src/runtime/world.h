@@ -267,11 +267,16 @@ class World {
     };
     static constexpr std::size_t kKindHits = 64;
     mutable std::array<KindHit, kKindHits> kindHits_{};
+    // The way past the table, kept out of line so the way through it stays short.
+    [[gnu::noinline]] const std::vector<Object*>* missedKind(KindHit& hit,
+                                                             std::string_view kind) const;
     const Screen* screenNow_ = nullptr;
     // Kept sorted from frame to frame; objects made since the last frame join it then.
     std::vector<Object*> drawOrder_;
     std::vector<Object*> unsorted_;
     bool someDied_ = false;
+    // No handler has run since the edge test looked up every active object's picture.
+    bool placesStand_ = false;
     std::vector<Role> roles_;
     std::function<void(std::string_view)> unknownNames_;
     std::string screen_;

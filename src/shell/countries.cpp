@@ -31,17 +31,28 @@ constexpr bool flagsFollowRows() {
 static_assert(flagsFollowRows(), "flags 1 to 60 follow the table's rows");
 static_assert(flagOf("ALG") == 1 && flagOf("ZAM") == kCountries);
 
+// "F_<code>" for every row, spelt once: the scoreboards draw two flags every frame.
+constexpr std::array<std::array<char, 5>, kCountries> kFlagPictures = [] {
+    std::array<std::array<char, 5>, kCountries> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view code = Country_Table[i].TAB_ABV;
+        names[i] = {'F', '_', code[0], code[1], code[2]};
+    }
+    return names;
+}();
+
 }  // namespace
 
 bool isFlagId(int id) {
     return id >= kDefaultFlag && id <= kLockedFlag;
 }
 
-std::string flagPicture(Flag_Id id) {
-    if (id == kLockedFlag) return std::string(kLockedFlagPicture);
-    const std::optional<int> row = countryRowOfFlag(id);
-    if (!row) return std::string(kDefaultFlagPicture);
-    return "F_" + std::string(Country_Table[static_cast<std::size_t>(*row)].TAB_ABV);
+std::string_view flagPicture(Flag_Id id) {
+    if (id == kLockedFlag) return kLockedFlagPicture;
+    // Flags 1 to 60 are the rows in order (checked above).
+    if (id < 1 || id > kCountries) return kDefaultFlagPicture;
+    const auto& name = kFlagPictures[static_cast<std::size_t>(id - 1)];
+    return {name.data(), name.size()};
 }
 
 }  // namespace shell

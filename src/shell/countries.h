@@ -114,8 +114,8 @@ constexpr std::optional<int> countryRowOfFlag(Flag_Id id) {
 }
 
 // The picture of a flag: "F_<code>" for a country, "F_Default", "F_Locked"; any id that
-// names no flag shows the default flag.
-std::string flagPicture(Flag_Id id);
+// names no flag shows the default flag. The name lives as long as the game.
+std::string_view flagPicture(Flag_Id id);
 constexpr std::string_view kDefaultFlagPicture = "F_Default";
 constexpr std::string_view kLockedFlagPicture = "F_Locked";
 

@@ -48,8 +48,7 @@ void Experience_Level(runtime::Canvas& canvas, double x, double y, int xp, doubl
     if (style.align == runtime::Align::Right) left = x - size.x;
     // The star's origin is its centre.
     const double half = kStarDrawnWidth / 2;
-    runtime::PictureDraw star{std::string(level.star), frame, left + size.x + kStarGap + half,
-                              middle};
+    runtime::PictureDraw star{level.star, frame, left + size.x + kStarGap + half, middle};
     star.xscale = kLevelStarScale;
     star.yscale = kLevelStarScale;
     canvas.picture(star);

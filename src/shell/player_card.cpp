@@ -72,7 +72,7 @@ runtime::TextStyle font3(runtime::Color color = runtime::kWhite) {
 
 void picture(runtime::Canvas& canvas, std::string_view name, double x, double y, double frame = 0,
              double scale = 1) {
-    runtime::PictureDraw p{std::string(name), frame, x, y};
+    runtime::PictureDraw p{name, frame, x, y};
     p.xscale = scale;
     p.yscale = scale;
     canvas.picture(p);

@@ -18,9 +18,9 @@ runtime::TextStyle style(std::string_view font, runtime::Color color = kBracketI
     return s;
 }
 
-void bracketFlag(runtime::Canvas& canvas, std::string name, runtime::Vec2 at) {
-    canvas.picture(runtime::PictureDraw{std::move(name), kBracketFlagFrame, at.x, at.y,
-                                        kBracketFlagScale, kBracketFlagScale});
+void bracketFlag(runtime::Canvas& canvas, std::string_view name, runtime::Vec2 at) {
+    canvas.picture(runtime::PictureDraw{name, kBracketFlagFrame, at.x, at.y, kBracketFlagScale,
+                                        kBracketFlagScale});
 }
 
 void drawHeadings(runtime::Canvas& canvas, BracketScreen screen) {
@@ -40,7 +40,7 @@ void drawTitleBlock(runtime::Canvas& canvas, const state::GameValues& g) {
     ink.wrapWidth = kTitleWrap;
     canvas.text(kTierTextAt.x, kTierTextAt.y, tierOf(*o).text, ink);
     canvas.text(o->titleX, kTitleY, o->title, ink);
-    bracketFlag(canvas, std::string(o->hostFlagPicture), kHostFlagAt);
+    bracketFlag(canvas, o->hostFlagPicture, kHostFlagAt);
 }
 
 void horizontal(runtime::Canvas& canvas, double x1, double x2, double y) {
@@ -90,8 +90,8 @@ void drawBracketFrame(runtime::Canvas& canvas, const state::GameValues& g, Brack
     for (const TreeColumn& c : kTree) drawConnectors(canvas, c);
     horizontal(canvas, kChampionLine.from, kChampionLine.to, kChampionLine.y);
     canvas.text(kWinnerAt.x, kWinnerAt.y, kWinnerText, style(kBracketFont));
-    canvas.picture(runtime::PictureDraw{std::string(kTrophyPicture), 0, kTrophyAt.x, kTrophyAt.y,
-                                        kTrophyScale, kTrophyScale});
+    canvas.picture(runtime::PictureDraw{kTrophyPicture, 0, kTrophyAt.x, kTrophyAt.y, kTrophyScale,
+                                        kTrophyScale});
 }
 
 void drawBracketResults(runtime::Canvas& canvas, const state::GameValues& g, BracketScreen screen) {

@@ -18,7 +18,7 @@ constexpr double kVenueScale = 0.8;
 
 void picture(runtime::Canvas& canvas, std::string_view name, double frame, runtime::Vec2 at,
              double scale = 1) {
-    runtime::PictureDraw p{std::string(name), frame, at.x, at.y};
+    runtime::PictureDraw p{name, frame, at.x, at.y};
     p.xscale = scale;
     p.yscale = scale;
     canvas.picture(p);

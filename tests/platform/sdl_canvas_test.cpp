@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "canvas_fixture.h"
@@ -18,9 +19,9 @@ using runtime::Color;
 
 class SdlCanvasTest : public platform_testing::CanvasFixture {};
 
-runtime::PictureDraw draw(std::string name, double x, double y) {
+runtime::PictureDraw draw(std::string_view name, double x, double y) {
     runtime::PictureDraw p;
-    p.name = std::move(name);
+    p.name = name;
     p.x = x;
     p.y = y;
     return p;

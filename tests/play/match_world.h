@@ -48,7 +48,8 @@ class FullCanvas : public runtime::RecordingCanvas {
         RecordingCanvas::clear(c);
     }
     void picture(const runtime::PictureDraw& p) override {
-        shapes.push_back({"picture", p.name, p.x, p.y, p.x, p.y, p.xscale, p.tint, false});
+        shapes.push_back(
+            {"picture", std::string(p.name), p.x, p.y, p.x, p.y, p.xscale, p.tint, false});
         RecordingCanvas::picture(p);
     }
     void text(double x, double y, std::string_view text, const runtime::TextStyle& style) override {

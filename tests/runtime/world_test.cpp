@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/null_canvas.h"
+#include "runtime/recording_canvas.h"
 #include "runtime/text_metrics.h"
 #include "support/param_names.h"
 
@@ -420,8 +421,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameCounter,
                                            CounterCase{"WholeSpeedWraps", 3.5, 1, 1, 0.5},
                                            CounterCase{"FasterThanOneWraps", 0, 1.5, 3, 0.5},
                                            CounterCase{"StillAboveTheCountWraps", 9.25, 0, 1, 1.25},
-                                           CounterCase{"BackwardsWraps", 0.5, -1, 1, 3.5}),
+                                           CounterCase{"BackwardsWraps", 0.5, -1, 1, 3.5},
+                                           CounterCase{"OnTheCountWraps", 3, 1, 1, 0},
+                                           CounterCase{"TwiceTheCountWraps", 7, 1, 1, 0},
+                                           CounterCase{"JustUnderTwiceWraps", 6.5, 1, 1, 3.5}),
                          testing_support::ByName{});
+
+// Takes another picture as it leaves the screen.
+class Repainter : public runtime::Object {
+  public:
+    void onLeaveScreen() override { picture = "Q"; }
+};
+
+TEST_F(Fixture, ACounterWrapsAtThePictureTakenAsItsObjectLeftTheScreen) {
+    catalog.addKind("repainter", [] { return std::make_unique<Repainter>(); });
+    assets.addPicture("Q", {10, 10, {5, 5}, 2, {}}, nullptr);
+    world->enter("EMPTY");
+    auto& o = world->create("repainter", 100, 100);
+    o.picture = "P";  // 4 frames
+    o.frame = 1.5;
+    frame();
+    ASSERT_DOUBLE_EQ(o.frame, 2.5);
+    o.x = -100;
+    frame();
+    EXPECT_EQ(o.picture, "Q");
+    EXPECT_DOUBLE_EQ(o.frame, 1.5);  // 3.5 wrapped at Q's 2 frames
+}
 
 TEST_F(Fixture, HoldFrameSetsTheCounterOnlyAboveNMinusOne) {
     world->enter("EMPTY");
@@ -482,3 +507,101 @@ TEST_F(Fixture, EveryTouchThatLandsOnAButtonPressesIt) {
 }
 
 }  // namespace
+
+// Kinds registered by their type, each with some handlers of its own: the world leaves out
+// only the handlers a kind does not have, and draws the picture of one without a drawing.
+class Plain : public runtime::Object {
+  public:
+    Log& log() const { return const_cast<Log&>(world().values<Log>()); }
+    void note(const std::string& what) const { log().lines.push_back(kind() + ":" + what); }
+    void create() override { picture = "P"; }
+};
+
+class Stepper : public Plain {
+  public:
+    static constexpr const char* kKind = "stepper";
+    void step() override { note("step"); }
+};
+
+class Later : public Plain {
+  public:
+    static constexpr const char* kKind = "later";
+    void lateStep() override { note("late"); }
+    void lateStepOverlay() override { note("late overlay"); }
+};
+
+class Painter : public Plain {
+  public:
+    static constexpr const char* kKind = "painter";
+    void draw(runtime::Canvas&) const override { note("draw"); }
+    void drawOverlay(runtime::Canvas&) const override { note("overlay"); }
+};
+
+// Its handlers are its base's.
+class PainterChild : public Painter {
+  public:
+    static constexpr const char* kKind = "painter_child";
+};
+
+class Bare : public Plain {
+  public:
+    static constexpr const char* kKind = "bare";
+};
+
+struct HandlerCase {
+    const char* name;
+    std::string kind;
+    Lines lines;        // one frame's handlers
+    bool drawsPicture;  // its picture drawn as it stands
+};
+
+void PrintTo(const HandlerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KindHandlers : public ::testing::TestWithParam<HandlerCase> {};
+
+TEST_P(KindHandlers, RunExactlyTheHandlersAKindHas) {
+    const HandlerCase c = GetParam();
+    runtime::Catalog catalog;
+    catalog.addKind<Stepper>();
+    catalog.addKind<Later>();
+    catalog.addKind<Painter>();
+    catalog.addKind<PainterChild>();
+    catalog.addKind<Bare>();
+    catalog.addScreen({"EMPTY", {}, nullptr});
+    runtime::Assets assets;
+    assets.addPicture("P", {10, 10, {5, 5}, 4, {}}, nullptr);
+    runtime::SilentSound sound;
+    runtime::Rng rng;
+    runtime::Input input;
+    runtime::RecordingCanvas canvas;
+    Log log;
+    runtime::Services s;
+    s.sound = &sound;
+    s.rng = &rng;
+    s.input = &input;
+    s.assets = &assets;
+    runtime::World world(catalog, s, &log);
+    world.enter("EMPTY");
+    runtime::Object& o = world.create(c.kind, 0, 0);
+    if (o.picture.empty()) o.picture = "P";  // a kind no one registered
+    input.beginFrame();
+    world.frame(canvas);
+    EXPECT_EQ(log.lines, c.lines);
+    EXPECT_EQ(canvas.drew("picture", "P"), c.drawsPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KindHandlers,
+    ::testing::Values(
+        HandlerCase{"StepOnly", "stepper", {"stepper:step"}, true},
+        HandlerCase{"LateStepsOnly", "later", {"later:late", "later:late overlay"}, true},
+        HandlerCase{"OwnDrawing", "painter", {"painter:draw", "painter:overlay"}, false},
+        HandlerCase{"DrawingOfItsBase",
+                    "painter_child",
+                    {"painter_child:draw", "painter_child:overlay"},
+                    false},
+        HandlerCase{"NoHandlers", "bare", {}, true},
+        HandlerCase{"UnknownKind", "nobody", {}, true}),
+    testing_support::ByName{});

@@ -47,7 +47,7 @@ TEST(Countries, EveryFlagHasItsOwnPictureOfTheSameShape) {
     std::set<std::string> seen;
     for (int id = shell::kDefaultFlag; id <= shell::kLockedFlag; ++id) {
         ASSERT_TRUE(shell::isFlagId(id));
-        const std::string name = shell::flagPicture(id);
+        const std::string name(shell::flagPicture(id));
         EXPECT_TRUE(seen.insert(name).second) << name;
         const runtime::Picture* p = assets.picture(name);
         ASSERT_NE(p, nullptr) << name;

@@ -13,7 +13,7 @@ void BracketCanvas::clear(runtime::Color c) {
 }
 
 void BracketCanvas::picture(const runtime::PictureDraw& p) {
-    pictures.push_back({p.name, p.frame, {p.x, p.y}, p.xscale});
+    pictures.push_back({std::string(p.name), p.frame, {p.x, p.y}, p.xscale});
     ShapeCanvas::picture(p);
 }
 

@@ -52,7 +52,7 @@ void CF::draw(runtime::Canvas& canvas) const {
     const auto* incoming = static_cast<const Shuttle*>(world().find(VO::kKind));
     runtime::PictureDraw cross{"C", 0, x, y};
     if (incoming != nullptr) {
-        cross.name = std::string(aimCrossPicture(incoming->heightClass()));
+        cross.name = aimCrossPicture(incoming->heightClass());
         canvas.picture(cross);
         return;
     }
