@@ -44,9 +44,8 @@ class PictureTextures {
         bool whole = false;
     };
 
-    // What one screen of the game draws, with room for its animations to cycle; the big
-    // still frames come back quickly from their copies on disk, so this need not hold them.
-    static constexpr std::size_t kDefaultBudget = std::size_t{6} << 20;
+    // What one screen of the game draws, with room for its animations to cycle.
+    static constexpr std::size_t kDefaultBudget = std::size_t{10} << 20;
 
     PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
                     runtime::TextPainter& text, std::size_t budget = kDefaultBudget);
