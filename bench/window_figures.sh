@@ -11,12 +11,17 @@ seconds=${2:-60}
 source "$root/tests/app/virtual_x.sh"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 
-# Start-up: the whole run of one drawn frame, from exec to exit; the median of 11.
+# Start-up: from exec to the first shown frame, as the game tells it, and apart the whole
+# run of one drawn frame from exec to exit (which counts closing too); medians of 11.
 for _ in $(seq 11); do
     start=$(date +%s%N)
-    "$game" --frames 1 --save-dir "$work/save" 2>/dev/null
-    echo $((($(date +%s%N) - start) / 1000000))
-done | sort -n | sed -n 6p | xargs printf 'start-up to the first drawn frame (and exit): %s ms\n'
+    BADMINTON_LAUNCHED_AT_NS=$start "$game" --frames 1 --save-dir "$work/save" 2>"$work/first"
+    echo "$(sed -n 's/^first frame shown: \([0-9]*\) ms.*/\1/p' "$work/first") \
+        $((($(date +%s%N) - start) / 1000000))"
+done >"$work/starts"
+median() { sort -n | sed -n 6p; }
+printf 'start-up to the first drawn frame: %s ms\n' "$(awk '{print $1}' "$work/starts" | median)"
+printf 'one-frame run, exec to exit: %s ms\n' "$(awk '{print $2}' "$work/starts" | median)"
 
 # "Match", then PLAY, then the scripted user plays on.
 cat >"$work/match.txt" <<'SCRIPT'

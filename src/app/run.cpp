@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -25,6 +26,20 @@ namespace {
 constexpr std::chrono::microseconds kWarmUpPerFrame{3000};
 constexpr const char* kKeptPictures = "painted";
 constexpr int kPaintAheadAfter = 60;  // frames shown
+// For measuring: the launcher's wall clock (ns since the epoch) at exec; when given, the
+// time to the first shown frame is told, apart from the exit that timing the whole run
+// would count too.
+constexpr const char* kLaunchedAt = "BADMINTON_LAUNCHED_AT_NS";
+
+void tellFirstFrame(std::ostream& err) {
+    const char* launched = std::getenv(kLaunchedAt);
+    if (!launched || !*launched) return;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const long long since = now - std::strtoll(launched, nullptr, 10);
+    err << "first frame shown: " << since / 1000000 << " ms after launch\n";
+}
 
 }  // namespace
 
@@ -72,6 +87,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         screen.flush();
         screen.warmUp(kWarmUpPerFrame);
         window->present();
+        if (shown == 0) tellFirstFrame(err);
         // A second after the start, the big pictures not kept yet are painted aside: not
         // sooner, so that the start has the processor and a run quit at once is not held up
         // by a painting under way.

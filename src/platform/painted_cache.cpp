@@ -1,6 +1,8 @@
 #include "platform/painted_cache.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cctype>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -30,6 +33,11 @@ std::string readAll(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+bool isOwnFile(const std::filesystem::path& file) {
+    const std::string ext = file.extension().string();
+    return file.filename() == kBuildFile || ext == ".px" || ext == ".part";
+}
+
 }  // namespace
 
 std::string buildIdentity() {
@@ -44,10 +52,22 @@ PaintedCache::PaintedCache(std::string folder, std::string build) : folder_(std:
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path root(folder_);
+    // A link could lead anywhere; only a folder of our own is used.
+    if (fs::is_symlink(fs::symlink_status(root, ec))) return;
+    fs::create_directories(root, ec);
+    if (ec || !fs::is_directory(fs::symlink_status(root, ec))) return;
     if (readAll(root / kBuildFile) != build) {
-        fs::remove_all(root, ec);
-        fs::create_directories(root, ec);
-        if (ec) return;
+        // Only what this cache writes goes: anything else someone put here stays.
+        std::vector<fs::path> old;
+        for (const fs::directory_entry& entry : fs::directory_iterator(root, ec)) {
+            // Removing a link removes the link alone; folders are never ours.
+            const fs::file_type type = entry.symlink_status(ec).type();
+            if ((type == fs::file_type::regular || type == fs::file_type::symlink) &&
+                isOwnFile(entry.path())) {
+                old.push_back(entry.path());
+            }
+        }
+        for (const fs::path& file : old) fs::remove(file, ec);
         std::ofstream out(root / kBuildFile, std::ios::binary | std::ios::trunc);
         out << build;
         if (!out.flush()) return;
@@ -78,9 +98,14 @@ std::optional<PaintedCache::Frame> PaintedCache::load(std::string_view picture, 
     if (!ready_) return std::nullopt;
     const std::string file = fileFor(picture, frame);
     if (file.empty()) return std::nullopt;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
-                                                       &std::fclose);
-    if (!in) return std::nullopt;
+    // A link planted in the folder is not followed out of it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(::fdopen(fd, "rb"), &std::fclose);
+    if (!in) {
+        ::close(fd);
+        return std::nullopt;
+    }
     Header header;
     if (std::fread(&header, sizeof header, 1, in.get()) != 1 || header.magic != kMagic ||
         header.width != width || header.height != height || header.x < 0 || header.y < 0 ||
@@ -119,7 +144,10 @@ void PaintedCache::store(std::string_view picture, int frame, const runtime::Ima
     const std::string part =
         file + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) +
         ".part";
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(part.c_str(), "wb"),
+    // Made afresh ("x"), so a link left under that name is replaced, not written through.
+    std::error_code gone;
+    std::filesystem::remove(part, gone);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(part.c_str(), "wbx"),
                                                         &std::fclose);
     if (!out) return;
     bool ok = std::fwrite(&header, sizeof header, 1, out.get()) == 1;

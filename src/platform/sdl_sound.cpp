@@ -63,7 +63,10 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::release() {
-    if (making_.valid()) making_.get();
+    if (making_.valid()) {
+        stopMaking_->store(true);
+        making_.get();
+    }
     if (open_) Mix_HaltChannel(-1);
     for (auto& [name, clip] : chunks_) {
         if (clip.chunk) Mix_FreeChunk(clip.chunk);
@@ -78,9 +81,13 @@ void SdlSound::load(const runtime::Assets& assets) {
     for (const auto& [name, synth] : assets.sounds()) {
         if (synth) synths.emplace_back(name, synth);
     }
-    making_ = std::async(std::launch::async, [synths = std::move(synths)] {
+    stopMaking_ = std::make_shared<std::atomic<bool>>(false);
+    making_ = std::async(std::launch::async, [synths = std::move(synths), stop = stopMaking_] {
         Made made;
-        for (const auto& [name, synth] : synths) made.emplace_back(name, synth());
+        for (const auto& [name, synth] : synths) {
+            if (stop->load()) break;
+            made.emplace_back(name, synth());
+        }
         return made;
     });
 }

@@ -3,9 +3,11 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,9 @@ class SdlSound : public runtime::Sound {
     bool open_ = false;
     std::map<std::string, Clip, std::less<>> chunks_;
     std::future<Made> making_;
+    // Set when the sounds under way are no longer wanted: a game quit at once then does not
+    // wait for all of them to be made.
+    std::shared_ptr<std::atomic<bool>> stopMaking_;
     std::array<int, kChannels> priorities_{};
 };
 

@@ -166,4 +166,84 @@ TEST(PaintedCacheTest, NamesThatCouldLeaveTheFolderAreNotKept) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("escape.0.px")));
 }
 
+TEST(PaintedCacheTest, ANewBuildClearsOnlyWhatTheCacheWrote) {
+    struct Case {
+        const char* what;
+        const char* name;
+        bool stays;
+    };
+    const std::vector<Case> cases = {
+        {"a kept frame", "line.0.px", false},
+        {"a torn part file", "line.0.px.123.part", false},
+        {"someone's notes", "notes.txt", true},
+        {"a file with no dot", "readme", true},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const std::string kept = folder.file("painted");
+        platform::PaintedCache(kept, "build 1");
+        std::ofstream(kept + "/" + c.name) << "x";
+        std::filesystem::create_directories(kept + "/folder.px");
+        platform::PaintedCache cache(kept, "build 2");
+        EXPECT_TRUE(cache.ready()) << c.what;
+        EXPECT_EQ(std::filesystem::exists(kept + "/" + c.name), c.stays) << c.what;
+        EXPECT_TRUE(std::filesystem::is_directory(kept + "/folder.px")) << c.what;
+    }
+}
+
+TEST(PaintedCacheTest, ADamagedOrForeignFileIsIgnoredAndReplaced) {
+    runtime::Image image(kW, kH);
+    for (int x = 0; x < 50; ++x) image.set(x + 10, 20, runtime::kWhite);
+    const SDL_Rect box{10, 20, 50, 1};
+    struct Case {
+        const char* what;
+        const char* contents;  // written over the kept frame
+        bool link;             // a link to a file outside instead
+    };
+    const std::vector<Case> cases = {
+        {"garbage", "not a picture at all", false},
+        {"empty", "", false},
+        {"a header of another format", "PNG\x0d\x0a\x1a\x0a and more bytes than a header", false},
+        {"a link out of the folder", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const std::string kept = folder.file("painted");
+        const std::string file = kept + "/line.0.px";
+        const std::string outside = folder.file("outside.px");
+        platform::PaintedCache cache(kept, "build 1");
+        if (c.link) {
+            // A sound frame outside: even so it is not taken through the link.
+            platform::PaintedCache(folder.file("other"), "build 1")
+                .store("line", 0, image, box, false);
+            std::filesystem::copy_file(folder.file("other") + "/line.0.px", outside);
+            std::filesystem::create_symlink(outside, file);
+        } else {
+            std::ofstream(file, std::ios::binary) << c.contents;
+        }
+        EXPECT_FALSE(cache.load("line", 0, kW, kH).has_value()) << c.what;
+        cache.store("line", 0, image, box, false);
+        auto got = cache.load("line", 0, kW, kH);
+        ASSERT_TRUE(got.has_value()) << c.what;
+        EXPECT_TRUE(got->pixels[7] == runtime::kWhite) << c.what;
+        EXPECT_FALSE(std::filesystem::is_symlink(file)) << c.what;
+        if (c.link) {
+            EXPECT_EQ(std::filesystem::file_size(outside),
+                      std::filesystem::file_size(folder.file("other") + "/line.0.px"))
+                << c.what;
+        }
+    }
+}
+
+TEST(PaintedCacheTest, AFolderThatIsALinkIsNotUsed) {
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder.file("elsewhere"));
+    std::ofstream(folder.file("elsewhere") + "/x.0.px") << "someone's";
+    std::filesystem::create_directory_symlink(folder.file("elsewhere"), folder.file("painted"));
+    platform::PaintedCache cache(folder.file("painted"), "build 1");
+    EXPECT_FALSE(cache.ready());
+    EXPECT_TRUE(std::filesystem::exists(folder.file("elsewhere") + "/x.0.px"));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("elsewhere") + "/build"));
+}
+
 }  // namespace
