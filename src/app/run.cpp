@@ -72,6 +72,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     Uint64 last = SDL_GetPerformanceCounter();
     while (!driver.finished()) {
         if (!window->pump(session.input())) break;
+        if (window->takeScreenLost()) screen.forgetScreen();
         Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         last = now;

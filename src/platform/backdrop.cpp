@@ -1,6 +1,7 @@
 #include "platform/backdrop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/world.h"
 
@@ -20,6 +21,27 @@ Uint32 screenFormat(SDL_Renderer* renderer) {
     return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32{SDL_PIXELFORMAT_RGBA32};
 }
 
+// Room around a drawn part for edges SDL rounds outwards.
+constexpr int kPad = 3;
+
+bool touches(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool fullSize(SDL_Renderer* renderer) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w == static_cast<int>(runtime::kScreenWidth) &&
+           h == static_cast<int>(runtime::kScreenHeight);
+}
+
 }  // namespace
 
 Backdrop::Backdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -36,14 +58,73 @@ void Backdrop::draw() {
         // Kept once the same pictures came twice: what changes every frame stays out.
         if (keep(same)) from = same;
     }
-    if (from > 0) SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
-    for (std::size_t i = from; i < gathered_.size(); ++i) issue(renderer_, gathered_[i]);
+    if (from > 0) {
+        copyBack();
+    } else {
+        onScreen_ = false;
+        drawnOver_.clear();
+    }
+    drawnThisFrame_ = from > 0;
+    for (std::size_t i = from; i < gathered_.size(); ++i) {
+        issue(renderer_, gathered_[i]);
+        drawnOver(bounds(gathered_[i]));
+    }
     lastGathered_ = std::move(gathered_);
     gathered_.clear();
 }
 
+void Backdrop::drop() {
+    gathered_.clear();
+    // A frame without the kept picture left the screen to other drawing.
+    if (!drawnThisFrame_) forget();
+    drawnThisFrame_ = false;
+}
+
+void Backdrop::copyBack() {
+    // Where nothing was drawn over last frame the screen holds the kept picture still: only
+    // the parts drawn over are copied, not the whole screen.
+    if (onScreen_ && fullSize(renderer_)) {
+        for (const SDL_Rect& r : drawnOver_) SDL_RenderCopy(renderer_, kept_, &r, &r);
+    } else {
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    }
+    onScreen_ = true;
+    drawnOver_.clear();
+}
+
+void Backdrop::drawnOver(const SDL_FRect& f) {
+    if (!onScreen_) return;
+    const SDL_Rect screen{0, 0, static_cast<int>(runtime::kScreenWidth),
+                          static_cast<int>(runtime::kScreenHeight)};
+    if (!(f.w > 0) || !(f.h > 0)) return;
+    const float left = std::floor(f.x) - kPad;
+    const float top = std::floor(f.y) - kPad;
+    const float right = std::ceil(f.x + f.w) + kPad;
+    const float bottom = std::ceil(f.y + f.h) + kPad;
+    if (!(right > 0) || !(bottom > 0) || !(left < static_cast<float>(screen.w)) ||
+        !(top < static_cast<float>(screen.h))) {
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::max(left, 0.0F)), static_cast<int>(std::max(top, 0.0F)), 0, 0};
+    r.w = static_cast<int>(std::min(right, static_cast<float>(screen.w))) - r.x;
+    r.h = static_cast<int>(std::min(bottom, static_cast<float>(screen.h))) - r.y;
+    // Parts that touch become one, so no pixel is copied twice.
+    for (auto it = drawnOver_.begin(); it != drawnOver_.end();) {
+        if (touches(*it, r)) {
+            r = unite(*it, r);
+            drawnOver_.erase(it);
+            it = drawnOver_.begin();
+        } else {
+            ++it;
+        }
+    }
+    drawnOver_.push_back(r);
+}
+
 bool Backdrop::keep(std::size_t count) {
     inKept_.clear();
+    // The screen is about to take a different kept picture.
+    onScreen_ = false;
     if (!kept_) {
         kept_ = SDL_CreateTexture(renderer_, screenFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
                                   static_cast<int>(runtime::kScreenWidth),

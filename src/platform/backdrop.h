@@ -25,11 +25,22 @@ class Backdrop {
     // Draws what was gathered: from the kept picture as far as it is the same, the rest one
     // by one.
     void draw();
-    // Forgets what was gathered without drawing it.
-    void drop() { gathered_.clear(); }
+    // Forgets what was gathered without drawing it, at the start of a frame.
+    void drop();
+    // A part of the screen drawn over after the kept picture; the next frame copies back
+    // only such parts while the screen still holds the rest.
+    void drawnOver(const SDL_FRect& r);
+    // The screen no longer holds the last frame (its surface was made anew).
+    void forget() { onScreen_ = false; }
 
   private:
     bool keep(std::size_t count);
+    void copyBack();
+
+    // Whether the screen holds the kept picture but for `drawnOver_`.
+    bool onScreen_ = false;
+    bool drawnThisFrame_ = false;
+    std::vector<SDL_Rect> drawnOver_;
 
     SDL_Renderer* renderer_;
     SDL_Texture* kept_ = nullptr;

@@ -22,5 +22,7 @@ struct PictureCopy {
 };
 
 void issue(SDL_Renderer* renderer, const PictureCopy& copy);
+// The box the copy can touch on the screen, turned or not.
+SDL_FRect bounds(const PictureCopy& copy);
 
 }  // namespace platform

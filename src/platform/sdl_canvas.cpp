@@ -38,6 +38,21 @@ bool covers(const SDL_FRect& r) {
            top + static_cast<int>(r.h) >= runtime::kScreenHeight;
 }
 
+SDL_FRect meshBounds(std::span<const SDL_Vertex> vertices) {
+    if (vertices.empty()) return {0, 0, 0, 0};
+    float left = vertices.front().position.x;
+    float right = left;
+    float top = vertices.front().position.y;
+    float bottom = top;
+    for (const SDL_Vertex& v : vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, FontBook& fonts)
@@ -64,6 +79,7 @@ void SdlCanvas::flush() {
                        static_cast<int>(runtime::kScreenHeight))) {
         mesh_.draw(renderer_);
     }
+    backdrop_.drawnOver(meshBounds(mesh_.vertices()));
     mesh_.clear();
 }
 
@@ -79,6 +95,7 @@ void SdlCanvas::settle() {
     if (!pendingClear_) return;
     const runtime::Color c = *pendingClear_;
     pendingClear_.reset();
+    backdrop_.forget();
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -165,6 +182,7 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     flush();
     const bool reoriented = c.angle != 0 || c.flip != SDL_FLIP_NONE;
     if (!reoriented || !turned_ || !turned_->draw(c)) issue(renderer_, c);
+    backdrop_.drawnOver(bounds(c));
 }
 
 void SdlCanvas::text(double x, double y, std::string_view text, const runtime::TextStyle& style) {
@@ -184,6 +202,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const runtime::T
         SDL_SetTextureColorMod(texture, style.color.r, style.color.g, style.color.b);
         SDL_SetTextureAlphaMod(texture, style.color.a);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        backdrop_.drawnOver(dst);
     }
 }
 
@@ -239,6 +258,7 @@ void SdlCanvas::fillRect(double x1, double y1, double x2, double y2, runtime::Co
     SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
                 static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    backdrop_.drawnOver(r);
     if (c.a == 255) {
         // Blending a solid colour gives the colour itself; the software renderer blends a
         // fill pixel by pixel, and fills without blending as fast as memory goes.

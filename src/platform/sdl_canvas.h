@@ -51,6 +51,9 @@ class SdlCanvas : public runtime::Canvas {
     void flush();
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // The screen lost what was drawn on it (the window's surface was made anew): the next
+    // frame draws it whole.
+    void forgetScreen() { backdrop_.forget(); }
 
   private:
     // Fills the screen with the colour of a clear not carried out yet.

@@ -83,6 +83,12 @@ bool Window::handle(const SDL_Event& event, runtime::Input& input) {
             return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                screenLost_ = true;
+            }
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.reset();
                 fingers_.clear();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/touch_slots.h"
 #include "runtime/input.h"
@@ -28,6 +29,9 @@ class Window {
     // One event; false when it asks to quit.
     bool handle(const SDL_Event& event, runtime::Input& input);
     void present();
+    // Whether the window's pixels may have been lost since last asked (resized, shown
+    // again), so the next frame must be drawn whole.
+    bool takeScreenLost() { return std::exchange(screenLost_, false); }
 
   private:
     Window() = default;
@@ -38,6 +42,7 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     TouchSlots fingers_;
     bool mouseHeld_ = false;
+    bool screenLost_ = true;
 };
 
 // The window size that shows the whole logical screen within the usable display area.

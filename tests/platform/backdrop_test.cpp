@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "canvas_fixture.h"
@@ -94,6 +96,111 @@ TEST_F(BackdropTest, EveryFrameShowsItsOwnPicturesOverTheScreen) {
             }
         }
     }
+}
+
+// The screen and a picture that stays make the kept picture. The screen keeps the last frame where
+// nothing was drawn over it; whatever a frame drew over the kept picture must be gone the next
+// frame, whatever kind of drawing it was. Each frame must come out exactly as on a screen that
+// never showed the frames before.
+TEST_F(BackdropTest, NothingOfTheFrameBeforeStaysOnTheScreen) {
+    runtime::TextStyle body;
+    body.font = "Body";
+    body.color = kBlue;
+    runtime::TextStyle scaled = body;
+    scaled.scale = 1.3;
+    struct Frame {
+        const char* what;
+        std::function<void(platform::SdlCanvas&)> draw;
+    };
+    const std::vector<Frame> frames = {
+        {"a picture, a shape, a text and a bar",
+         [&](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 700, 100));
+             c.picture(at("halves", 100, 100));
+             c.circle(400, 700, 30, kRed, false);
+             c.text(50, 900, "Rally", scaled);
+             c.rect(600, 1200, 700, 1260, kBlue, false);
+         }},
+        {"all of them moved",
+         [&](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 700, 100));
+             c.picture(at("halves", 300, 100));
+             c.circle(420, 760, 30, kRed, false);
+             c.text(150, 950, "Rally", body);
+             c.rect(610, 1100, 690, 1150, Color{0, 0, 255, 128}, false);
+         }},
+        {"a turned picture and a line",
+         [&](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 700, 100));
+             runtime::PictureDraw turned = at("halves", 500, 500);
+             turned.angle = 30;
+             turned.xscale = 6;
+             turned.yscale = 6;
+             c.picture(turned);
+             c.line(10, 10, 830, 1490, 3, kRed);
+         }},
+        {"the screen alone",
+         [](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 700, 100));
+         }},
+        {"a frame of another screen",
+         [&](auto& c) {
+             c.rect(0, 0, 840, 1500, kRed, false);
+             c.text(50, 50, "Match", body);
+         }},
+        {"the screen again, with a picture at its edge",
+         [](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 700, 100));
+             c.picture(at("halves", 836, 1498));
+         }},
+        {"the screen alone again",
+         [](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 700, 100));
+         }},
+    };
+    auto bytes = [](platform::Offscreen& o) {
+        SDL_Surface* s = o.surface();
+        return std::string(static_cast<const char*>(s->pixels),
+                           static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
+    };
+    for (const Frame& f : frames) {
+        std::string error;
+        auto fresh = platform::Offscreen::create(assets_, *fonts_, error);
+        ASSERT_TRUE(fresh) << error;
+        for (int time = 1; time <= 3; ++time) {
+            canvas().clear(runtime::kBlack);
+            f.draw(canvas());
+            fresh->canvas().clear(runtime::kBlack);
+            f.draw(fresh->canvas());
+            EXPECT_TRUE(bytes(*offscreen_) == bytes(*fresh)) << f.what << ", time " << time;
+        }
+    }
+}
+
+// Drawing the screen lost (a window's surface made anew) is drawn whole again once the
+// canvas is told.
+TEST_F(BackdropTest, AScreenLostIsDrawnWholeAgain) {
+    for (int time = 1; time <= 3; ++time) {
+        canvas().clear(runtime::kBlack);
+        canvas().picture(at("screen", 0, 0));
+        canvas().picture(at("white", 700, 100));
+        canvas().flush();
+    }
+    SDL_Renderer* r = canvas().renderer();
+    SDL_SetRenderDrawColor(r, 255, 0, 0, 255);
+    SDL_RenderClear(r);
+    canvas().forgetScreen();
+    canvas().clear(runtime::kBlack);
+    canvas().picture(at("screen", 0, 0));
+    canvas().picture(at("white", 700, 100));
+    canvas().flush();
+    EXPECT_EQ(changed(kGreen), 8 * 8);
 }
 
 }  // namespace
