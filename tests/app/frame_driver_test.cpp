@@ -28,6 +28,16 @@ class StepProbe : public runtime::NullCanvas {
     const runtime::World& world_;
 };
 
+// A frame driver over a fresh session, with nothing scripted.
+struct Rig {
+    testing_support::Harness h;
+    const app::Options options;
+    const game::Script script;
+    platform::FontBook fonts{h.session().assets()};
+    std::ostringstream err;
+    app::FrameDriver driver{h.session(), options, script, fonts, err};
+};
+
 struct Pace {
     const char* name;
     std::vector<double> frames;  // seconds of real time, one window frame each
@@ -52,15 +62,10 @@ class FrameDriverPace : public testing::TestWithParam<Pace> {};
 
 TEST_P(FrameDriverPace, EachStepStandsForOneStepsTime) {
     const Pace& c = GetParam();
-    testing_support::Harness h;
-    const app::Options options;
-    const game::Script script;
-    platform::FontBook fonts(h.session().assets());
-    std::ostringstream err;
-    app::FrameDriver driver(h.session(), options, script, fonts, err);
-
-    StepProbe shown(h.world());
-    StepProbe hidden(h.world());
+    Rig rig;
+    app::FrameDriver& driver = rig.driver;
+    StepProbe shown(rig.h.world());
+    StepProbe hidden(rig.h.world());
     for (std::size_t i = 0; i < c.frames.size(); ++i) {
         SCOPED_TRACE("window frame " + std::to_string(i));
         const std::size_t shownBefore = shown.seen.size();
@@ -77,7 +82,7 @@ TEST_P(FrameDriverPace, EachStepStandsForOneStepsTime) {
     for (const std::vector<double>* seen : {&shown.seen, &hidden.seen}) {
         for (double seconds : *seen) EXPECT_DOUBLE_EQ(seconds, kStep);
     }
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(rig.err.str(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FrameDriverPace, testing::ValuesIn(kPaces),
@@ -97,15 +102,10 @@ TEST(FrameDriver, TheTimeToTheNextStepIsWhatTheLastStepsLeft) {
         {"a pause caught up as far as it can be", {0, 5.0}, 0},
     };
     for (const Case& c : cases) {
-        testing_support::Harness h;
-        const app::Options options;
-        const game::Script script;
-        platform::FontBook fonts(h.session().assets());
-        std::ostringstream err;
-        app::FrameDriver driver(h.session(), options, script, fonts, err);
-        StepProbe shown(h.world());
-        for (double f : c.frames) driver.catchUp(f, shown, nullptr);
-        EXPECT_NEAR(driver.secondsToNextStep(), c.wait, 1e-9) << c.what;
+        Rig rig;
+        StepProbe shown(rig.h.world());
+        for (double f : c.frames) rig.driver.catchUp(f, shown, nullptr);
+        EXPECT_NEAR(rig.driver.secondsToNextStep(), c.wait, 1e-9) << c.what;
     }
 }
 
