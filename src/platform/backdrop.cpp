@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/texture_format.h"
 #include "runtime/world.h"
 
 namespace platform {
@@ -11,14 +12,6 @@ namespace {
 std::size_t sameStart(const std::vector<PictureCopy>& a, const std::vector<PictureCopy>& b) {
     const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
     return static_cast<std::size_t>(ia - a.begin());
-}
-
-// Copied without a change of format, the kept picture costs what a copy of memory costs.
-Uint32 screenFormat(SDL_Renderer* renderer) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    const Uint32 format =
-        window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32{SDL_PIXELFORMAT_RGBA32};
 }
 
 // Room around a drawn part for edges SDL rounds outwards.
@@ -126,6 +119,7 @@ bool Backdrop::keep(std::size_t count) {
     // The screen is about to take a different kept picture.
     onScreen_ = false;
     if (!kept_) {
+        // In the screen's format the kept picture copies as memory is copied.
         kept_ = SDL_CreateTexture(renderer_, screenFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
                                   static_cast<int>(runtime::kScreenWidth),
                                   static_cast<int>(runtime::kScreenHeight));

@@ -113,6 +113,10 @@ PictureTextures::Entry* PictureTextures::find(std::string_view name) {
     return it != entries_.end() ? &it->second : nullptr;
 }
 
+bool PictureTextures::keptOnDisk(const Entry& entry) const {
+    return kept_ && !entry.whole && entry.info.width * entry.info.height >= kKeptArea;
+}
+
 PictureTextures::Slot& PictureTextures::paint(const Entry& entry, int frame) {
     const std::size_t index = entry.index + static_cast<std::size_t>(frame);
     Slot& slot = slots_[index];
@@ -122,7 +126,7 @@ PictureTextures::Slot& PictureTextures::paint(const Entry& entry, int frame) {
     const int width = picture.info.width;
     const int height = picture.info.height;
     if (width <= 0 || height <= 0 || !picture.paint) return slot;
-    const bool keep = kept_ && !entry.whole && width * height >= kKeptArea;
+    const bool keep = keptOnDisk(entry);
     if (keep) {
         if (auto k = kept_->load(entry.name, frame, width, height)) {
             if (k->box.w > 0) hold(index, k->pixels.data(), k->box.w, k->box, k->opaque);
@@ -202,8 +206,7 @@ bool PictureTextures::warmUp(std::chrono::microseconds time) {
             if (slot.done) continue;
             // A big frame not kept yet is being painted aside; painted here it would stall
             // the frame.
-            if (kept_ && !entry.whole && entry.info.width * entry.info.height >= kKeptArea &&
-                !kept_->has(entry.name, nextFrame_)) {
+            if (keptOnDisk(entry) && !kept_->has(entry.name, nextFrame_)) {
                 continue;
             }
             if (used_ + bytesOf(entry.info.width, entry.info.height) > budget_) return false;

@@ -82,6 +82,8 @@ class PictureTextures {
         std::list<std::size_t>::iterator lru;  // valid while it holds a texture
     };
 
+    // Whether the entry's frames go to and come from the disk copies.
+    bool keptOnDisk(const Entry& entry) const;
     Slot& paint(const Entry& entry, int frame);
     void hold(std::size_t index, const runtime::Color* first, int pitch, const SDL_Rect& box,
               bool opaque);

@@ -16,6 +16,13 @@ Uint32 textureFormat(SDL_Renderer* renderer) {
     }
 }
 
+Uint32 screenFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format =
+        window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format != SDL_PIXELFORMAT_UNKNOWN ? format : Uint32{SDL_PIXELFORMAT_RGBA32};
+}
+
 bool updateFromRgba(SDL_Texture* texture, const SDL_Rect* area, const std::uint8_t* rgba, int width,
                     int height, int pitch, Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGBA32) {

@@ -11,6 +11,9 @@ namespace platform {
 // any others pixel by pixel through a general path several times slower.
 Uint32 textureFormat(SDL_Renderer* renderer);
 
+// The screen's own pixel format, for opaque pictures copied onto it as memory is copied.
+Uint32 screenFormat(SDL_Renderer* renderer);
+
 // Fills `area` of a texture (all of it when null) from RGBA bytes, `width` x `height` with
 // `pitch` bytes from one row to the next, turned into the texture's `format` on the way.
 bool updateFromRgba(SDL_Texture* texture, const SDL_Rect* area, const std::uint8_t* rgba, int width,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/texture_format.h"
+
 namespace platform {
 namespace {
 
@@ -98,7 +100,7 @@ TurnedPictures::Entry* TurnedPictures::add(const PictureCopy& turn) {
     e.box.w = static_cast<int>(std::ceil(right)) + kMargin - e.box.x;
     e.box.h = static_cast<int>(std::ceil(bottom)) + kMargin - e.box.y;
     if (e.box.w <= 0 || e.box.h <= 0 || e.box.w > 4096 || e.box.h > 4096) return nullptr;
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+    e.texture = SDL_CreateTexture(renderer_, textureFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
                                   e.box.w, e.box.h);
     if (!e.texture) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
