@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
         game::Session game(session);
         return app::runHeadless(game, options, script, std::cerr);
     }
+    platform::skipUnusedStartWork();
     platform::SdlSound sound;
     session.sound = &sound;
     game::Session game(session);
