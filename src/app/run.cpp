@@ -13,12 +13,14 @@
 #include <memory>
 
 #include "app/frame_driver.h"
+#include "platform/first_pictures.h"
 #include "platform/font_book.h"
 #include "platform/paint_ahead.h"
 #include "platform/painted_cache.h"
 #include "platform/sdl_canvas.h"
 #include "platform/window.h"
 #include "runtime/one_line.h"
+#include "shell/start_menu.h"
 
 namespace app {
 namespace {
@@ -41,6 +43,16 @@ void tellFirstFrame(std::ostream& err) {
     err << "first frame shown: " << since / 1000000 << " ms after launch\n";
 }
 
+std::vector<platform::PictureFrame> shownFirst(game::Session& session) {
+    std::vector<platform::PictureFrame> frames;
+    if (session.world().screenName() == shell::kStartScreen) {
+        for (const shell::StartPicture& p : shell::kStartPictures) {
+            frames.push_back({p.name, p.frame});
+        }
+    }
+    return frames;
+}
+
 }  // namespace
 
 int runWindow(game::Session& session, const Options& options, const game::Script& script,
@@ -52,18 +64,26 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
-    // First, so that fontconfig reads its set-up while the window opens.
+    // First, so that fontconfig reads its set-up, and the first screen's pictures are
+    // painted, while the window opens.
     platform::FontBook fonts(session.assets());
+    const platform::PaintedCache kept((std::filesystem::path(saveFolder) / kKeptPictures).string(),
+                                      platform::buildIdentity());
+    platform::FirstPictures first(session.assets(), kept, fonts, shownFirst(session),
+                                  platform::PictureTextures::kKeptArea);
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::open(error);
     if (!window) {
         err << "badminton: " << runtime::oneLine(error) << "\n";
         return 1;
     }
-    const platform::PaintedCache kept((std::filesystem::path(saveFolder) / kKeptPictures).string(),
-                                      platform::buildIdentity());
+    std::vector<platform::FirstPictures::Painted> painted = first.take();
     platform::SdlCanvas screen(window->renderer(), session.assets(), fonts);
     screen.keepPaintedIn(&kept);
+    for (const platform::FirstPictures::Painted& p : painted) {
+        screen.adoptPainted(p.name, p.frame, p.pixels);
+    }
+    painted.clear();
     FrameDriver driver(session, options, script, fonts, err);
     std::unique_ptr<platform::PaintAhead> ahead;
     int shown = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "runtime/canvas.h"
@@ -20,5 +21,16 @@ class START_GESTION_MENU : public state::GameObject {
 };
 
 void registerStartScreen(runtime::Catalog& catalog);
+
+// The pictures the start screen shows before any touch, so that a window can paint them while
+// it opens.
+struct StartPicture {
+    std::string_view name;
+    int frame;
+};
+inline constexpr std::string_view kStartScreen = "H_START";
+inline constexpr StartPicture kStartBackdrop{"BG_Menu", 0};
+inline constexpr StartPicture kStartTitle{"Titre_QLW", 1};
+inline constexpr std::array<StartPicture, 2> kStartPictures{kStartBackdrop, kStartTitle};
 
 }  // namespace shell
