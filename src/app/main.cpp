@@ -90,9 +90,11 @@ int main(int argc, char** argv) {
         return app::runHeadless(game, options, script, std::cerr);
     }
     platform::skipUnusedStartWork();
-    platform::SdlSound sound;
+    // The sound device opens once the first frame is shown: no sound is played before it.
+    platform::SdlSound sound(platform::SdlSound::Device::Later);
     session.sound = &sound;
     game::Session game(session);
     sound.load(game.assets());
-    return app::runWindow(game, options, script, saveFolder, std::cerr);
+    return app::runWindow(game, options, script, saveFolder, std::cerr,
+                          [&sound] { sound.openDevice(); });
 }

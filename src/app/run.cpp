@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/frame_driver.h"
@@ -56,7 +57,8 @@ std::vector<platform::PictureFrame> shownFirst(game::Session& session) {
 }  // namespace
 
 int runWindow(game::Session& session, const Options& options, const game::Script& script,
-              const std::string& saveFolder, std::ostream& err) {
+              const std::string& saveFolder, std::ostream& err,
+              const std::function<void()>& firstFrameShown) {
 #if defined(__GLIBC__)
     // Pictures are painted and put out again as screens change. By default the allocator
     // keeps such big blocks once freed, and the window would hold tens of megabytes it does
@@ -106,9 +108,13 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         // Spare time of the frame paints pictures the game has not shown yet, so later
         // screens open without a pause.
         screen.flush();
-        screen.warmUp(kWarmUpPerFrame);
+        // Not before the first frame: it is shown as soon as it can be.
+        screen.warmUp(shown == 0 ? std::chrono::microseconds{0} : kWarmUpPerFrame);
         window->present();
-        if (shown == 0) tellFirstFrame(err);
+        if (shown == 0) {
+            tellFirstFrame(err);
+            if (firstFrameShown) firstFrameShown();
+        }
         // A second after the start, the big pictures not kept yet are painted aside: not
         // sooner, so that the start has the processor and a run quit at once is not held up
         // by a painting under way.

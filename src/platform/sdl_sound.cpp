@@ -40,7 +40,13 @@ constexpr int kBufferSamples = 512;
 
 }  // namespace
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound(Device device) {
+    if (device == Device::Now) openDevice();
+}
+
+void SdlSound::openDevice() {
+    if (deviceTried_) return;
+    deviceTried_ = true;
     {
         QuietAlsa quiet;
         audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -53,6 +59,7 @@ SdlSound::SdlSound() {
     } else {
         std::cerr << "badminton: playing without sound: " << runtime::oneLine(SDL_GetError())
                   << "\n";
+        release();
     }
 }
 
@@ -76,7 +83,7 @@ void SdlSound::release() {
 
 void SdlSound::load(const runtime::Assets& assets) {
     release();
-    if (!open_) return;
+    if (deviceTried_ && !open_) return;
     std::vector<std::pair<std::string, runtime::Synth>> synths;
     for (const auto& [name, synth] : assets.sounds()) {
         if (synth) synths.emplace_back(name, synth);
@@ -93,7 +100,7 @@ void SdlSound::load(const runtime::Assets& assets) {
 }
 
 void SdlSound::collect() {
-    if (!making_.valid()) return;
+    if (!open_ || !making_.valid()) return;
     for (auto& [name, samples] : making_.get()) {
         if (samples.empty()) continue;
         auto [it, added] = chunks_.emplace(std::move(name), Clip{std::move(samples), nullptr});

@@ -21,7 +21,10 @@ namespace platform {
 // every call is silent.
 class SdlSound : public runtime::Sound {
   public:
-    SdlSound();
+    enum class Device { Now, Later };
+    // With `Device::Later` nothing plays until `openDevice`, so that the device's opening
+    // need not hold up what comes first.
+    explicit SdlSound(Device device = Device::Now);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -30,6 +33,9 @@ class SdlSound : public runtime::Sound {
     // frame does not wait for it; the first sound played waits for the rest. The assets may
     // be made after the sound device, since the game is built with its sound already in place.
     void load(const runtime::Assets& assets);
+
+    // Opens the sound device once; where none opens, the sounds under way are given up.
+    void openDevice();
 
     // On a free channel; when all are busy, a sound of no higher priority gives way.
     void play(std::string_view name, int priority = 10) override;
@@ -53,6 +59,7 @@ class SdlSound : public runtime::Sound {
     void release();
     int channelFor(int priority) const;
 
+    bool deviceTried_ = false;
     bool audioReady_ = false;
     bool open_ = false;
     std::map<std::string, Clip, std::less<>> chunks_;

@@ -136,4 +136,38 @@ TEST(SdlSoundTest, WithoutAnAudioDeviceItStaysSilent) {
     setenv("SDL_AUDIODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
 }
 
+// The window opens the device after its first frame; the sounds are made from the start.
+TEST(SdlSoundTest, OpenedLaterItPlaysTheSoundsMadeBefore) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    runtime::Assets assets = sounds();
+    platform::SdlSound sound(platform::SdlSound::Device::Later);
+    EXPECT_FALSE(sound.open());
+    sound.load(assets);
+    sound.play("Snd_Click");
+    EXPECT_EQ(sound.loaded(), 0u);
+    sound.openDevice();
+    ASSERT_TRUE(sound.open());
+    EXPECT_EQ(sound.loaded(), 2u);
+    sound.play("Snd_Click");
+    EXPECT_EQ(channels(), "c---------------");
+}
+
+TEST(SdlSoundTest, OpenedLaterWithoutAnAudioDeviceItStaysSilent) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        runtime::Assets assets = sounds();
+        platform::SdlSound sound(platform::SdlSound::Device::Later);
+        sound.load(assets);
+        sound.openDevice();
+        EXPECT_FALSE(sound.open());
+        EXPECT_EQ(sound.loaded(), 0u);
+        sound.play("Snd_Click");
+        sound.load(assets);
+        EXPECT_EQ(sound.loaded(), 0u);
+    }
+    setenv("SDL_AUDIODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
+}
+
 }  // namespace
