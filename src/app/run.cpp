@@ -44,14 +44,20 @@ void tellFirstFrame(std::ostream& err) {
     err << "first frame shown: " << since / 1000000 << " ms after launch\n";
 }
 
+bool onStartScreen(game::Session& session) {
+    return session.world().screenName() == shell::kStartScreen;
+}
+
 std::vector<platform::PictureFrame> shownFirst(game::Session& session) {
     std::vector<platform::PictureFrame> frames;
-    if (session.world().screenName() == shell::kStartScreen) {
-        for (const shell::StartPicture& p : shell::kStartPictures) {
-            frames.push_back({p.name, p.frame});
-        }
-    }
+    if (!onStartScreen(session)) return frames;
+    for (const shell::StartPicture& p : shell::kStartPictures) frames.push_back({p.name, p.frame});
     return frames;
+}
+
+std::vector<std::string_view> writtenFirst(game::Session& session) {
+    if (!onStartScreen(session)) return {};
+    return {shell::kStartFonts.begin(), shell::kStartFonts.end()};
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     const platform::PaintedCache kept((std::filesystem::path(saveFolder) / kKeptPictures).string(),
                                       platform::buildIdentity());
     platform::FirstPictures first(session.assets(), kept, fonts, shownFirst(session),
-                                  platform::PictureTextures::kKeptArea);
+                                  writtenFirst(session), platform::PictureTextures::kKeptArea);
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::open(error);
     if (!window) {

@@ -40,8 +40,12 @@ PaintedCache::Frame visiblePart(const runtime::Image& image) {
 }  // namespace
 
 FirstPictures::FirstPictures(const runtime::Assets& assets, const PaintedCache& kept,
-                             FontBook& fonts, std::vector<PictureFrame> wanted, int keptArea)
-    : kept_(kept), fonts_(fonts), keptArea_(keptArea) {
+                             FontBook& fonts, std::vector<PictureFrame> wanted,
+                             std::vector<std::string_view> fontNames, int keptArea)
+    : kept_(kept),
+      fonts_(fonts),
+      fontNames_(fontNames.begin(), fontNames.end()),
+      keptArea_(keptArea) {
     for (const PictureFrame& w : wanted) {
         const runtime::Picture* picture = assets.picture(w.name);
         if (!picture || !picture->paint || w.frame < 0 ||
@@ -49,38 +53,63 @@ FirstPictures::FirstPictures(const runtime::Assets& assets, const PaintedCache& 
             picture->info.height <= 0) {
             continue;
         }
-        jobs_.push_back({std::string(w.name), picture, w.frame});
+        jobs_.push_back({std::string(w.name), picture, w.frame, std::nullopt});
     }
-    if (!jobs_.empty()) thread_ = std::thread([this] { run(); });
+    // The jobs stay where they are from here on: each thread writes its own.
+    std::vector<Job*> toPaint;
+    for (Job& job : jobs_) {
+        const runtime::PictureInfo& info = job.picture->info;
+        if (info.width * info.height >= keptArea_ && kept_.has(job.name, job.frame)) {
+            threads_.emplace_back([this, &job] { load(job); });
+        } else {
+            toPaint.push_back(&job);
+        }
+    }
+    if (!toPaint.empty() || !fontNames_.empty()) {
+        threads_.emplace_back([this, toPaint] {
+            for (Job* job : toPaint) paint(*job);
+            for (const std::string& name : fontNames_) fonts_.font(name);
+        });
+    }
 }
 
 FirstPictures::~FirstPictures() {
-    if (thread_.joinable()) thread_.join();
+    finish();
+}
+
+void FirstPictures::finish() {
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
 }
 
 std::vector<FirstPictures::Painted> FirstPictures::take() {
-    if (thread_.joinable()) thread_.join();
-    return std::move(done_);
+    finish();
+    std::vector<Painted> done;
+    for (Job& job : jobs_) {
+        if (job.done) done.push_back(std::move(*job.done));
+    }
+    jobs_.clear();
+    return done;
 }
 
-void FirstPictures::run() {
-    TtfTextPainter painter(fonts_);
-    for (const Job& job : jobs_) {
-        const runtime::PictureInfo& info = job.picture->info;
-        const bool keep = kept_.ready() && info.width * info.height >= keptArea_;
-        if (keep) {
-            if (auto loaded = kept_.load(job.name, job.frame, info.width, info.height)) {
-                done_.push_back({job.name, job.frame, std::move(*loaded)});
-                continue;
-            }
-        }
-        runtime::Image image(info.width, info.height);
-        NoticingText text(painter);
-        job.picture->paint(image, job.frame, text);
-        PaintedCache::Frame part = visiblePart(image);
-        if (keep && !text.used) kept_.store(job.name, job.frame, image, part.box, part.opaque);
-        done_.push_back({job.name, job.frame, std::move(part)});
+void FirstPictures::load(Job& job) const {
+    const runtime::PictureInfo& info = job.picture->info;
+    if (auto loaded = kept_.load(job.name, job.frame, info.width, info.height)) {
+        job.done = Painted{job.name, job.frame, std::move(*loaded)};
     }
+}
+
+void FirstPictures::paint(Job& job) const {
+    const runtime::PictureInfo& info = job.picture->info;
+    runtime::Image image(info.width, info.height);
+    TtfTextPainter painter(fonts_);
+    NoticingText text(painter);
+    job.picture->paint(image, job.frame, text);
+    PaintedCache::Frame part = visiblePart(image);
+    if (info.width * info.height >= keptArea_ && !text.used) {
+        kept_.store(job.name, job.frame, image, part.box, part.opaque);
+    }
+    job.done = Painted{job.name, job.frame, std::move(part)};
 }
 
 }  // namespace platform

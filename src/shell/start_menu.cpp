@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "shell/text_menu.h"
-
 namespace shell {
 
 namespace {

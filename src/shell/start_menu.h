@@ -5,6 +5,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
+#include "shell/text_menu.h"
 #include "state/game_object.h"
 
 namespace shell {
@@ -22,8 +23,8 @@ class START_GESTION_MENU : public state::GameObject {
 
 void registerStartScreen(runtime::Catalog& catalog);
 
-// The pictures the start screen shows before any touch, so that a window can paint them while
-// it opens.
+// The pictures the start screen shows before any touch, and the fonts it writes with, so that
+// a window can make them ready while it opens.
 struct StartPicture {
     std::string_view name;
     int frame;
@@ -32,5 +33,6 @@ inline constexpr std::string_view kStartScreen = "H_START";
 inline constexpr StartPicture kStartBackdrop{"BG_Menu", 0};
 inline constexpr StartPicture kStartTitle{"Titre_QLW", 1};
 inline constexpr std::array<StartPicture, 2> kStartPictures{kStartBackdrop, kStartTitle};
+inline constexpr std::array<std::string_view, 1> kStartFonts{kMenuLabelFont};
 
 }  // namespace shell

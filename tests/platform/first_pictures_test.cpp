@@ -68,7 +68,8 @@ TEST(FirstPicturesTest, PaintsTheWantedFramesAndKeepsTheBigOnesWithoutText) {
     platform::FontBook fonts(assets);
     platform::FirstPictures first(
         assets, cache, fonts,
-        {{"big", 1}, {"small", 0}, {"titled", 0}, {"none", 0}, {"big", 2}, {"big", -1}}, kArea);
+        {{"big", 1}, {"small", 0}, {"titled", 0}, {"none", 0}, {"big", 2}, {"big", -1}}, {"Body"},
+        kArea);
     std::vector<platform::FirstPictures::Painted> painted = first.take();
     ASSERT_EQ(painted.size(), 3u);
     struct Case {
@@ -99,7 +100,7 @@ TEST(FirstPicturesTest, TakesAKeptFrameFromTheCacheRatherThanPaintingIt) {
     stripes(other, 1, none);
     cache.store("big", 0, other, platform::visibleBounds(other, 0), false);
     platform::FontBook fonts(assets);
-    platform::FirstPictures first(assets, cache, fonts, {{"big", 0}}, kArea);
+    platform::FirstPictures first(assets, cache, fonts, {{"big", 0}}, {}, kArea);
     std::vector<platform::FirstPictures::Painted> painted = first.take();
     ASSERT_EQ(painted.size(), 1u);
     painted[0].frame = 1;
