@@ -90,11 +90,13 @@ int main(int argc, char** argv) {
         return app::runHeadless(game, options, script, std::cerr);
     }
     platform::skipUnusedStartWork();
-    // The sound device opens once the first frame is shown: no sound is played before it.
+    // The sound device opens, and the sounds are synthesised, once the first frame is shown:
+    // the start has the processor to itself, and no sound is played before it.
     platform::SdlSound sound(platform::SdlSound::Device::Later);
     session.sound = &sound;
     game::Session game(session);
-    sound.load(game.assets());
-    return app::runWindow(game, options, script, saveFolder, std::cerr,
-                          [&sound] { sound.openDevice(); });
+    return app::runWindow(game, options, script, saveFolder, std::cerr, [&sound, &game] {
+        sound.openDevice();
+        sound.load(game.assets());
+    });
 }
