@@ -24,6 +24,21 @@ class NoticingText : public runtime::TextPainter {
     runtime::TextPainter& inner_;
 };
 
+// Paints text with the font book held.
+class LockedText : public runtime::TextPainter {
+  public:
+    LockedText(runtime::TextPainter& inner, std::mutex& fonts) : inner_(inner), fonts_(fonts) {}
+    void text(runtime::Image& into, double x, double y, std::string_view text,
+              std::string_view font, runtime::Color color, double scale, bool centered) override {
+        const std::lock_guard<std::mutex> hold(fonts_);
+        inner_.text(into, x, y, text, font, color, scale, centered);
+    }
+
+  private:
+    runtime::TextPainter& inner_;
+    std::mutex& fonts_;
+};
+
 PaintedCache::Frame visiblePart(const runtime::Image& image) {
     PaintedCache::Frame part;
     part.box = visibleBounds(image, 0);
@@ -56,19 +71,23 @@ FirstPictures::FirstPictures(const runtime::Assets& assets, const PaintedCache& 
         jobs_.push_back({std::string(w.name), picture, w.frame, std::nullopt});
     }
     // The jobs stay where they are from here on: each thread writes its own.
-    std::vector<Job*> toPaint;
     for (Job& job : jobs_) {
         const runtime::PictureInfo& info = job.picture->info;
         if (info.width * info.height >= keptArea_ && kept_.has(job.name, job.frame)) {
-            threads_.emplace_back([this, &job] { load(job); });
+            threads_.emplace_back([this, &job] {
+                load(job);
+                if (!job.done) paint(job);
+            });
         } else {
-            toPaint.push_back(&job);
+            threads_.emplace_back([this, &job] { paint(job); });
         }
     }
-    if (!toPaint.empty() || !fontNames_.empty()) {
-        threads_.emplace_back([this, toPaint] {
-            for (Job* job : toPaint) paint(*job);
-            for (const std::string& name : fontNames_) fonts_.font(name);
+    if (!fontNames_.empty()) {
+        threads_.emplace_back([this] {
+            for (const std::string& name : fontNames_) {
+                const std::lock_guard<std::mutex> hold(fontsInUse_);
+                fonts_.font(name);
+            }
         });
     }
 }
@@ -99,11 +118,12 @@ void FirstPictures::load(Job& job) const {
     }
 }
 
-void FirstPictures::paint(Job& job) const {
+void FirstPictures::paint(Job& job) {
     const runtime::PictureInfo& info = job.picture->info;
     runtime::Image image(info.width, info.height);
     TtfTextPainter painter(fonts_);
-    NoticingText text(painter);
+    LockedText locked(painter, fontsInUse_);
+    NoticingText text(locked);
     job.picture->paint(image, job.frame, text);
     PaintedCache::Frame part = visiblePart(image);
     if (info.width * info.height >= keptArea_ && !text.used) {

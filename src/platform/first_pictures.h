@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,11 +19,10 @@ struct PictureFrame {
     int frame = 0;
 };
 
-// The frames the first screen shows, made ready on threads of their own while the window
-// opens: each frame the painted cache keeps is loaded on a thread of its own; the others are
-// painted, text and all, on one more thread, which also opens the fonts the screen writes
-// with, and kept in the cache as the window would keep them. The font book belongs to that
-// thread until `take`.
+// The frames the first screen shows, made ready while the window opens, each on a thread of
+// its own: loaded from the painted cache where it keeps them, else painted, text and all, and
+// kept there as the window would keep them. One more thread opens the fonts the screen writes
+// with. The font book belongs to these threads, one at a time, until `take`.
 class FirstPictures {
   public:
     struct Painted {
@@ -39,8 +39,7 @@ class FirstPictures {
     FirstPictures(const FirstPictures&) = delete;
     FirstPictures& operator=(const FirstPictures&) = delete;
 
-    // Waits for the threads; hands the frames over once, in the order asked for. A kept frame
-    // that fails to load is left out, for the window to paint.
+    // Waits for the threads; hands the frames over once, in the order asked for.
     std::vector<Painted> take();
 
   private:
@@ -51,13 +50,15 @@ class FirstPictures {
         std::optional<Painted> done;  // written by the job's thread only
     };
     void load(Job& job) const;
-    void paint(Job& job) const;
+    void paint(Job& job);
     void finish();
 
     const PaintedCache& kept_;
     FontBook& fonts_;
     std::vector<std::string> fontNames_;
     int keptArea_;
+    // Held while a thread uses the font book.
+    std::mutex fontsInUse_;
     std::vector<Job> jobs_;
     std::vector<std::thread> threads_;
 };
