@@ -3,7 +3,7 @@
 
 BADMINTON_PACKAGES=(
     build-essential cmake pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
     libfontconfig-dev zlib1g-dev fonts-dejavu-core
     nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev

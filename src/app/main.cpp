@@ -89,9 +89,14 @@ int main(int argc, char** argv) {
         game::Session game(session);
         return app::runHeadless(game, options, script, std::cerr);
     }
-    platform::SdlSound sound;
+    platform::skipUnusedStartWork();
+    // The sound device opens, and the sounds are synthesised, once the first frame is shown:
+    // the start has the processor to itself, and no sound is played before it.
+    platform::SdlSound sound(platform::SdlSound::Device::Later);
     session.sound = &sound;
     game::Session game(session);
-    sound.load(game.assets());
-    return app::runWindow(game, options, script, saveFolder, std::cerr);
+    return app::runWindow(game, options, script, saveFolder, std::cerr, [&sound, &game] {
+        sound.openDevice();
+        sound.load(game.assets());
+    });
 }

@@ -10,15 +10,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/frame_driver.h"
+#include "platform/first_pictures.h"
 #include "platform/font_book.h"
 #include "platform/paint_ahead.h"
 #include "platform/painted_cache.h"
 #include "platform/sdl_canvas.h"
 #include "platform/window.h"
 #include "runtime/one_line.h"
+#include "shell/start_menu.h"
 
 namespace app {
 namespace {
@@ -41,10 +44,27 @@ void tellFirstFrame(std::ostream& err) {
     err << "first frame shown: " << since / 1000000 << " ms after launch\n";
 }
 
+bool onStartScreen(game::Session& session) {
+    return session.world().screenName() == shell::kStartScreen;
+}
+
+std::vector<platform::PictureFrame> shownFirst(game::Session& session) {
+    std::vector<platform::PictureFrame> frames;
+    if (!onStartScreen(session)) return frames;
+    for (const shell::StartPicture& p : shell::kStartPictures) frames.push_back({p.name, p.frame});
+    return frames;
+}
+
+std::vector<std::string_view> writtenFirst(game::Session& session) {
+    if (!onStartScreen(session)) return {};
+    return {shell::kStartFonts.begin(), shell::kStartFonts.end()};
+}
+
 }  // namespace
 
 int runWindow(game::Session& session, const Options& options, const game::Script& script,
-              const std::string& saveFolder, std::ostream& err) {
+              const std::string& saveFolder, std::ostream& err,
+              const std::function<void()>& firstFrameShown) {
 #if defined(__GLIBC__)
     // Pictures are painted and put out again as screens change. By default the allocator
     // keeps such big blocks once freed, and the window would hold tens of megabytes it does
@@ -52,18 +72,26 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
-    // First, so that fontconfig reads its set-up while the window opens.
+    // First, so that fontconfig reads its set-up, and the first screen's pictures are
+    // painted, while the window opens.
     platform::FontBook fonts(session.assets());
+    const platform::PaintedCache kept((std::filesystem::path(saveFolder) / kKeptPictures).string(),
+                                      platform::buildIdentity());
+    platform::FirstPictures first(session.assets(), kept, fonts, shownFirst(session),
+                                  writtenFirst(session), platform::PictureTextures::kKeptArea);
     std::string error;
     std::unique_ptr<platform::Window> window = platform::Window::open(error);
     if (!window) {
         err << "badminton: " << runtime::oneLine(error) << "\n";
         return 1;
     }
-    const platform::PaintedCache kept((std::filesystem::path(saveFolder) / kKeptPictures).string(),
-                                      platform::buildIdentity());
+    std::vector<platform::FirstPictures::Painted> painted = first.take();
     platform::SdlCanvas screen(window->renderer(), session.assets(), fonts);
     screen.keepPaintedIn(&kept);
+    for (const platform::FirstPictures::Painted& p : painted) {
+        screen.adoptPainted(p.name, p.frame, p.pixels);
+    }
+    painted.clear();
     FrameDriver driver(session, options, script, fonts, err);
     std::unique_ptr<platform::PaintAhead> ahead;
     int shown = 0;
@@ -86,9 +114,13 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         // Spare time of the frame paints pictures the game has not shown yet, so later
         // screens open without a pause.
         screen.flush();
-        screen.warmUp(kWarmUpPerFrame);
+        // Not before the first frame: it is shown as soon as it can be.
+        screen.warmUp(shown == 0 ? std::chrono::microseconds{0} : kWarmUpPerFrame);
         window->present();
-        if (shown == 0) tellFirstFrame(err);
+        if (shown == 0) {
+            tellFirstFrame(err);
+            if (firstFrameShown) firstFrameShown();
+        }
         // A second after the start, the big pictures not kept yet are painted aside: not
         // sooner, so that the start has the processor and a run quit at once is not held up
         // by a painting under way.

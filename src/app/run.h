@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -15,9 +16,11 @@ constexpr std::uint64_t kHeadlessFrameCap = 10ull * 60 * runtime::kFramesPerSeco
 
 // Plays in a window at 60 frames a second until the game ends, the window closes or the
 // frames asked for are done; big pictures painted once are kept under `saveFolder` for the
-// next run. Returns the exit code.
+// next run. `firstFrameShown` runs once the first frame is on screen: start work that can
+// wait for it. Returns the exit code.
 int runWindow(game::Session& session, const Options& options, const game::Script& script,
-              const std::string& saveFolder, std::ostream& err);
+              const std::string& saveFolder, std::ostream& err,
+              const std::function<void()>& firstFrameShown = {});
 
 // Steps frames as fast as they go, drawing only the frames that are screenshots.
 int runHeadless(game::Session& session, const Options& options, const game::Script& script,

@@ -113,6 +113,16 @@ PictureTextures::Entry* PictureTextures::find(std::string_view name) {
     return it != entries_.end() ? &it->second : nullptr;
 }
 
+void PictureTextures::adopt(std::string_view name, int frame, const runtime::Color* first,
+                            int pitch, const SDL_Rect& box, bool opaque) {
+    Entry* entry = find(name);
+    if (!entry || entry->whole || frame < 0 || frame >= entry->info.frames) return;
+    const std::size_t index = entry->index + static_cast<std::size_t>(frame);
+    if (slots_[index].done) return;
+    slots_[index].done = true;
+    if (box.w > 0) hold(index, first, pitch, box, opaque);
+}
+
 bool PictureTextures::keptOnDisk(const Entry& entry) const {
     return kept_ && !entry.whole && entry.info.width * entry.info.height >= kKeptArea;
 }

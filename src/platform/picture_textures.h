@@ -59,6 +59,11 @@ class PictureTextures {
     static constexpr int kKeptArea = 100'000;
 
     Entry* find(std::string_view name);
+    // A frame painted elsewhere (ahead of the first screen), taken as if painted here: `first`
+    // is the top left pixel of `box`, rows `pitch` pixels apart. A frame painted already
+    // stays as it is.
+    void adopt(std::string_view name, int frame, const runtime::Color* first, int pitch,
+               const SDL_Rect& box, bool opaque);
     // The painted frame of a real frame counter, its whole part wrapped into [0, frames),
     // for drawing `transformed` (scaled or turned) or not; a null texture when the frame is
     // blank or could not be made.

@@ -7,6 +7,7 @@
 
 #include "platform/backdrop.h"
 #include "platform/mesh.h"
+#include "platform/painted_cache.h"
 #include "platform/picture_textures.h"
 #include "platform/shape_cache.h"
 #include "platform/text_textures.h"
@@ -30,6 +31,11 @@ class SdlCanvas : public runtime::Canvas {
     bool warmUp(std::chrono::microseconds budget) { return pictures_.warmUp(budget); }
     // Big pictures painted once are kept in `cache` for later runs.
     void keepPaintedIn(const PaintedCache* cache) { pictures_.keepIn(cache); }
+    // A frame painted elsewhere, ahead of the first screen.
+    void adoptPainted(std::string_view name, int frame, const PaintedCache::Frame& painted) {
+        pictures_.adopt(name, frame, painted.pixels.data(), painted.box.w, painted.box,
+                        painted.opaque);
+    }
 
     void clear(runtime::Color c) override;
     void picture(const runtime::PictureDraw& p) override;

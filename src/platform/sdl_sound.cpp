@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "runtime/one_line.h"
@@ -40,25 +41,39 @@ constexpr int kBufferSamples = 512;
 
 }  // namespace
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound(Device device) {
+    if (device == Device::Now) openDevice();
+}
+
+void SdlSound::openDevice() {
+    if (deviceTried_) return;
+    deviceTried_ = true;
     {
         QuietAlsa quiet;
         audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         // No format changes allowed: SDL converts, so our samples play as they are.
-        open_ = audioReady_ && Mix_OpenAudioDevice(runtime::kSampleRate, AUDIO_S16SYS, 1,
-                                                   kBufferSamples, nullptr, 0) == 0;
+        SDL_AudioSpec wanted{};
+        wanted.freq = runtime::kSampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = kBufferSamples;
+        wanted.callback = &SdlSound::mix;
+        wanted.userdata = this;
+        if (audioReady_) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        open_ = device_ != 0;
     }
     if (open_) {
-        Mix_AllocateChannels(kChannels);
+        SDL_PauseAudioDevice(device_, 0);
     } else {
         std::cerr << "badminton: playing without sound: " << runtime::oneLine(SDL_GetError())
                   << "\n";
+        release();
     }
 }
 
 SdlSound::~SdlSound() {
     release();
-    if (open_) Mix_CloseAudio();
+    if (open_) SDL_CloseAudioDevice(device_);
     if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -67,16 +82,17 @@ void SdlSound::release() {
         stopMaking_->store(true);
         making_.get();
     }
-    if (open_) Mix_HaltChannel(-1);
-    for (auto& [name, clip] : chunks_) {
-        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+    if (open_) {
+        SDL_LockAudioDevice(device_);
+        voices_.fill({});
+        SDL_UnlockAudioDevice(device_);
     }
-    chunks_.clear();
+    clips_.clear();
 }
 
 void SdlSound::load(const runtime::Assets& assets) {
     release();
-    if (!open_) return;
+    if (deviceTried_ && !open_) return;
     std::vector<std::pair<std::string, runtime::Synth>> synths;
     for (const auto& [name, synth] : assets.sounds()) {
         if (synth) synths.emplace_back(name, synth);
@@ -93,20 +109,38 @@ void SdlSound::load(const runtime::Assets& assets) {
 }
 
 void SdlSound::collect() {
-    if (!making_.valid()) return;
+    if (!open_ || !making_.valid()) return;
     for (auto& [name, samples] : making_.get()) {
-        if (samples.empty()) continue;
-        auto [it, added] = chunks_.emplace(std::move(name), Clip{std::move(samples), nullptr});
-        Clip& stored = it->second;
-        stored.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stored.samples.data()),
-                                         static_cast<Uint32>(stored.samples.size() * 2));
+        if (!samples.empty()) clips_.emplace(std::move(name), std::move(samples));
     }
+}
+
+void SDLCALL SdlSound::mix(void* self, Uint8* stream, int bytes) {
+    SDL_memset(stream, 0, static_cast<std::size_t>(bytes));
+    const std::size_t wanted = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    for (Voice& voice : static_cast<SdlSound*>(self)->voices_) {
+        if (!voice.samples) continue;
+        const std::size_t n = std::min(wanted, voice.left);
+        SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(voice.samples), AUDIO_S16SYS,
+                           static_cast<Uint32>(n * sizeof(std::int16_t)), SDL_MIX_MAXVOLUME);
+        voice.samples += n;
+        voice.left -= n;
+        if (voice.left == 0) voice = {};
+    }
+}
+
+std::string_view SdlSound::playing(int channel) const {
+    if (!open_ || channel < 0 || channel >= kChannels) return {};
+    SDL_LockAudioDevice(device_);
+    const std::string_view name = voices_[static_cast<std::size_t>(channel)].name;
+    SDL_UnlockAudioDevice(device_);
+    return name;
 }
 
 int SdlSound::channelFor(int priority) const {
     int weakest = -1;
     for (int c = 0; c < kChannels; ++c) {
-        if (!Mix_Playing(c)) return c;
+        if (!voices_[static_cast<std::size_t>(c)].samples) return c;
         int held = priorities_[static_cast<std::size_t>(c)];
         if (held <= priority &&
             (weakest < 0 || held < priorities_[static_cast<std::size_t>(weakest)])) {
@@ -119,14 +153,16 @@ int SdlSound::channelFor(int priority) const {
 void SdlSound::play(std::string_view name, int priority) {
     if (!open_) return;
     collect();
-    auto it = chunks_.find(name);
-    if (it == chunks_.end() || !it->second.chunk) return;
-    int channel = channelFor(priority);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    if (Mix_PlayChannel(channel, it->second.chunk, 0) >= 0) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) return;
+    SDL_LockAudioDevice(device_);
+    const int channel = channelFor(priority);
+    if (channel >= 0) {
+        voices_[static_cast<std::size_t>(channel)] = {it->first, it->second.data(),
+                                                      it->second.size()};
         priorities_[static_cast<std::size_t>(channel)] = priority;
     }
+    SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <array>
 #include <atomic>
@@ -17,11 +17,14 @@
 
 namespace platform {
 
-// Sounds on SDL_mixer: 44.1 kHz mono 16-bit, sixteen channels. Where no audio device opens,
-// every call is silent.
+// Sounds on an SDL audio device: 44.1 kHz mono 16-bit, sixteen channels mixed as they play.
+// Where no audio device opens, every call is silent.
 class SdlSound : public runtime::Sound {
   public:
-    SdlSound();
+    enum class Device { Now, Later };
+    // With `Device::Later` nothing plays until `openDevice`, so that the device's opening
+    // need not hold up what comes first.
+    explicit SdlSound(Device device = Device::Now);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -31,31 +34,44 @@ class SdlSound : public runtime::Sound {
     // be made after the sound device, since the game is built with its sound already in place.
     void load(const runtime::Assets& assets);
 
+    // Opens the sound device once; where none opens, the sounds under way are given up.
+    void openDevice();
+
     // On a free channel; when all are busy, a sound of no higher priority gives way.
     void play(std::string_view name, int priority = 10) override;
 
     bool open() const { return open_; }
     std::size_t loaded() {
         collect();
-        return chunks_.size();
+        return clips_.size();
     }
+    // The sound a channel plays; empty when it plays none.
+    std::string_view playing(int channel) const;
 
     static constexpr int kChannels = 16;
 
   private:
-    struct Clip {
-        std::vector<std::int16_t> samples;  // the chunk plays straight from these
-        Mix_Chunk* chunk = nullptr;
+    // What a channel plays, from where; the audio thread moves it on under the device's lock.
+    struct Voice {
+        std::string_view name;
+        const std::int16_t* samples = nullptr;  // null: the channel is free
+        std::size_t left = 0;
     };
     using Made = std::vector<std::pair<std::string, std::vector<std::int16_t>>>;
     // Takes the synthesised sounds in, once they are made.
     void collect();
     void release();
     int channelFor(int priority) const;
+    // The device's callback: the playing channels added up, one after the other.
+    static void SDLCALL mix(void* self, Uint8* stream, int bytes);
 
+    bool deviceTried_ = false;
     bool audioReady_ = false;
     bool open_ = false;
-    std::map<std::string, Clip, std::less<>> chunks_;
+    SDL_AudioDeviceID device_ = 0;
+    // The channels play straight from these samples.
+    std::map<std::string, std::vector<std::int16_t>, std::less<>> clips_;
+    std::array<Voice, kChannels> voices_{};
     std::future<Made> making_;
     // Set when the sounds under way are no longer wanted: a game quit at once then does not
     // wait for all of them to be made.

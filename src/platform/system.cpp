@@ -53,4 +53,11 @@ std::string saveFolder() {
     return folder;
 }
 
+void skipUnusedStartWork() {
+    // Keys come as key events whatever the table holds; an empty one leaves them alone.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // Without a session bus, libdbus would fork dbus-launch to make one for the game alone.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 }  // namespace platform

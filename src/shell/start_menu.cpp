@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "shell/text_menu.h"
-
 namespace shell {
 
 namespace {
@@ -40,7 +38,7 @@ void START_GESTION_MENU::create() {
 }
 
 void START_GESTION_MENU::draw(runtime::Canvas& canvas) const {
-    canvas.picture(runtime::PictureDraw{"BG_Menu", 0, 0, 0});
+    canvas.picture(runtime::PictureDraw{kStartBackdrop.name, kStartBackdrop.frame, 0, 0});
 }
 
 void START_GESTION_MENU::lateStepOverlay() {
@@ -61,14 +59,15 @@ void START_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) const {
         if (!item.subtitle.empty()) drawMenuSubtitle(world(), canvas, item.subtitle, item.y);
     }
     const Pointer pointer = firstTouch(world());
-    canvas.picture(runtime::PictureDraw{"Titre_QLW", 1, 420, values().shell.H_Txt1});
+    canvas.picture(
+        runtime::PictureDraw{kStartTitle.name, kStartTitle.frame, 420, values().shell.H_Txt1});
     for (const Item& item : kItems) drawMenuLabel(world(), canvas, pointer, item.label, item.y);
 }
 
 void registerStartScreen(runtime::Catalog& catalog) {
     catalog.addKind<START_GESTION_MENU>();
     runtime::Screen screen;
-    screen.name = "H_START";
+    screen.name = kStartScreen;
     screen.objects = {{START_GESTION_MENU::kKind, 0, 0}};
     screen.onEnter = [](runtime::World& world) {
         world.values<state::GameValues>().shell.username.clear();

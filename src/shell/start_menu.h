@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
+#include "shell/text_menu.h"
 #include "state/game_object.h"
 
 namespace shell {
@@ -20,5 +22,17 @@ class START_GESTION_MENU : public state::GameObject {
 };
 
 void registerStartScreen(runtime::Catalog& catalog);
+
+// The pictures the start screen shows before any touch, and the fonts it writes with, so that
+// a window can make them ready while it opens.
+struct StartPicture {
+    std::string_view name;
+    int frame;
+};
+inline constexpr std::string_view kStartScreen = "H_START";
+inline constexpr StartPicture kStartBackdrop{"BG_Menu", 0};
+inline constexpr StartPicture kStartTitle{"Titre_QLW", 1};
+inline constexpr std::array<StartPicture, 2> kStartPictures{kStartBackdrop, kStartTitle};
+inline constexpr std::array<std::string_view, 1> kStartFonts{kMenuLabelFont};
 
 }  // namespace shell

@@ -8,11 +8,9 @@ namespace shell {
 namespace {
 
 constexpr runtime::Color kOrange{255, 160, 64, 255};
-constexpr const char* kLabelFont = "Font18_Accueil";
-
 runtime::TextStyle labelStyle(runtime::Color colour) {
     runtime::TextStyle style;
-    style.font = kLabelFont;
+    style.font = kMenuLabelFont;
     style.color = colour;
     return style;
 }

@@ -20,6 +20,9 @@ Pointer firstTouch(const runtime::World& world);
 // label's touch area is its measured text box; the label under the pointer is white. The
 // menu is tested in the controller's late step and drawn after it.
 
+// The labels' font.
+inline constexpr std::string_view kMenuLabelFont = "Font18_Accueil";
+
 // The subtitles switch the lookup to the second language for the rest of the run.
 void useMenuSubtitles(runtime::World& world);
 // Whether the label at `y` was pressed this frame; a press plays the confirm sound.

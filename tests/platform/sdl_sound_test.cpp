@@ -1,6 +1,5 @@
 #include "platform/sdl_sound.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,15 +24,15 @@ runtime::Assets sounds() {
 }
 
 // Which of the test's sounds each channel plays: 'c' the click, 'n' the new one, '-' none.
-std::string channels() {
+std::string channels(const platform::SdlSound& sound) {
     std::string layout;
     for (int c = 0; c < kChannels; ++c) {
-        Mix_Chunk* chunk = Mix_Playing(c) ? Mix_GetChunk(c) : nullptr;
-        if (chunk == nullptr) {
+        const std::string_view name = sound.playing(c);
+        if (name.empty()) {
             layout += '-';
-        } else if (chunk->alen == kHeldSamples * 2) {
+        } else if (name == "Snd_Click") {
             layout += 'c';
-        } else if (chunk->alen == kNewSamples * 2) {
+        } else if (name == "Snd_New") {
             layout += 'n';
         } else {
             layout += '?';
@@ -50,13 +49,12 @@ TEST(SdlSoundTest, EverySynthBecomesAChunkAndCopiesOverlapPastTheChannels) {
     sound.load(assets);
     EXPECT_EQ(sound.loaded(), 2u);
     sound.play("Snd_Click");
-    EXPECT_EQ(channels(), "c---------------");
+    EXPECT_EQ(channels(sound), "c---------------");
     for (int i = 1; i < 3 * kChannels; ++i) sound.play("Snd_Click", i % 20);
-    EXPECT_EQ(channels(), std::string(kChannels, 'c'));
-    EXPECT_EQ(Mix_Playing(-1), kChannels);
+    EXPECT_EQ(channels(sound), std::string(kChannels, 'c'));
     sound.play("Snd_Empty", 99);
     sound.play("no such sound", 99);
-    EXPECT_EQ(channels(), std::string(kChannels, 'c'));
+    EXPECT_EQ(channels(sound), std::string(kChannels, 'c'));
 }
 
 // Which channel a new sound takes when the channels are held at these priorities.
@@ -113,9 +111,10 @@ TEST_P(SdlSoundCrowd, TheNewSoundTakesTheRightChannel) {
     for (int c = 0; c < crowd.held; ++c) {
         sound.play("Snd_Click", crowd.priorities[static_cast<std::size_t>(c)]);
     }
-    ASSERT_EQ(channels(), std::string(crowd.held, 'c') + std::string(kChannels - crowd.held, '-'));
+    ASSERT_EQ(channels(sound),
+              std::string(crowd.held, 'c') + std::string(kChannels - crowd.held, '-'));
     sound.play("Snd_New", crowd.priority);
-    EXPECT_EQ(channels(), crowd.layout);
+    EXPECT_EQ(channels(sound), crowd.layout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, SdlSoundCrowd, testing::ValuesIn(kCrowds),
@@ -134,6 +133,59 @@ TEST(SdlSoundTest, WithoutAnAudioDeviceItStaysSilent) {
         sound.play("Snd_Click");
     }
     setenv("SDL_AUDIODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
+}
+
+// The window opens the device after its first frame; the sounds are made from the start.
+TEST(SdlSoundTest, OpenedLaterItPlaysTheSoundsMadeBefore) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    runtime::Assets assets = sounds();
+    platform::SdlSound sound(platform::SdlSound::Device::Later);
+    EXPECT_FALSE(sound.open());
+    sound.load(assets);
+    sound.play("Snd_Click");
+    EXPECT_EQ(sound.loaded(), 0u);
+    sound.openDevice();
+    ASSERT_TRUE(sound.open());
+    EXPECT_EQ(sound.loaded(), 2u);
+    sound.play("Snd_Click");
+    EXPECT_EQ(channels(sound), "c---------------");
+}
+
+TEST(SdlSoundTest, OpenedLaterWithoutAnAudioDeviceItStaysSilent) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        runtime::Assets assets = sounds();
+        platform::SdlSound sound(platform::SdlSound::Device::Later);
+        sound.load(assets);
+        sound.openDevice();
+        EXPECT_FALSE(sound.open());
+        EXPECT_EQ(sound.loaded(), 0u);
+        sound.play("Snd_Click");
+        sound.load(assets);
+        EXPECT_EQ(sound.loaded(), 0u);
+    }
+    setenv("SDL_AUDIODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
+}
+
+// A sound that plays to its end leaves its channel free for the next.
+TEST(SdlSoundTest, ASoundPlayedToItsEndFreesItsChannel) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    runtime::Assets assets;
+    assets.addSound("Snd_Tick", [] { return std::vector<std::int16_t>(300, 20000); });
+    assets.addSound("Snd_Click", [] { return std::vector<std::int16_t>(kHeldSamples, 1000); });
+    platform::SdlSound sound;
+    ASSERT_TRUE(sound.open());
+    sound.load(assets);
+    sound.play("Snd_Tick");
+    sound.play("Snd_Click");
+    EXPECT_EQ(sound.playing(0), "Snd_Tick");
+    // The dummy device plays in real time: a few of its buffers.
+    for (int i = 0; i < 200 && !sound.playing(0).empty(); ++i) SDL_Delay(10);
+    EXPECT_EQ(channels(sound), "-c--------------");
+    sound.play("Snd_Click");
+    EXPECT_EQ(channels(sound), "cc--------------");
 }
 
 }  // namespace
