@@ -9,7 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMostEntries = 12;
 constexpr std::size_t kMostSeen = 32;
 // Room around the turned corners for the soft edge of the turning.
 constexpr int kMargin = 2;
@@ -21,6 +20,10 @@ PictureCopy turnOf(const PictureCopy& c) {
     t.dst.y = 0;
     t.mod = {255, 255, 255, 255};
     return t;
+}
+
+std::size_t bytesOf(const SDL_Rect& box) {
+    return static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h) * 4;
 }
 
 // The whole pixel the renderer puts a copy's corner at.
@@ -99,7 +102,10 @@ TurnedPictures::Entry* TurnedPictures::add(const PictureCopy& turn) {
     e.box.y = static_cast<int>(std::floor(top)) - kMargin;
     e.box.w = static_cast<int>(std::ceil(right)) + kMargin - e.box.x;
     e.box.h = static_cast<int>(std::ceil(bottom)) + kMargin - e.box.y;
-    if (e.box.w <= 0 || e.box.h <= 0 || e.box.w > 4096 || e.box.h > 4096) return nullptr;
+    if (e.box.w <= 0 || e.box.h <= 0 || e.box.w > 4096 || e.box.h > 4096 ||
+        bytesOf(e.box) > kBudgetBytes) {
+        return nullptr;
+    }
     e.texture = SDL_CreateTexture(renderer_, textureFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
                                   e.box.w, e.box.h);
     if (!e.texture) return nullptr;
@@ -119,13 +125,17 @@ TurnedPictures::Entry* TurnedPictures::add(const PictureCopy& turn) {
     issue(renderer_, inside);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    if (entries_.size() >= kMostEntries) {
+    const std::size_t size = bytesOf(e.box);
+    while (!entries_.empty() && bytes_ + size > kBudgetBytes) {
         auto oldest =
             std::min_element(entries_.begin(), entries_.end(),
                              [](const Entry& p, const Entry& q) { return p.used < q.used; });
+        bytes_ -= bytesOf(oldest->box);
         SDL_DestroyTexture(oldest->texture);
         entries_.erase(oldest);
     }
+    bytes_ += size;
+    ++turnsMade_;
     entries_.push_back(e);
     return &entries_.back();
 }

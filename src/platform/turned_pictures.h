@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,9 +13,12 @@ namespace platform {
 // Turned or mirrored pictures that come back at the same turn and size (a player running
 // one way), drawn from a picture turned once. SDL's software renderer turns a picture
 // through scratch surfaces of its own every time it is drawn, which costs many times a
-// plain copy.
+// plain copy. The turned pictures kept stay within a few megabytes.
 class TurnedPictures {
   public:
+    // Enough for each frame of both players running and the shuttle's turns.
+    static constexpr std::size_t kBudgetBytes = std::size_t{3} << 20;
+
     explicit TurnedPictures(SDL_Renderer* renderer);
     ~TurnedPictures();
     TurnedPictures(const TurnedPictures&) = delete;
@@ -23,6 +27,9 @@ class TurnedPictures {
     // Draws a blended, turned or mirrored copy from a kept turned picture, turning it in when
     // the same turn came just before; false when the caller draws it itself.
     bool draw(const PictureCopy& copy);
+    // The bytes of the turned pictures kept, and how many turns were made so far.
+    std::size_t keptBytes() const { return bytes_; }
+    std::size_t turnsMade() const { return turnsMade_; }
 
   private:
     struct Entry {
@@ -38,6 +45,8 @@ class TurnedPictures {
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;
     std::vector<PictureCopy> seen_;
+    std::size_t bytes_ = 0;  // of the kept textures' pixels
+    std::size_t turnsMade_ = 0;
     std::uint64_t clock_ = 0;
 };
 
