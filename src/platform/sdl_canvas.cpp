@@ -74,12 +74,14 @@ void SdlCanvas::flush() {
     settle();
     if (backdrop_.gathering()) backdrop_.draw();
     if (mesh_.empty()) return;
-    if (!shapes_ ||
-        !shapes_->draw(mesh_.vertices(), mesh_.indices(), static_cast<int>(runtime::kScreenWidth),
-                       static_cast<int>(runtime::kScreenHeight))) {
+    if (shapes_ &&
+        shapes_->draw(mesh_.vertices(), mesh_.indices(), static_cast<int>(runtime::kScreenWidth),
+                      static_cast<int>(runtime::kScreenHeight))) {
+        for (const SDL_Rect& part : shapes_->drawnParts()) backdrop_.drawnOver(part);
+    } else {
         mesh_.draw(renderer_);
+        backdrop_.drawnOver(meshBounds(mesh_.vertices()));
     }
-    backdrop_.drawnOver(meshBounds(mesh_.vertices()));
     mesh_.clear();
 }
 

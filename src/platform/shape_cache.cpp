@@ -45,6 +45,7 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
     std::uint64_t key = hashBytes(14695981039346656037ULL, vertices.data(), vertices.size_bytes());
     key = hashBytes(key, indices.data(), indices.size_bytes());
     ++clock_;
+    drawnParts_.clear();
     if (Entry* e = find(key, vertices, indices)) {
         e->used = clock_;
         copy(*e);
@@ -129,6 +130,7 @@ void ShapeCache::copy(const Entry& entry) {
 
 void ShapeCache::copyParts(SDL_Texture* texture, const SDL_Rect& bounds,
                            const std::vector<SDL_Rect>& parts) {
+    drawnParts_ = parts;
     for (const SDL_Rect& part : parts) {
         const SDL_Rect source{part.x - bounds.x, part.y - bounds.y, part.w, part.h};
         SDL_RenderCopy(renderer_, texture, &source, &part);
