@@ -33,18 +33,25 @@ class TurnedPictures {
 
   private:
     struct Entry {
-        PictureCopy turn;  // its place, colour and strength left out
-        SDL_Texture* texture = nullptr;
-        SDL_Rect box{0, 0, 0, 0};  // from the whole pixel of the copy's top left corner
+        PictureCopy turn;                // its place, colour and strength left out
+        SDL_Texture* texture = nullptr;  // null when nothing of the turn shows
+        SDL_Rect box{0, 0, 0, 0};        // from the whole pixel of the copy's top left corner
         std::uint64_t used = 0;
     };
 
+    // Turns a picture into the top left `box.w` x `box.h` of the scratch texture, with
+    // `box` from the whole pixel of the copy's corner.
+    bool turnInScratch(const PictureCopy& turn, const SDL_Rect& box);
     Entry* find(const PictureCopy& turn);
     Entry* add(const PictureCopy& turn);
 
     SDL_Renderer* renderer_;
     std::vector<Entry> entries_;
     std::vector<PictureCopy> seen_;
+    SDL_Texture* scratch_ = nullptr;
+    int scratchWidth_ = 0;
+    int scratchHeight_ = 0;
+    std::vector<Uint32> pixels_;
     std::size_t bytes_ = 0;  // of the kept textures' pixels
     std::size_t turnsMade_ = 0;
     std::uint64_t clock_ = 0;

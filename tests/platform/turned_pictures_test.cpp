@@ -81,6 +81,8 @@ TEST(TurnedPicturesBudget, KeepsAnAnimationsTurnsWithinItsBytes) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 152, 152);
     ASSERT_TRUE(texture);
+    const std::vector<Uint32> opaque(152 * 152, 0xffffffff);
+    SDL_UpdateTexture(texture, nullptr, opaque.data(), 152 * 4);
     {
         platform::TurnedPictures turned(renderer);
         auto frame = [&](int i, double angle) {
