@@ -67,6 +67,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         shapes_ = std::make_unique<ShapeCache>(renderer_);
         turned_ = std::make_unique<TurnedPictures>(renderer_);
+        scaled_ = std::make_unique<ScaledCopies>(renderer_);
     }
 }
 
@@ -183,7 +184,12 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     }
     flush();
     const bool reoriented = c.angle != 0 || c.flip != SDL_FLIP_NONE;
-    if (!reoriented || !turned_ || !turned_->draw(c)) issue(renderer_, c);
+    if (reoriented) {
+        if (!turned_ || !turned_->draw(c)) issue(renderer_, c);
+    } else if (plain || !scaled_ ||
+               !scaled_->draw(c.texture, c.name, c.frame, c.dst, c.mod, c.blend)) {
+        issue(renderer_, c);
+    }
     backdrop_.drawnOver(bounds(c));
 }
 
@@ -201,10 +207,17 @@ void SdlCanvas::text(double x, double y, std::string_view text, const runtime::T
         runtime::Vec2 at = lineOrigin(block, i, x, y, style);
         SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y),
                       static_cast<float>(w * style.scale), static_cast<float>(h * style.scale)};
+        backdrop_.drawnOver(dst);
+        if (style.scale != 1 && scaled_) {
+            std::string what;
+            what.append(style.font).append(1, '\0').append(block.lines[i].text);
+            if (scaled_->draw(texture, what, 0, dst, sdl(style.color), SDL_BLENDMODE_BLEND)) {
+                continue;
+            }
+        }
         SDL_SetTextureColorMod(texture, style.color.r, style.color.g, style.color.b);
         SDL_SetTextureAlphaMod(texture, style.color.a);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-        backdrop_.drawnOver(dst);
     }
 }
 
