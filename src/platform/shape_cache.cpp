@@ -12,12 +12,17 @@ namespace {
 constexpr std::size_t kMostEntries = 8;
 constexpr std::size_t kMostSeen = 32;
 
+// Eight bytes a step: a batch of a few hundred shapes is tens of kilobytes of vertices.
 std::uint64_t hashBytes(std::uint64_t h, const void* data, std::size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 1099511628211ULL;
+        h ^= h >> 29;
     }
+    for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
     return h;
 }
 
@@ -76,8 +81,13 @@ bool ShapeCache::show(const PaintedMesh& painted) {
         if (!scratch_) return false;
         SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect area{0, 0, b.w, b.h};
-    if (SDL_UpdateTexture(scratch_, &area, painted.bytes.data(), b.w * 4) != 0) return false;
+    // Only the painted parts: the space between far-apart shapes is not sent.
+    for (const SDL_Rect& part : painted.parts) {
+        const SDL_Rect area{part.x - b.x, part.y - b.y, part.w, part.h};
+        const std::uint8_t* first =
+            painted.bytes.data() + (static_cast<std::size_t>(area.y) * b.w + area.x) * 4;
+        if (SDL_UpdateTexture(scratch_, &area, first, b.w * 4) != 0) return false;
+    }
     copyParts(scratch_, b, painted.parts);
     return true;
 }
