@@ -199,7 +199,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const runtime::T
     flush();
     TextBlock block = layoutText(font, text, style.wrapWidth);
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        SDL_Texture* texture = texts_.get(font, style.font, block.lines[i].text);
+        SDL_Texture* texture = texts_.get(font, style.font, block.lines[i].text, sdl(style.color));
         if (!texture) continue;
         int w = 0;
         int h = 0;
@@ -208,15 +208,17 @@ void SdlCanvas::text(double x, double y, std::string_view text, const runtime::T
         SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y),
                       static_cast<float>(w * style.scale), static_cast<float>(h * style.scale)};
         backdrop_.drawnOver(dst);
+        // The texture holds the line in its colour; only its strength is left to set.
+        const SDL_Color strength{255, 255, 255, style.color.a};
         if (style.scale != 1 && scaled_) {
             std::string what;
-            what.append(style.font).append(1, '\0').append(block.lines[i].text);
-            if (scaled_->draw(texture, what, 0, dst, sdl(style.color), SDL_BLENDMODE_BLEND)) {
-                continue;
-            }
+            what.append(style.font).append(1, '\0');
+            what.append({static_cast<char>(style.color.r), static_cast<char>(style.color.g),
+                         static_cast<char>(style.color.b)});
+            what.append(block.lines[i].text);
+            if (scaled_->draw(texture, what, 0, dst, strength, SDL_BLENDMODE_BLEND)) continue;
         }
-        SDL_SetTextureColorMod(texture, style.color.r, style.color.g, style.color.b);
-        SDL_SetTextureAlphaMod(texture, style.color.a);
+        SDL_SetTextureAlphaMod(texture, strength.a);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     }
 }
