@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kMostEntries = 8;
 constexpr std::size_t kMostSeen = 32;
+constexpr std::size_t kMostKeptBytes = std::size_t{1} << 20;
 
 // Eight bytes a step: a batch of a few hundred shapes is tens of kilobytes of vertices.
 std::uint64_t hashBytes(std::uint64_t h, const void* data, std::size_t size) {
@@ -58,16 +59,24 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
     }
     // The window's layout stores blue first; painted so, the picture needs no turning over.
     const bool blueFirst = format_ == SDL_PIXELFORMAT_BGRA32;
-    PaintedMesh painted = paintMesh(vertices, indices, width, height, blueFirst);
-    if (painted.bounds.w <= 0 || painted.bounds.h <= 0) return true;
-    auto seen = std::find(seen_.begin(), seen_.end(), key);
-    if (seen != seen_.end()) {
-        seen_.erase(seen);
-        return add(key, vertices, indices, std::move(painted));
+    paintMesh(vertices, indices, width, height, blueFirst, painted_, meshScratch_);
+    bool drawn = true;
+    if (painted_.bounds.w > 0 && painted_.bounds.h > 0) {
+        auto seen = std::find(seen_.begin(), seen_.end(), key);
+        if (seen != seen_.end()) {
+            seen_.erase(seen);
+            drawn = add(key, vertices, indices, painted_);
+        } else {
+            if (seen_.size() >= kMostSeen) seen_.erase(seen_.begin());
+            seen_.push_back(key);
+            drawn = show(painted_);
+        }
     }
-    if (seen_.size() >= kMostSeen) seen_.erase(seen_.begin());
-    seen_.push_back(key);
-    return show(painted);
+    // The memory of a batch spread over much of the screen goes back rather than stay.
+    if (painted_.bytes.capacity() > kMostKeptBytes) painted_ = PaintedMesh{};
+    if (meshScratch_.tiles.capacity() * sizeof(float) > kMostKeptBytes)
+        meshScratch_ = MeshScratch{};
+    return drawn;
 }
 
 bool ShapeCache::show(const PaintedMesh& painted) {
@@ -104,13 +113,13 @@ ShapeCache::Entry* ShapeCache::find(std::uint64_t key, std::span<const SDL_Verte
 }
 
 bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
-                     std::span<const int> indices, PaintedMesh painted) {
+                     std::span<const int> indices, const PaintedMesh& painted) {
     Entry e;
     e.key = key;
     e.vertices.assign(vertices.begin(), vertices.end());
     e.indices.assign(indices.begin(), indices.end());
     e.bounds = painted.bounds;
-    e.parts = std::move(painted.parts);
+    e.parts = painted.parts;
     e.used = clock_;
     if (e.bounds.w > 0 && e.bounds.h > 0) {
         e.texture =
