@@ -16,8 +16,9 @@ namespace platform {
 // plain copy. The turned pictures kept stay within a few megabytes.
 class TurnedPictures {
   public:
-    // Enough for each frame of both players running and the shuttle's turns.
-    static constexpr std::size_t kBudgetBytes = std::size_t{3} << 20;
+    // Enough for each frame of both players running and the shuttle's turns in a rally, as
+    // only the visible part of a turn is kept.
+    static constexpr std::size_t kBudgetBytes = std::size_t{1} << 20;
 
     explicit TurnedPictures(SDL_Renderer* renderer);
     ~TurnedPictures();

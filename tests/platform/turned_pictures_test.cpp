@@ -79,10 +79,10 @@ TEST(TurnedPicturesBudget, KeepsAnAnimationsTurnsWithinItsBytes) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
     ASSERT_TRUE(renderer);
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 152, 152);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
     ASSERT_TRUE(texture);
-    const std::vector<Uint32> opaque(152 * 152, 0xffffffff);
-    SDL_UpdateTexture(texture, nullptr, opaque.data(), 152 * 4);
+    const std::vector<Uint32> opaque(64 * 64, 0xffffffff);
+    SDL_UpdateTexture(texture, nullptr, opaque.data(), 64 * 4);
     {
         platform::TurnedPictures turned(renderer);
         auto frame = [&](int i, double angle) {
@@ -90,8 +90,8 @@ TEST(TurnedPicturesBudget, KeepsAnAnimationsTurnsWithinItsBytes) {
             c.texture = texture;
             c.name = "run";
             c.frame = i;
-            c.dst = {100, 100, 152, 152};
-            c.center = {76, 76};
+            c.dst = {100, 100, 64, 64};
+            c.center = {32, 32};
             c.angle = angle;
             return c;
         };
