@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kMostEntries = 8;
 constexpr std::size_t kMostSeen = 32;
-constexpr std::size_t kMostKeptBytes = std::size_t{1} << 20;
+constexpr std::size_t kMostKeptBytes = std::size_t{512} << 10;
 
 // Eight bytes a step: a batch of a few hundred shapes is tens of kilobytes of vertices.
 std::uint64_t hashBytes(std::uint64_t h, const void* data, std::size_t size) {

@@ -171,20 +171,20 @@ TurnedPictures::Entry* TurnedPictures::add(const PictureCopy& turn) {
     // Only the part the turn left visible is kept: a turned frame is mostly see-through
     // corners, and pixels with nothing to show blend to nothing.
     const Uint32 format = textureFormat(renderer_);
-    pixels_.resize(static_cast<std::size_t>(e.box.w) * e.box.h);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(e.box.w) * e.box.h);
     const SDL_Rect whole{0, 0, e.box.w, e.box.h};
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, scratch_);
     const bool read =
-        SDL_RenderReadPixels(renderer_, &whole, format, pixels_.data(), e.box.w * 4) == 0;
+        SDL_RenderReadPixels(renderer_, &whole, format, pixels.data(), e.box.w * 4) == 0;
     SDL_SetRenderTarget(renderer_, target);
     if (!read) return nullptr;
-    const SDL_Rect seen = visiblePart(pixels_, e.box.w, e.box.h, alphaMask(format));
+    const SDL_Rect seen = visiblePart(pixels, e.box.w, e.box.h, alphaMask(format));
     e.box = {e.box.x + seen.x, e.box.y + seen.y, seen.w, seen.h};
     if (seen.w > 0 && seen.h > 0) {
         e.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, seen.w, seen.h);
         if (!e.texture) return nullptr;
-        const Uint32* first = pixels_.data() + static_cast<std::size_t>(seen.y) * whole.w + seen.x;
+        const Uint32* first = pixels.data() + static_cast<std::size_t>(seen.y) * whole.w + seen.x;
         if (SDL_UpdateTexture(e.texture, nullptr, first, whole.w * 4) != 0) {
             SDL_DestroyTexture(e.texture);
             return nullptr;

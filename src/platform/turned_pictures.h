@@ -52,7 +52,6 @@ class TurnedPictures {
     SDL_Texture* scratch_ = nullptr;
     int scratchWidth_ = 0;
     int scratchHeight_ = 0;
-    std::vector<Uint32> pixels_;
     std::size_t bytes_ = 0;  // of the kept textures' pixels
     std::size_t turnsMade_ = 0;
     std::uint64_t clock_ = 0;
