@@ -16,16 +16,11 @@ std::size_t sameStart(const std::vector<PictureCopy>& a, const std::vector<Pictu
 
 // Room around a drawn part for edges SDL rounds outwards.
 constexpr int kPad = 3;
-
-bool touches(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
-}
-
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect u;
-    SDL_UnionRect(&a, &b, &u);
-    return u;
-}
+constexpr int kTile = 16;
+constexpr int kScreenW = static_cast<int>(runtime::kScreenWidth);
+constexpr int kScreenH = static_cast<int>(runtime::kScreenHeight);
+constexpr int kAcross = (kScreenW + kTile - 1) / kTile;
+constexpr int kDown = (kScreenH + kTile - 1) / kTile;
 
 bool fullSize(SDL_Renderer* renderer) {
     int w = 0;
@@ -37,7 +32,8 @@ bool fullSize(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Backdrop::Backdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
+Backdrop::Backdrop(SDL_Renderer* renderer)
+    : drawnOver_(static_cast<std::size_t>(kAcross) * kDown, 0), renderer_(renderer) {}
 
 Backdrop::~Backdrop() {
     if (kept_) SDL_DestroyTexture(kept_);
@@ -55,7 +51,7 @@ void Backdrop::draw() {
         copyBack();
     } else {
         onScreen_ = false;
-        drawnOver_.clear();
+        clearTiles();
     }
     drawnThisFrame_ = from > 0;
     for (std::size_t i = from; i < gathered_.size(); ++i) {
@@ -75,43 +71,88 @@ void Backdrop::drop() {
 
 void Backdrop::copyBack() {
     // Where nothing was drawn over last frame the screen holds the kept picture still: only
-    // the parts drawn over are copied, not the whole screen.
+    // the tiles drawn over are copied, not the whole screen; a run of tiles that repeats on
+    // the rows below goes as one copy.
     if (onScreen_ && fullSize(renderer_)) {
-        for (const SDL_Rect& r : drawnOver_) SDL_RenderCopy(renderer_, kept_, &r, &r);
+        if (anyDrawnOver_) {
+            std::vector<SDL_Rect> open;
+            std::vector<SDL_Rect> row;
+            auto send = [this](const SDL_Rect& r) { SDL_RenderCopy(renderer_, kept_, &r, &r); };
+            for (int ty = 0; ty < kDown; ++ty) {
+                row.clear();
+                const std::uint8_t* marks =
+                    drawnOver_.data() + static_cast<std::size_t>(ty) * kAcross;
+                const int y = ty * kTile;
+                const int h = std::min(kTile, kScreenH - y);
+                for (int tx = 0; tx < kAcross;) {
+                    if (!marks[tx]) {
+                        ++tx;
+                        continue;
+                    }
+                    const int from = tx;
+                    while (tx < kAcross && marks[tx]) ++tx;
+                    const int x = from * kTile;
+                    row.push_back({x, y, std::min(tx * kTile, kScreenW) - x, h});
+                }
+                // Runs that go on below grow; the others are copied now.
+                for (SDL_Rect& r : row) {
+                    auto same = std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) {
+                        return o.x == r.x && o.w == r.w && o.y + o.h == r.y;
+                    });
+                    if (same != open.end()) {
+                        same->h += r.h;
+                        r = *same;
+                        open.erase(same);
+                    }
+                }
+                for (const SDL_Rect& o : open) send(o);
+                open.swap(row);
+            }
+            for (const SDL_Rect& o : open) send(o);
+        }
     } else {
         SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
     }
     onScreen_ = true;
-    drawnOver_.clear();
+    clearTiles();
 }
 
 void Backdrop::drawnOver(const SDL_FRect& f) {
     if (!onScreen_) return;
-    const SDL_Rect screen{0, 0, static_cast<int>(runtime::kScreenWidth),
-                          static_cast<int>(runtime::kScreenHeight)};
     if (!(f.w > 0) || !(f.h > 0)) return;
     const float left = std::floor(f.x) - kPad;
     const float top = std::floor(f.y) - kPad;
     const float right = std::ceil(f.x + f.w) + kPad;
     const float bottom = std::ceil(f.y + f.h) + kPad;
-    if (!(right > 0) || !(bottom > 0) || !(left < static_cast<float>(screen.w)) ||
-        !(top < static_cast<float>(screen.h))) {
+    if (!(right > 0) || !(bottom > 0) || !(left < static_cast<float>(kScreenW)) ||
+        !(top < static_cast<float>(kScreenH))) {
         return;
     }
-    SDL_Rect r{static_cast<int>(std::max(left, 0.0F)), static_cast<int>(std::max(top, 0.0F)), 0, 0};
-    r.w = static_cast<int>(std::min(right, static_cast<float>(screen.w))) - r.x;
-    r.h = static_cast<int>(std::min(bottom, static_cast<float>(screen.h))) - r.y;
-    // Parts that touch become one, so no pixel is copied twice.
-    for (auto it = drawnOver_.begin(); it != drawnOver_.end();) {
-        if (touches(*it, r)) {
-            r = unite(*it, r);
-            drawnOver_.erase(it);
-            it = drawnOver_.begin();
-        } else {
-            ++it;
-        }
+    markTiles(static_cast<int>(std::max(left, 0.0F)), static_cast<int>(std::max(top, 0.0F)),
+              static_cast<int>(std::min(right, static_cast<float>(kScreenW))),
+              static_cast<int>(std::min(bottom, static_cast<float>(kScreenH))));
+}
+
+void Backdrop::drawnOver(const SDL_Rect& r) {
+    if (!onScreen_ || r.w <= 0 || r.h <= 0) return;
+    markTiles(std::max(r.x - kPad, 0), std::max(r.y - kPad, 0),
+              std::min(r.x + r.w + kPad, kScreenW), std::min(r.y + r.h + kPad, kScreenH));
+}
+
+void Backdrop::markTiles(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) return;
+    const int tx0 = left / kTile;
+    const int tx1 = (right - 1) / kTile;
+    for (int ty = top / kTile; ty <= (bottom - 1) / kTile; ++ty) {
+        std::uint8_t* marks = drawnOver_.data() + static_cast<std::size_t>(ty) * kAcross;
+        std::fill(marks + tx0, marks + tx1 + 1, std::uint8_t{1});
     }
-    drawnOver_.push_back(r);
+    anyDrawnOver_ = true;
+}
+
+void Backdrop::clearTiles() {
+    if (anyDrawnOver_) std::fill(drawnOver_.begin(), drawnOver_.end(), std::uint8_t{0});
+    anyDrawnOver_ = false;
 }
 
 bool Backdrop::keep(std::size_t count) {

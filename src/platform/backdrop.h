@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/picture_copy.h"
@@ -30,6 +31,7 @@ class Backdrop {
     // A part of the screen drawn over after the kept picture; the next frame copies back
     // only such parts while the screen still holds the rest.
     void drawnOver(const SDL_FRect& r);
+    void drawnOver(const SDL_Rect& r);
     // The screen no longer holds the last frame (its surface was made anew).
     void forget() { onScreen_ = false; }
 
@@ -37,10 +39,17 @@ class Backdrop {
     bool keep(std::size_t count);
     void copyBack();
 
-    // Whether the screen holds the kept picture but for `drawnOver_`.
+    void markTiles(int left, int top, int right, int bottom);
+    void clearTiles();
+
+    // Whether the screen holds the kept picture but for the tiles drawn over.
     bool onScreen_ = false;
     bool drawnThisFrame_ = false;
-    std::vector<SDL_Rect> drawnOver_;
+    // The screen in square tiles, those drawn over since the kept picture was last whole
+    // marked: far-apart drawings do not bring back the space between them, and no pixel is
+    // copied twice.
+    std::vector<std::uint8_t> drawnOver_;
+    bool anyDrawnOver_ = false;
 
     SDL_Renderer* renderer_;
     SDL_Texture* kept_ = nullptr;

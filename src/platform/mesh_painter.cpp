@@ -38,11 +38,15 @@ constexpr std::size_t kTileFloats = kTile * kTile * 4;
 // space between them: premultiplied red, green, blue and coverage from 0 to 1.
 class Tiles {
   public:
-    explicit Tiles(SDL_Rect bounds)
+    Tiles(SDL_Rect bounds, MeshScratch& scratch)
         : bounds_(bounds),
           across_((bounds.w + kTile - 1) / kTile),
           down_((bounds.h + kTile - 1) / kTile),
-          at_(static_cast<std::size_t>(across_) * down_, -1) {}
+          at_(scratch.tileAt),
+          floats_(scratch.tiles) {
+        at_.assign(static_cast<std::size_t>(across_) * down_, -1);
+        floats_.clear();
+    }
 
     void triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc);
     void finish(PaintedMesh& out, bool blueFirst) const;
@@ -61,8 +65,8 @@ class Tiles {
     SDL_Rect bounds_;
     int across_;
     int down_;
-    std::vector<int> at_;  // by tile, its place in `floats_`, or -1 when untouched
-    std::vector<float> floats_;
+    std::vector<int>& at_;  // by tile, its place in `floats_`, or -1 when untouched
+    std::vector<float>& floats_;
 };
 
 void Tiles::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc) {
@@ -187,13 +191,23 @@ void Tiles::finish(PaintedMesh& out, bool blueFirst) const {
 PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
                       int height, bool blueFirst) {
     PaintedMesh out;
-    if (vertices.empty() || indices.size() < 3) return out;
+    MeshScratch scratch;
+    paintMesh(vertices, indices, width, height, blueFirst, out, scratch);
+    return out;
+}
+
+void paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
+               int height, bool blueFirst, PaintedMesh& out, MeshScratch& scratch) {
+    out.bounds = {0, 0, 0, 0};
+    out.bytes.clear();
+    out.parts.clear();
+    if (vertices.empty() || indices.size() < 3) return;
     float left = vertices[0].position.x;
     float right = left;
     float top = vertices[0].position.y;
     float bottom = top;
     for (const SDL_Vertex& v : vertices) {
-        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return out;
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return;
         left = std::min(left, v.position.x);
         right = std::max(right, v.position.x);
         top = std::min(top, v.position.y);
@@ -203,9 +217,9 @@ PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int>
     const int y0 = std::max(0, static_cast<int>(std::floor(top - kSample)));
     const int x1 = std::min(width, static_cast<int>(std::ceil(right)));
     const int y1 = std::min(height, static_cast<int>(std::ceil(bottom)));
-    if (x1 <= x0 || y1 <= y0) return out;
+    if (x1 <= x0 || y1 <= y0) return;
     out.bounds = {x0, y0, x1 - x0, y1 - y0};
-    Tiles tiles(out.bounds);
+    Tiles tiles(out.bounds, scratch);
     const auto count = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i];
@@ -215,7 +229,6 @@ PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int>
         tiles.triangle(vertices[a], vertices[b], vertices[c]);
     }
     tiles.finish(out, blueFirst);
-    return out;
 }
 
 }  // namespace platform

@@ -15,9 +15,19 @@ struct PaintedMesh {
     std::vector<SDL_Rect> parts;      // where anything is painted, in screen pixels
 };
 
+// The working memory of paintMesh, kept by a caller that paints every frame so that its
+// big blocks are not handed back and faulted in afresh each time.
+struct MeshScratch {
+    std::vector<int> tileAt;
+    std::vector<float> tiles;
+};
+
 // Triangles by three indices each, clipped to the `width` x `height` screen; a pixel's
 // bytes are red, green, blue and alpha, or blue first when `blueFirst`.
 PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
                       int height, bool blueFirst = false);
+// The same into `out`, whose memory is reused.
+void paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
+               int height, bool blueFirst, PaintedMesh& out, MeshScratch& scratch);
 
 }  // namespace platform

@@ -67,6 +67,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         shapes_ = std::make_unique<ShapeCache>(renderer_);
         turned_ = std::make_unique<TurnedPictures>(renderer_);
+        scaled_ = std::make_unique<ScaledCopies>(renderer_);
     }
 }
 
@@ -74,12 +75,14 @@ void SdlCanvas::flush() {
     settle();
     if (backdrop_.gathering()) backdrop_.draw();
     if (mesh_.empty()) return;
-    if (!shapes_ ||
-        !shapes_->draw(mesh_.vertices(), mesh_.indices(), static_cast<int>(runtime::kScreenWidth),
-                       static_cast<int>(runtime::kScreenHeight))) {
+    if (shapes_ &&
+        shapes_->draw(mesh_.vertices(), mesh_.indices(), static_cast<int>(runtime::kScreenWidth),
+                      static_cast<int>(runtime::kScreenHeight))) {
+        for (const SDL_Rect& part : shapes_->drawnParts()) backdrop_.drawnOver(part);
+    } else {
         mesh_.draw(renderer_);
+        backdrop_.drawnOver(meshBounds(mesh_.vertices()));
     }
-    backdrop_.drawnOver(meshBounds(mesh_.vertices()));
     mesh_.clear();
 }
 
@@ -181,7 +184,12 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     }
     flush();
     const bool reoriented = c.angle != 0 || c.flip != SDL_FLIP_NONE;
-    if (!reoriented || !turned_ || !turned_->draw(c)) issue(renderer_, c);
+    if (reoriented) {
+        if (!turned_ || !turned_->draw(c)) issue(renderer_, c);
+    } else if (plain || !scaled_ ||
+               !scaled_->draw(c.texture, c.name, c.frame, c.dst, c.mod, c.blend)) {
+        issue(renderer_, c);
+    }
     backdrop_.drawnOver(bounds(c));
 }
 
@@ -191,7 +199,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const runtime::T
     flush();
     TextBlock block = layoutText(font, text, style.wrapWidth);
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        SDL_Texture* texture = texts_.get(font, style.font, block.lines[i].text);
+        SDL_Texture* texture = texts_.get(font, style.font, block.lines[i].text, sdl(style.color));
         if (!texture) continue;
         int w = 0;
         int h = 0;
@@ -199,10 +207,19 @@ void SdlCanvas::text(double x, double y, std::string_view text, const runtime::T
         runtime::Vec2 at = lineOrigin(block, i, x, y, style);
         SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y),
                       static_cast<float>(w * style.scale), static_cast<float>(h * style.scale)};
-        SDL_SetTextureColorMod(texture, style.color.r, style.color.g, style.color.b);
-        SDL_SetTextureAlphaMod(texture, style.color.a);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         backdrop_.drawnOver(dst);
+        // The texture holds the line in its colour; only its strength is left to set.
+        const SDL_Color strength{255, 255, 255, style.color.a};
+        if (style.scale != 1 && scaled_) {
+            std::string what;
+            what.append(style.font).append(1, '\0');
+            what.append({static_cast<char>(style.color.r), static_cast<char>(style.color.g),
+                         static_cast<char>(style.color.b)});
+            what.append(block.lines[i].text);
+            if (scaled_->draw(texture, what, 0, dst, strength, SDL_BLENDMODE_BLEND)) continue;
+        }
+        SDL_SetTextureAlphaMod(texture, strength.a);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/mesh.h"
 #include "platform/painted_cache.h"
 #include "platform/picture_textures.h"
+#include "platform/scaled_copies.h"
 #include "platform/shape_cache.h"
 #include "platform/text_textures.h"
 #include "platform/ttf_text_painter.h"
@@ -80,6 +81,7 @@ class SdlCanvas : public runtime::Canvas {
     // Null where the renderer draws triangles well itself.
     std::unique_ptr<ShapeCache> shapes_;
     std::unique_ptr<TurnedPictures> turned_;
+    std::unique_ptr<ScaledCopies> scaled_;
     std::optional<runtime::Color> pendingClear_;
 };
 

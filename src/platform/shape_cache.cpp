@@ -11,13 +11,19 @@ namespace {
 
 constexpr std::size_t kMostEntries = 8;
 constexpr std::size_t kMostSeen = 32;
+constexpr std::size_t kMostKeptBytes = std::size_t{512} << 10;
 
+// Eight bytes a step: a batch of a few hundred shapes is tens of kilobytes of vertices.
 std::uint64_t hashBytes(std::uint64_t h, const void* data, std::size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 1099511628211ULL;
+        h ^= h >> 29;
     }
+    for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
     return h;
 }
 
@@ -45,6 +51,7 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
     std::uint64_t key = hashBytes(14695981039346656037ULL, vertices.data(), vertices.size_bytes());
     key = hashBytes(key, indices.data(), indices.size_bytes());
     ++clock_;
+    drawnParts_.clear();
     if (Entry* e = find(key, vertices, indices)) {
         e->used = clock_;
         copy(*e);
@@ -52,16 +59,24 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
     }
     // The window's layout stores blue first; painted so, the picture needs no turning over.
     const bool blueFirst = format_ == SDL_PIXELFORMAT_BGRA32;
-    PaintedMesh painted = paintMesh(vertices, indices, width, height, blueFirst);
-    if (painted.bounds.w <= 0 || painted.bounds.h <= 0) return true;
-    auto seen = std::find(seen_.begin(), seen_.end(), key);
-    if (seen != seen_.end()) {
-        seen_.erase(seen);
-        return add(key, vertices, indices, std::move(painted));
+    paintMesh(vertices, indices, width, height, blueFirst, painted_, meshScratch_);
+    bool drawn = true;
+    if (painted_.bounds.w > 0 && painted_.bounds.h > 0) {
+        auto seen = std::find(seen_.begin(), seen_.end(), key);
+        if (seen != seen_.end()) {
+            seen_.erase(seen);
+            drawn = add(key, vertices, indices, painted_);
+        } else {
+            if (seen_.size() >= kMostSeen) seen_.erase(seen_.begin());
+            seen_.push_back(key);
+            drawn = show(painted_);
+        }
     }
-    if (seen_.size() >= kMostSeen) seen_.erase(seen_.begin());
-    seen_.push_back(key);
-    return show(painted);
+    // The memory of a batch spread over much of the screen goes back rather than stay.
+    if (painted_.bytes.capacity() > kMostKeptBytes) painted_ = PaintedMesh{};
+    if (meshScratch_.tiles.capacity() * sizeof(float) > kMostKeptBytes)
+        meshScratch_ = MeshScratch{};
+    return drawn;
 }
 
 bool ShapeCache::show(const PaintedMesh& painted) {
@@ -75,8 +90,13 @@ bool ShapeCache::show(const PaintedMesh& painted) {
         if (!scratch_) return false;
         SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect area{0, 0, b.w, b.h};
-    if (SDL_UpdateTexture(scratch_, &area, painted.bytes.data(), b.w * 4) != 0) return false;
+    // Only the painted parts: the space between far-apart shapes is not sent.
+    for (const SDL_Rect& part : painted.parts) {
+        const SDL_Rect area{part.x - b.x, part.y - b.y, part.w, part.h};
+        const std::uint8_t* first =
+            painted.bytes.data() + (static_cast<std::size_t>(area.y) * b.w + area.x) * 4;
+        if (SDL_UpdateTexture(scratch_, &area, first, b.w * 4) != 0) return false;
+    }
     copyParts(scratch_, b, painted.parts);
     return true;
 }
@@ -93,13 +113,13 @@ ShapeCache::Entry* ShapeCache::find(std::uint64_t key, std::span<const SDL_Verte
 }
 
 bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
-                     std::span<const int> indices, PaintedMesh painted) {
+                     std::span<const int> indices, const PaintedMesh& painted) {
     Entry e;
     e.key = key;
     e.vertices.assign(vertices.begin(), vertices.end());
     e.indices.assign(indices.begin(), indices.end());
     e.bounds = painted.bounds;
-    e.parts = std::move(painted.parts);
+    e.parts = painted.parts;
     e.used = clock_;
     if (e.bounds.w > 0 && e.bounds.h > 0) {
         e.texture =
@@ -129,6 +149,7 @@ void ShapeCache::copy(const Entry& entry) {
 
 void ShapeCache::copyParts(SDL_Texture* texture, const SDL_Rect& bounds,
                            const std::vector<SDL_Rect>& parts) {
+    drawnParts_ = parts;
     for (const SDL_Rect& part : parts) {
         const SDL_Rect source{part.x - bounds.x, part.y - bounds.y, part.w, part.h};
         SDL_RenderCopy(renderer_, texture, &source, &part);

@@ -26,6 +26,8 @@ class ShapeCache {
     // false when SDL cannot take the picture, and the caller draws the batch itself.
     bool draw(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
               int height);
+    // Where the batch drawn last painted anything, in screen pixels.
+    std::span<const SDL_Rect> drawnParts() const { return drawnParts_; }
 
   private:
     struct Entry {
@@ -41,7 +43,7 @@ class ShapeCache {
     Entry* find(std::uint64_t key, std::span<const SDL_Vertex> vertices,
                 std::span<const int> indices);
     bool add(std::uint64_t key, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-             PaintedMesh painted);
+             const PaintedMesh& painted);
     // Through the scratch texture.
     bool show(const PaintedMesh& painted);
     void copy(const Entry& entry);
@@ -53,6 +55,10 @@ class ShapeCache {
     std::vector<Entry> entries_;
     // Keys of the batches drawn lately without the cache.
     std::vector<std::uint64_t> seen_;
+    std::vector<SDL_Rect> drawnParts_;
+    // Reused by each batch painted, so a batch that changes every frame allocates nothing.
+    PaintedMesh painted_;
+    MeshScratch meshScratch_;
     SDL_Texture* scratch_ = nullptr;
     int scratchWidth_ = 0;
     int scratchHeight_ = 0;

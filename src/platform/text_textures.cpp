@@ -1,5 +1,7 @@
 #include "platform/text_textures.h"
 
+#include "platform/texture_format.h"
+
 namespace platform {
 
 TextTextures::TextTextures(SDL_Renderer* renderer, std::size_t capacity)
@@ -11,16 +13,20 @@ TextTextures::~TextTextures() {
     }
 }
 
-SDL_Texture* TextTextures::get(TTF_Font* font, std::string_view fontName, const std::string& line) {
+SDL_Texture* TextTextures::get(TTF_Font* font, std::string_view fontName, const std::string& line,
+                               SDL_Color colour) {
     if (!font || line.empty()) return nullptr;
     std::string key;
-    key.reserve(fontName.size() + 1 + line.size());
-    key.append(fontName).append(1, '\0').append(line);
+    key.reserve(fontName.size() + 4 + line.size());
+    key.append(fontName).append(1, '\0');
+    key.append(
+        {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)});
+    key.append(line);
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
         return it->second->texture;
     }
-    SDL_Texture* texture = render(font, line);
+    SDL_Texture* texture = render(font, line, colour);
     entries_.push_front({key, texture});
     index_.emplace(std::move(key), entries_.begin());
     if (entries_.size() > capacity_) {
@@ -32,11 +38,19 @@ SDL_Texture* TextTextures::get(TTF_Font* font, std::string_view fontName, const 
     return texture;
 }
 
-SDL_Texture* TextTextures::render(TTF_Font* font, const std::string& line) {
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+SDL_Texture* TextTextures::render(TTF_Font* font, const std::string& line, SDL_Color colour) {
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+    if (!rendered) return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, textureFormat(renderer_), 0);
+    SDL_FreeSurface(rendered);
     if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, surface->format->format,
+                                             SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
     SDL_FreeSurface(surface);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -12,7 +12,9 @@
 namespace platform {
 
 // Recently drawn lines of text as textures, so a text drawn every frame is rendered once.
-// Lines are rendered in white and tinted when drawn, so one texture serves every colour.
+// Each line is rendered in its colour and in the screen's colour layout: SDL's software
+// renderer blends such a texture through its fast path, and a tinted one pixel by pixel
+// through a general path several times slower.
 class TextTextures {
   public:
     explicit TextTextures(SDL_Renderer* renderer, std::size_t capacity = 256);
@@ -21,7 +23,8 @@ class TextTextures {
     TextTextures& operator=(const TextTextures&) = delete;
 
     // Null for an empty line or a failed rendering.
-    SDL_Texture* get(TTF_Font* font, std::string_view fontName, const std::string& line);
+    SDL_Texture* get(TTF_Font* font, std::string_view fontName, const std::string& line,
+                     SDL_Color colour = {255, 255, 255, 255});
     std::size_t size() const { return entries_.size(); }
 
   private:
@@ -29,7 +32,7 @@ class TextTextures {
         std::string key;
         SDL_Texture* texture = nullptr;
     };
-    SDL_Texture* render(TTF_Font* font, const std::string& line);
+    SDL_Texture* render(TTF_Font* font, const std::string& line, SDL_Color colour);
 
     SDL_Renderer* renderer_;
     std::size_t capacity_;

@@ -9,7 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMostEntries = 12;
 constexpr std::size_t kMostSeen = 32;
 // Room around the turned corners for the soft edge of the turning.
 constexpr int kMargin = 2;
@@ -23,6 +22,42 @@ PictureCopy turnOf(const PictureCopy& c) {
     return t;
 }
 
+std::size_t bytesOf(const SDL_Rect& box) {
+    return static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h) * 4;
+}
+
+Uint32 alphaMask(Uint32 format) {
+    int bpp = 0;
+    Uint32 r = 0;
+    Uint32 g = 0;
+    Uint32 b = 0;
+    Uint32 a = 0;
+    SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a);
+    return a;
+}
+
+// The smallest box round the pixels with any alpha; empty when there are none.
+SDL_Rect visiblePart(const std::vector<Uint32>& pixels, int w, int h, Uint32 alpha) {
+    int left = w;
+    int right = -1;
+    int top = h;
+    int bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const Uint32* row = pixels.data() + static_cast<std::size_t>(y) * w;
+        int x = 0;
+        while (x < w && !(row[x] & alpha)) ++x;
+        if (x == w) continue;
+        int last = w - 1;
+        while (!(row[last] & alpha)) --last;
+        left = std::min(left, x);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 // The whole pixel the renderer puts a copy's corner at.
 int wholePixel(float v) {
     return static_cast<int>(v);
@@ -33,6 +68,7 @@ int wholePixel(float v) {
 TurnedPictures::TurnedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TurnedPictures::~TurnedPictures() {
+    if (scratch_) SDL_DestroyTexture(scratch_);
     for (Entry& e : entries_) {
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
@@ -57,9 +93,37 @@ bool TurnedPictures::draw(const PictureCopy& copy) {
     e->used = clock_;
     const SDL_Rect place{wholePixel(copy.dst.x) + e->box.x, wholePixel(copy.dst.y) + e->box.y,
                          e->box.w, e->box.h};
+    if (!e->texture) return true;
     SDL_SetTextureColorMod(e->texture, copy.mod.r, copy.mod.g, copy.mod.b);
     SDL_SetTextureAlphaMod(e->texture, copy.mod.a);
     SDL_RenderCopy(renderer_, e->texture, nullptr, &place);
+    return true;
+}
+
+bool TurnedPictures::turnInScratch(const PictureCopy& turn, const SDL_Rect& box) {
+    if (!scratch_ || box.w > scratchWidth_ || box.h > scratchHeight_) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratchWidth_ = std::max(scratchWidth_, box.w);
+        scratchHeight_ = std::max(scratchHeight_, box.h);
+        scratch_ = SDL_CreateTexture(renderer_, textureFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
+                                     scratchWidth_, scratchHeight_);
+        if (!scratch_) return false;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, scratch_) != 0) return false;
+    const SDL_Rect whole{0, 0, box.w, box.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &whole);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Without blending the turned pixels land as they are, see-through ones included, and
+    // blend where the picture is finally drawn, as a direct turned copy blends them.
+    PictureCopy inside = turn;
+    inside.dst.x = static_cast<float>(-box.x);
+    inside.dst.y = static_cast<float>(-box.y);
+    inside.blend = SDL_BLENDMODE_NONE;
+    issue(renderer_, inside);
+    SDL_SetRenderTarget(renderer_, target);
     return true;
 }
 
@@ -99,33 +163,45 @@ TurnedPictures::Entry* TurnedPictures::add(const PictureCopy& turn) {
     e.box.y = static_cast<int>(std::floor(top)) - kMargin;
     e.box.w = static_cast<int>(std::ceil(right)) + kMargin - e.box.x;
     e.box.h = static_cast<int>(std::ceil(bottom)) + kMargin - e.box.y;
-    if (e.box.w <= 0 || e.box.h <= 0 || e.box.w > 4096 || e.box.h > 4096) return nullptr;
-    e.texture = SDL_CreateTexture(renderer_, textureFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
-                                  e.box.w, e.box.h);
-    if (!e.texture) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, e.texture) != 0) {
-        SDL_DestroyTexture(e.texture);
+    if (e.box.w <= 0 || e.box.h <= 0 || e.box.w > 4096 || e.box.h > 4096 ||
+        bytesOf(e.box) > kBudgetBytes) {
         return nullptr;
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Without blending the turned pixels land as they are, see-through ones included, and
-    // blend where the picture is finally drawn, as a direct turned copy blends them.
-    PictureCopy inside = turn;
-    inside.dst.x = static_cast<float>(-e.box.x);
-    inside.dst.y = static_cast<float>(-e.box.y);
-    inside.blend = SDL_BLENDMODE_NONE;
-    issue(renderer_, inside);
+    if (!turnInScratch(turn, e.box)) return nullptr;
+    // Only the part the turn left visible is kept: a turned frame is mostly see-through
+    // corners, and pixels with nothing to show blend to nothing.
+    const Uint32 format = textureFormat(renderer_);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(e.box.w) * e.box.h);
+    const SDL_Rect whole{0, 0, e.box.w, e.box.h};
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scratch_);
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &whole, format, pixels.data(), e.box.w * 4) == 0;
     SDL_SetRenderTarget(renderer_, target);
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    if (entries_.size() >= kMostEntries) {
+    if (!read) return nullptr;
+    const SDL_Rect seen = visiblePart(pixels, e.box.w, e.box.h, alphaMask(format));
+    e.box = {e.box.x + seen.x, e.box.y + seen.y, seen.w, seen.h};
+    if (seen.w > 0 && seen.h > 0) {
+        e.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, seen.w, seen.h);
+        if (!e.texture) return nullptr;
+        const Uint32* first = pixels.data() + static_cast<std::size_t>(seen.y) * whole.w + seen.x;
+        if (SDL_UpdateTexture(e.texture, nullptr, first, whole.w * 4) != 0) {
+            SDL_DestroyTexture(e.texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    }
+    const std::size_t size = bytesOf(e.box);
+    while (!entries_.empty() && bytes_ + size > kBudgetBytes) {
         auto oldest =
             std::min_element(entries_.begin(), entries_.end(),
                              [](const Entry& p, const Entry& q) { return p.used < q.used; });
-        SDL_DestroyTexture(oldest->texture);
+        bytes_ -= bytesOf(oldest->box);
+        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
         entries_.erase(oldest);
     }
+    bytes_ += size;
+    ++turnsMade_;
     entries_.push_back(e);
     return &entries_.back();
 }

@@ -273,6 +273,37 @@ TEST_F(SdlCanvasTest, TextDrawsInItsColourInsideItsMeasuredBox) {
     EXPECT_EQ(outside, 0);
 }
 
+// The same line drawn again in another colour, plain or stretched, frame after frame, must
+// not come back in a colour it was drawn in before.
+TEST_F(SdlCanvasTest, OneLineInTurnsOfColoursDrawsEachInItsOwn) {
+    const Color colours[] = {kRed, kGreen, kBlue, kRed};
+    for (const double scale : {1.0, 1.3}) {
+        for (int time = 1; time <= 3; ++time) {
+            for (const Color& colour : colours) {
+                runtime::TextStyle style;
+                style.font = "Title";
+                style.color = colour;
+                style.scale = scale;
+                canvas().clear(runtime::kBlack);
+                canvas().text(100, 700, "Rally", style);
+                int lit = 0;
+                for (int y = 690; y < 820; ++y) {
+                    for (int x = 90; x < 400; ++x) {
+                        const Color c = pixel(x, y);
+                        if (c == runtime::kBlack) continue;
+                        ++lit;
+                        ASSERT_TRUE((c.r == 0 || colour.r) && (c.g == 0 || colour.g) &&
+                                    (c.b == 0 || colour.b))
+                            << "scale " << scale << ", time " << time << ": " << int(c.r) << " "
+                            << int(c.g) << " " << int(c.b);
+                    }
+                }
+                EXPECT_GT(lit, 100) << "scale " << scale;
+            }
+        }
+    }
+}
+
 TEST_F(SdlCanvasTest, MeasuringFollowsScaleWrappingAndLineBreaks) {
     runtime::TextStyle style;
     style.font = "Body";
