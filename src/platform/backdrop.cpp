@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/texture_format.h"
 #include "runtime/world.h"
@@ -9,8 +10,15 @@
 namespace platform {
 namespace {
 
+// The texture apart: a frame put out and painted again comes back in another.
+bool samePlace(const PictureCopy& a, const PictureCopy& b) {
+    PictureCopy c = a;
+    c.texture = b.texture;
+    return c == b;
+}
+
 std::size_t sameStart(const std::vector<PictureCopy>& a, const std::vector<PictureCopy>& b) {
-    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(), samePlace);
     return static_cast<std::size_t>(ia - a.begin());
 }
 
@@ -55,6 +63,7 @@ void Backdrop::draw() {
     }
     drawnThisFrame_ = from > 0;
     for (std::size_t i = from; i < gathered_.size(); ++i) {
+        if (!ready(gathered_[i])) continue;
         issue(renderer_, gathered_[i]);
         drawnOver(bounds(gathered_[i]));
     }
@@ -169,10 +178,26 @@ bool Backdrop::keep(std::size_t count) {
     }
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) return false;
-    for (std::size_t i = 0; i < count; ++i) issue(renderer_, gathered_[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (ready(gathered_[i])) issue(renderer_, gathered_[i]);
+    }
     SDL_SetRenderTarget(renderer_, target);
     inKept_.assign(gathered_.begin(), gathered_.begin() + static_cast<std::ptrdiff_t>(count));
+    newlyKept_ = true;
     return true;
+}
+
+bool Backdrop::ready(PictureCopy& copy) {
+    if (!copy.texture && fetch_) copy.texture = fetch_(copy);
+    return copy.texture != nullptr;
+}
+
+bool Backdrop::keptNext(const PictureCopy& copy) const {
+    return kept_ && gathered_.size() < inKept_.size() && samePlace(copy, inKept_[gathered_.size()]);
+}
+
+const std::vector<PictureCopy>* Backdrop::takeNewlyKept() {
+    return std::exchange(newlyKept_, false) ? &inKept_ : nullptr;
 }
 
 }  // namespace platform

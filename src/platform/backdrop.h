@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/picture_copy.h"
@@ -19,6 +20,16 @@ class Backdrop {
     ~Backdrop();
     Backdrop(const Backdrop&) = delete;
     Backdrop& operator=(const Backdrop&) = delete;
+
+    // Brings back the texture of a gathered copy that came without one (its owner put it out
+    // while the kept picture holds its pixels); null when it cannot.
+    using Fetch = std::function<SDL_Texture*(const PictureCopy&)>;
+    void fetchWith(Fetch fetch) { fetch_ = std::move(fetch); }
+    // Whether the kept picture holds `copy` as the next to be gathered, texture apart: it can
+    // be gathered without one.
+    bool keptNext(const PictureCopy& copy) const;
+    // The copies of the kept picture once after it is made anew; null otherwise.
+    const std::vector<PictureCopy>* takeNewlyKept();
 
     // Whether pictures are being gathered: the first covers the screen.
     bool gathering() const { return !gathered_.empty(); }
@@ -37,6 +48,8 @@ class Backdrop {
 
   private:
     bool keep(std::size_t count);
+    // Whether the copy has its texture, fetched if need be.
+    bool ready(PictureCopy& copy);
     void copyBack();
 
     void markTiles(int left, int top, int right, int bottom);
@@ -50,6 +63,8 @@ class Backdrop {
     // copied twice.
     std::vector<std::uint8_t> drawnOver_;
     bool anyDrawnOver_ = false;
+    bool newlyKept_ = false;
+    Fetch fetch_;
 
     SDL_Renderer* renderer_;
     SDL_Texture* kept_ = nullptr;

@@ -130,7 +130,8 @@ bool PictureTextures::keptOnDisk(const Entry& entry) const {
 PictureTextures::Slot& PictureTextures::paint(const Entry& entry, int frame) {
     const std::size_t index = entry.index + static_cast<std::size_t>(frame);
     Slot& slot = slots_[index];
-    if (slot.done) return slot;
+    if (slot.done && !slot.lent) return slot;
+    slot = Slot{};
     slot.done = true;
     const runtime::Picture& picture = *entry.source;
     const int width = picture.info.width;
@@ -204,6 +205,32 @@ PictureTextures::Painted PictureTextures::frame(Entry& entry, double frame, bool
     lru_.splice(lru_.end(), lru_, slot.lru);
     makeRoom();
     return slot.painted;
+}
+
+std::optional<PictureTextures::Painted> PictureTextures::lent(const Entry& entry, double frame,
+                                                              bool transformed) const {
+    // Only frames kept on disk are lent, and those are never drawn whole.
+    if (transformed || entry.whole) return std::nullopt;
+    const Slot& slot =
+        slots_[entry.index + static_cast<std::size_t>(wrapFrame(frame, entry.info.frames))];
+    if (!slot.lent) return std::nullopt;
+    return slot.painted;
+}
+
+void PictureTextures::lend(std::string_view name, int frame) {
+    const Entry* entry = find(name);
+    if (!entry || frame < 0 || frame >= entry->info.frames || !keptOnDisk(*entry) ||
+        !kept_->has(entry->name, frame)) {
+        return;
+    }
+    const std::size_t index = entry->index + static_cast<std::size_t>(frame);
+    if (!slots_[index].painted.texture) return;
+    const Painted painted = slots_[index].painted;
+    release(index);
+    Slot& slot = slots_[index];
+    slot.done = true;
+    slot.lent = true;
+    slot.painted = {nullptr, painted.box, painted.opaque};
 }
 
 bool PictureTextures::warmUp(std::chrono::microseconds time) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,9 @@ class PictureTextures {
         bool whole = false;
     };
 
-    // What one screen of the game draws, with room for its animations to cycle.
-    static constexpr std::size_t kDefaultBudget = std::size_t{10} << 20;
+    // What one screen of the game draws, with room for its animations to cycle: a match's two
+    // players and its flyers. Big frames the backdrop holds are not counted (see `lend`).
+    static constexpr std::size_t kDefaultBudget = std::size_t{4} << 20;
 
     PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
                     runtime::TextPainter& text, std::size_t budget = kDefaultBudget);
@@ -68,6 +70,12 @@ class PictureTextures {
     // for drawing `transformed` (scaled or turned) or not; a null texture when the frame is
     // blank or could not be made.
     Painted frame(Entry& entry, double frame, bool transformed = false);
+    // A frame put out by `lend`, its box and opacity as painted but no texture; nothing for a
+    // frame that holds its texture or was never painted.
+    std::optional<Painted> lent(const Entry& entry, double frame, bool transformed) const;
+    // Puts out the texture of a big frame kept on disk while another holds its pixels (the
+    // backdrop's kept picture): the screen holds them once. `frame` brings it back.
+    void lend(std::string_view name, int frame);
     // Closes the drawn frame, then paints frames not painted yet for about `time`, as far as
     // they fit in the budget without putting any out; false once nothing more is to be done.
     bool warmUp(std::chrono::microseconds time);
@@ -82,6 +90,7 @@ class PictureTextures {
     struct Slot {
         Painted painted;
         bool done = false;        // painted, even if blank
+        bool lent = false;        // put out by `lend`; `painted` keeps its box and opacity
         std::uint64_t drawn = 0;  // the frame it was last drawn in
         std::size_t bytes = 0;
         std::list<std::size_t>::iterator lru;  // valid while it holds a texture

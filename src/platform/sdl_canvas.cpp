@@ -62,6 +62,10 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
       pictures_(renderer, assets, painter_),
       texts_(renderer),
       backdrop_(renderer) {
+    backdrop_.fetchWith([this](const PictureCopy& c) -> SDL_Texture* {
+        PictureTextures::Entry* entry = pictures_.find(c.name);
+        return entry ? pictures_.frame(*entry, c.frame).texture : nullptr;
+    });
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
@@ -73,7 +77,12 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
 
 void SdlCanvas::flush() {
     settle();
-    if (backdrop_.gathering()) backdrop_.draw();
+    if (backdrop_.gathering()) {
+        backdrop_.draw();
+        if (const std::vector<PictureCopy>* kept = backdrop_.takeNewlyKept()) {
+            for (const PictureCopy& c : *kept) pictures_.lend(c.name, c.frame);
+        }
+    }
     if (mesh_.empty()) return;
     if (shapes_ &&
         shapes_->draw(mesh_.vertices(), mesh_.indices(), static_cast<int>(runtime::kScreenWidth),
@@ -130,9 +139,13 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     }
     const bool turned = std::fmod(p.angle, 360.0) != 0;
     const bool plain = sx == 1 && sy == 1 && !turned;
-    const PictureTextures::Painted painted = pictures_.frame(*entry, p.frame, !plain);
+    // A big frame the kept backdrop holds comes without its texture, brought back only if
+    // it is drawn otherwise.
+    const std::optional<PictureTextures::Painted> lent = pictures_.lent(*entry, p.frame, !plain);
+    const PictureTextures::Painted painted =
+        lent ? *lent : pictures_.frame(*entry, p.frame, !plain);
     SDL_Texture* texture = painted.texture;
-    if (!texture) {
+    if (!texture && !lent) {
         flush();
         return;
     }
@@ -171,12 +184,20 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
                   static_cast<SDL_RendererFlip>(flip),
                   {p.tint.r, p.tint.g, p.tint.b, alpha},
                   copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+    const bool starts = copy && pendingClear_ && covers(dst);
+    if (lent && !(mesh_.empty() && (backdrop_.gathering() || starts) && backdrop_.keptNext(c))) {
+        c.texture = pictures_.frame(*entry, p.frame, !plain).texture;
+        if (!c.texture) {
+            flush();
+            return;
+        }
+    }
     if (mesh_.empty()) {
         if (backdrop_.gathering()) {
             backdrop_.gather(std::move(c));
             return;
         }
-        if (copy && pendingClear_ && covers(dst)) {
+        if (starts) {
             pendingClear_.reset();
             backdrop_.gather(std::move(c));
             return;

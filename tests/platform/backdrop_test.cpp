@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "canvas_fixture.h"
+#include "platform/painted_cache.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -201,6 +203,73 @@ TEST_F(BackdropTest, AScreenLostIsDrawnWholeAgain) {
     canvas().picture(at("white", 700, 100));
     canvas().flush();
     EXPECT_EQ(changed(kGreen), 8 * 8);
+}
+
+// With the covering picture kept on disk, the kept picture holds its pixels alone; whenever
+// the picture is needed again (the kept picture made anew, the picture drawn otherwise) it
+// comes back, and each frame comes out exactly as on a screen that never showed the ones before.
+TEST_F(BackdropTest, ACoveringPictureHeldOnlyInTheKeptOneStillShowsWhereverDrawn) {
+    testing_support::TempFolder folder;
+    const platform::PaintedCache cache(folder.file("painted"), "build 1");
+    canvas().keepPaintedIn(&cache);
+    struct Frame {
+        const char* what;
+        std::function<void(platform::SdlCanvas&)> draw;
+    };
+    const std::vector<Frame> frames = {
+        {"the screen and a picture",
+         [](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 700, 100));
+         }},
+        {"one more picture over them",
+         [](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 700, 100));
+             c.picture(at("halves", 100, 100));
+         }},
+        {"another picture straight over the screen",
+         [](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("halves", 300, 200));
+             c.picture(at("white", 700, 100));
+         }},
+        {"the screen after a shape",
+         [](auto& c) {
+             c.circle(400, 700, 30, kRed, false);
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 100, 100));
+         }},
+        {"the screen moved",
+         [](auto& c) {
+             c.picture(at("screen", 5, 7));
+             c.picture(at("white", 700, 100));
+         }},
+        {"the screen and a picture again",
+         [](auto& c) {
+             c.picture(at("screen", 0, 0));
+             c.picture(at("white", 700, 100));
+         }},
+    };
+    auto bytes = [](platform::Offscreen& o) {
+        SDL_Surface* s = o.surface();
+        return std::string(static_cast<const char*>(s->pixels),
+                           static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
+    };
+    for (const Frame& f : frames) {
+        std::string error;
+        auto fresh = platform::Offscreen::create(assets_, *fonts_, error);
+        ASSERT_TRUE(fresh) << error;
+        for (int time = 1; time <= 3; ++time) {
+            canvas().clear(runtime::kBlack);
+            f.draw(canvas());
+            canvas().flush();
+            fresh->canvas().clear(runtime::kBlack);
+            f.draw(fresh->canvas());
+            fresh->canvas().flush();
+            EXPECT_TRUE(bytes(*offscreen_) == bytes(*fresh)) << f.what << ", time " << time;
+        }
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "canvas_fixture.h"
+#include "platform/painted_cache.h"
 #include "runtime/image.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -195,6 +197,67 @@ TEST_F(TextureBudgetTest, WarmingUpFillsTheBudgetWithoutPuttingAnythingOut) {
     const std::uint64_t paints = textures_->paints();
     draw("e");
     EXPECT_EQ(textures_->paints(), paints);
+}
+
+// A big frame kept on disk, lent while another holds its pixels, holds no texture and comes
+// back from the disk, not painted again; other frames are not lent.
+TEST(LentFrameTest, HoldsNoTextureAndComesBackFromDiskUnpainted) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    constexpr int kW = 400;  // big enough to be kept
+    constexpr int kH = 300;
+    static_assert(kW * kH >= platform::PictureTextures::kKeptArea);
+    runtime::Assets assets;
+    int painted = 0;
+    auto patch = [&painted](runtime::Image& image, int, runtime::TextPainter&) {
+        ++painted;
+        for (int y = 10; y < 30; ++y) {
+            for (int x = 20; x < 60; ++x) image.set(x, y, kRed);
+        }
+    };
+    assets.addPicture("big", {kW, kH, {0, 0}, 1, {}}, patch);
+    assets.addPicture("small", {12, 8, {0, 0}, 1, {}}, paintPatch);
+    NoText text;
+    testing_support::TempFolder folder;
+    platform::PaintedCache cache(folder.file("painted"), "build 1");
+    struct Case {
+        const char* what;
+        const char* name;
+        bool lent;
+    };
+    const std::vector<Case> cases = {
+        {"a big frame kept on disk", "big", true},
+        {"a small frame", "small", false},
+    };
+    for (const Case& c : cases) {
+        platform::PictureTextures textures(renderer, assets, text);
+        textures.keepIn(&cache);
+        platform::PictureTextures::Entry& entry = *textures.find(c.name);
+        const platform::PictureTextures::Painted before = textures.frame(entry, 0);
+        ASSERT_NE(before.texture, nullptr) << c.what;
+        const std::size_t used = textures.used();
+        const int paintedBefore = painted;
+        textures.lend(c.name, 0);
+        const auto lent = textures.lent(entry, 0, false);
+        EXPECT_EQ(lent.has_value(), c.lent) << c.what;
+        EXPECT_EQ(textures.used(), c.lent ? 0 : used) << c.what;
+        if (lent) {
+            EXPECT_EQ(lent->texture, nullptr) << c.what;
+            EXPECT_TRUE(SDL_RectEquals(&lent->box, &before.box)) << c.what;
+            EXPECT_EQ(lent->opaque, before.opaque) << c.what;
+            EXPECT_FALSE(textures.lent(entry, 0, true))
+                << c.what << ": drawn scaled, it is painted";
+        }
+        const platform::PictureTextures::Painted after = textures.frame(entry, 0);
+        EXPECT_NE(after.texture, nullptr) << c.what;
+        EXPECT_TRUE(SDL_RectEquals(&after.box, &before.box)) << c.what;
+        EXPECT_EQ(textures.used(), used) << c.what;
+        EXPECT_EQ(painted, paintedBefore) << c.what;
+        EXPECT_FALSE(textures.lent(entry, 0, false)) << c.what;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
