@@ -26,6 +26,7 @@ struct Handlers {
     bool lateStepOverlay = true;
     bool draw = true;  // without one of its own, the picture as it stands
     bool drawOverlay = true;
+    bool onLeaveScreen = true;  // without one, the world need not watch the screen's edge
 };
 
 // Base of every game object. A handler that is not overridden does nothing.
@@ -144,6 +145,7 @@ constexpr Handlers handlersOf() {
         !std::is_same_v<decltype(&T::lateStepOverlay), void (Object::*)()>,
         !std::is_same_v<decltype(&T::draw), void (Object::*)(Canvas&) const>,
         !std::is_same_v<decltype(&T::drawOverlay), void (Object::*)(Canvas&) const>,
+        !std::is_same_v<decltype(&T::onLeaveScreen), void (Object::*)()>,
     };
 }
 

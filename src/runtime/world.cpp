@@ -213,20 +213,13 @@ Vec2 World::measureText(std::string_view text, const TextStyle& style) const {
     return fixedTextSize(text, style, services_.assets);
 }
 
-namespace {
-
-constexpr std::array<int, kTimers> kTimersOff{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
-}  // namespace
-
 void World::runTimers() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        // Most objects have every timer off: one compare of the whole set tells.
-        if (o->timer == kTimersOff) continue;
-        // Of the rest, most have none running either: one branch-free look tells. The sign of the
-        // negated count marks a running timer (and, harmlessly, the least int).
+        // Most objects have no timer running: one branch-free look tells, cheaper than a
+        // compare of the whole set (a library call). The sign of the negated count marks a
+        // running timer (and, harmlessly, the least int).
         std::uint32_t marks = 0;
         for (const int left : o->timer) marks |= 0u - static_cast<std::uint32_t>(left);
         if ((marks >> 31) == 0) continue;
@@ -309,7 +302,8 @@ void World::runMotion() {
     placesStand_ = true;
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object& o = *slots_[i].object;
-        if (!o.active()) continue;
+        // Only an object that hears of leaving the screen needs to know where the edge is.
+        if (!o.active() || !o.handlers_.onLeaveScreen) continue;
         // An object placed as it was last frame is on the same side of the edge.
         const PictureInfo* info = o.pictureInfo();
         const Object::Placed placed{o.x, o.y, o.xscale, o.yscale, o.angle, info};
@@ -345,9 +339,10 @@ void World::runCounters() {
     for (auto& s : slots_) {
         Object& o = *s.object;
         if (!o.active()) continue;
-        // With no handler run since the edge test, every active object's picture is the
-        // one that test looked up.
-        const PictureInfo* info = placesStand_ ? o.placed_.info : o.pictureInfo();
+        // With no handler run since the edge test, the picture of every object it looked
+        // at is the one it looked up.
+        const PictureInfo* info =
+            placesStand_ && o.handlers_.onLeaveScreen ? o.placed_.info : o.pictureInfo();
         const double count = info != nullptr ? info->frames : 1;
         o.frame += o.animSpeed;
         if (o.frame >= count && o.frame < 2 * count) {

@@ -548,11 +548,18 @@ class Bare : public Plain {
     static constexpr const char* kKind = "bare";
 };
 
+class Leaver : public Plain {
+  public:
+    static constexpr const char* kKind = "leaver";
+    void onLeaveScreen() override { note("outside"); }
+};
+
 struct HandlerCase {
     const char* name;
     std::string kind;
     Lines lines;        // one frame's handlers
     bool drawsPicture;  // its picture drawn as it stands
+    double x = 0;       // where it stands; far left of 0 is off the screen
 };
 
 void PrintTo(const HandlerCase& c, std::ostream* os) {
@@ -569,6 +576,7 @@ TEST_P(KindHandlers, RunExactlyTheHandlersAKindHas) {
     catalog.addKind<Painter>();
     catalog.addKind<PainterChild>();
     catalog.addKind<Bare>();
+    catalog.addKind<Leaver>();
     catalog.addScreen({"EMPTY", {}, nullptr});
     runtime::Assets assets;
     assets.addPicture("P", {10, 10, {5, 5}, 4, {}}, nullptr);
@@ -584,7 +592,7 @@ TEST_P(KindHandlers, RunExactlyTheHandlersAKindHas) {
     s.assets = &assets;
     runtime::World world(catalog, s, &log);
     world.enter("EMPTY");
-    runtime::Object& o = world.create(c.kind, 0, 0);
+    runtime::Object& o = world.create(c.kind, c.x, 0);
     if (o.picture.empty()) o.picture = "P";  // a kind no one registered
     input.beginFrame();
     world.frame(canvas);
@@ -603,5 +611,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"painter_child:draw", "painter_child:overlay"},
                     false},
         HandlerCase{"NoHandlers", "bare", {}, true},
+        HandlerCase{"NoHandlersOffTheScreen", "bare", {}, true, -100},
+        HandlerCase{"LeavingTheScreen", "leaver", {"leaver:outside"}, true, -100},
         HandlerCase{"UnknownKind", "nobody", {}, true}),
     testing_support::ByName{});
