@@ -77,7 +77,8 @@ class Object {
         if (frame > n - 1) frame = n;
     }
     int frameCount() const;
-    const PictureInfo* pictureInfo() const;
+    // Most objects of a screen have no picture: they get their answer without a call.
+    const PictureInfo* pictureInfo() const { return picture.empty() ? nullptr : lookUpPicture(); }
 
     // The collision area: the picture box at the current place, scale and rotation.
     bool hasBox() const;
@@ -110,6 +111,7 @@ class Object {
   private:
     friend class World;
     friend class Catalog;
+    const PictureInfo* lookUpPicture() const;
     Handlers handlers_;
     std::string kind_;
     int id_ = 0;

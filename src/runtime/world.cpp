@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <numbers>
 
-#include "runtime/same_text.h"
 #include "runtime/text_metrics.h"
 
 namespace runtime {
@@ -31,6 +30,7 @@ Object& World::install(std::unique_ptr<Object> object, std::string_view kind, do
     }
     index(o);
     unsorted_.push_back(&o);
+    changedStanding();
     o.create();
     return o;
 }
@@ -51,20 +51,27 @@ void World::index(Object& object) {
     list.insert(at, &object);
 }
 
-const std::vector<Object*>* World::ofKind(std::string_view kind) const {
-    vetKind(kind);
-    const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
-    KindHit& hit = kindHits_[((at >> 3) ^ (at >> 11) ^ kind.size()) % kKindHits];
-    if (hit.data == kind.data() && sameText(hit.name, kind)) return hit.list;
-    return missedKind(hit, kind);
-}
-
-const std::vector<Object*>* World::missedKind(KindHit& hit, std::string_view kind) const {
+World::KindHit& World::missedKind(KindHit& hit, std::string_view kind) const {
     auto it = byKind_.find(kind);
     hit.data = kind.data();
     hit.name = kind;
     hit.list = it != byKind_.end() ? &it->second : nullptr;
-    return hit.list;
+    hit.firstAt = 0;
+    return hit;
+}
+
+Object* World::firstAnew(KindHit& hit) const {
+    hit.first = nullptr;
+    if (hit.list != nullptr) {
+        for (Object* o : *hit.list) {
+            if (o->active()) {
+                hit.first = o;
+                break;
+            }
+        }
+    }
+    hit.firstAt = standing_;
+    return hit.first;
 }
 
 void World::forgetKindHits() {
@@ -74,26 +81,31 @@ void World::forgetKindHits() {
 void World::destroy(Object& object) {
     object.dead_ = true;
     someDied_ = true;
+    changedStanding();
 }
 
 void World::deactivate(Object& object) {
     object.active_ = false;
+    changedStanding();
 }
 
 void World::activate(Object& object) {
     object.active_ = true;
+    changedStanding();
 }
 
 void World::activateAll(std::string_view kind) {
     if (const std::vector<Object*>* list = ofKind(kind)) {
         for (Object* o : *list) o->active_ = true;
     }
+    changedStanding();
 }
 
 void World::deactivateAll(std::string_view kind) {
     if (const std::vector<Object*>* list = ofKind(kind)) {
         for (Object* o : *list) o->active_ = false;
     }
+    changedStanding();
 }
 
 Object& World::changeKind(Object& object, std::string_view kind) {
@@ -108,17 +120,9 @@ Object& World::changeKind(Object& object, std::string_view kind) {
     const double y = object.y;
     object.dead_ = true;
     someDied_ = true;
+    changedStanding();
     graveyard_.push_back(std::move(it->object));
     return install(std::move(fresh), kind, x, y, index);
-}
-
-Object* World::first(std::string_view kind) const {
-    if (const std::vector<Object*>* list = ofKind(kind)) {
-        for (Object* o : *list) {
-            if (o->active()) return o;
-        }
-    }
-    return nullptr;
 }
 
 int World::count(std::string_view kind) const {
@@ -147,6 +151,7 @@ void World::quit() {
 void World::clearObjects() {
     roles_.clear();
     for (auto& s : slots_) s.object->dead_ = true;
+    changedStanding();
     byKind_.clear();
     forgetKindHits();
     drawOrder_.clear();
@@ -217,12 +222,12 @@ void World::runTimers() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        // Most objects have no timer running: one branch-free look tells, cheaper than a
-        // compare of the whole set (a library call). The sign of the negated count marks a
-        // running timer (and, harmlessly, the least int).
-        std::uint32_t marks = 0;
-        for (const int left : o->timer) marks |= 0u - static_cast<std::uint32_t>(left);
-        if ((marks >> 31) == 0) continue;
+        // Most objects have every timer off (-1): one branch-free look tells, as the counts
+        // share a sign bit only when all of them are below zero. Any other set, a zero
+        // among them say, takes the way below, which is exact.
+        int together = -1;
+        for (const int left : o->timer) together &= left;
+        if (together < 0) continue;
         for (int t = 0; t < kTimers && o->active(); ++t) {
             int& left = o->timer[static_cast<std::size_t>(t)];
             if (left <= 0) continue;

@@ -19,6 +19,7 @@
 #include "runtime/input.h"
 #include "runtime/object.h"
 #include "runtime/rng.h"
+#include "runtime/same_text.h"
 #include "runtime/sound.h"
 
 namespace runtime {
@@ -217,10 +218,28 @@ class World {
     const Role* activeRole(const std::type_info& type) const;
     void* findRole(const std::type_info& type) const;
     Object* findOfferer(const std::type_info& type) const;
+    struct KindHit;
     // What the queries walk, once for both: the const queries hand objects out read-only.
-    Object* first(std::string_view kind) const;
+    // The first active object is kept from one ask to the next while no object comes, goes
+    // or is put in or out of play.
+    Object* first(std::string_view kind) const {
+        KindHit& hit = hitFor(kind);
+        return hit.firstAt == standing_ ? hit.first : firstAnew(hit);
+    }
+    [[gnu::noinline]] Object* firstAnew(KindHit& hit) const;
     // The living objects of a kind, active or not, in creation order; null for none.
-    const std::vector<Object*>* ofKind(std::string_view kind) const;
+    const std::vector<Object*>* ofKind(std::string_view kind) const { return hitFor(kind).list; }
+    KindHit& hitFor(std::string_view kind) const {
+        vetKind(kind);
+        const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
+        // A multiplicative hash: the names lie close together, and two asked for every
+        // frame that fall on one entry would put each other out every time.
+        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
+        KindHit& hit = kindHits_[((at ^ kind.size()) * kSpread) >> (64 - kKindHitBits)];
+        if (hit.data == kind.data() && sameText(hit.name, kind)) return hit;
+        return missedKind(hit, kind);
+    }
+    void changedStanding() { ++standing_; }
     void index(Object& object);
     void forgetKindHits();
     template <class O>
@@ -264,12 +283,16 @@ class World {
         const char* data = nullptr;
         std::string name;
         const std::vector<Object*>* list = nullptr;
+        Object* first = nullptr;    // the first active one, as the objects stood at `firstAt`
+        std::uint64_t firstAt = 0;  // never a standing: not looked for yet
     };
-    static constexpr std::size_t kKindHits = 64;
+    static constexpr int kKindHitBits = 6;
+    static constexpr std::size_t kKindHits = std::size_t{1} << kKindHitBits;
     mutable std::array<KindHit, kKindHits> kindHits_{};
     // The way past the table, kept out of line so the way through it stays short.
-    [[gnu::noinline]] const std::vector<Object*>* missedKind(KindHit& hit,
-                                                             std::string_view kind) const;
+    [[gnu::noinline]] KindHit& missedKind(KindHit& hit, std::string_view kind) const;
+    // Moves on whenever an object comes or goes or is put in or out of play.
+    std::uint64_t standing_ = 1;
     const Screen* screenNow_ = nullptr;
     // Kept sorted from frame to frame; objects made since the last frame join it then.
     std::vector<Object*> drawOrder_;
