@@ -43,19 +43,31 @@ Object& World::create(std::string_view kind, double x, double y) {
 void World::index(Object& object) {
     // Ids grow with creation, so they keep the creation order; a changed kind keeps its id
     // and its place.
-    auto [slot, added] = byKind_.try_emplace(object.kind_);
-    if (added) forgetKindHits();
-    std::vector<Object*>& list = slot->second;
+    std::vector<Object*>& list = byKind_[object.kind_];
     auto at = std::upper_bound(list.begin(), list.end(), &object,
                                [](const Object* a, const Object* b) { return a->id_ < b->id_; });
     list.insert(at, &object);
 }
 
-World::KindHit& World::missedKind(KindHit& hit, std::string_view kind) const {
-    auto it = byKind_.find(kind);
+World::KindHit& World::missedKind(std::size_t at, std::string_view kind) const {
+    // The next few entries; a name not among them takes the first free one, or one last
+    // filled from the same place (text since changed), or else its own.
+    std::size_t target = at;
+    bool placed = kindHits_[at].data == nullptr || kindHits_[at].data == kind.data();
+    for (std::size_t probe = 1; probe < kKindProbes; ++probe) {
+        const std::size_t next = (at + probe) % kKindHits;
+        KindHit& hit = kindHits_[next];
+        if (isHit(hit, kind)) return hit;
+        if (!placed && (hit.data == nullptr || hit.data == kind.data())) {
+            target = next;
+            placed = true;
+        }
+    }
+    const auto [entry, added] = byKind_.try_emplace(std::string(kind));
+    KindHit& hit = kindHits_[target];
     hit.data = kind.data();
-    hit.name = kind;
-    hit.list = it != byKind_.end() ? &it->second : nullptr;
+    hit.name = entry->first;
+    hit.list = &entry->second;
     hit.firstAt = 0;
     return hit;
 }

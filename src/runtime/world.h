@@ -227,17 +227,23 @@ class World {
         return hit.firstAt == standing_ ? hit.first : firstAnew(hit);
     }
     [[gnu::noinline]] Object* firstAnew(KindHit& hit) const;
-    // The living objects of a kind, active or not, in creation order; null for none.
+    // The living objects of a kind, active or not, in creation order.
     const std::vector<Object*>* ofKind(std::string_view kind) const { return hitFor(kind).list; }
     KindHit& hitFor(std::string_view kind) const {
         vetKind(kind);
-        const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
-        // A multiplicative hash: the names lie close together, and two asked for every
-        // frame that fall on one entry would put each other out every time.
+        const std::size_t at = hitSlot(kind);
+        KindHit& hit = kindHits_[at];
+        if (isHit(hit, kind)) return hit;
+        return missedKind(at, kind);
+    }
+    static std::size_t hitSlot(std::string_view kind) {
+        // A multiplicative hash, as the names lie close together.
         constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
-        KindHit& hit = kindHits_[((at ^ kind.size()) * kSpread) >> (64 - kKindHitBits)];
-        if (hit.data == kind.data() && sameText(hit.name, kind)) return hit;
-        return missedKind(hit, kind);
+        const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
+        return static_cast<std::size_t>(((at ^ kind.size()) * kSpread) >> (64 - kKindHitBits));
+    }
+    static bool isHit(const KindHit& hit, std::string_view kind) {
+        return hit.data == kind.data() && sameText(hit.name, kind);
     }
     void changedStanding() { ++standing_; }
     void index(Object& object);
@@ -275,22 +281,26 @@ class World {
             return std::hash<std::string_view>{}(s);
         }
     };
-    std::unordered_map<std::string, std::vector<Object*>, KindHash, std::equal_to<>> byKind_;
+    // Every kind made or asked for since the screen was entered, so that an entry of the
+    // table below stays true when the first object of its kind is made.
+    mutable std::unordered_map<std::string, std::vector<Object*>, KindHash, std::equal_to<>>
+        byKind_;
     // Handlers ask for the same few kinds many times a frame, mostly through the same
-    // literal: a small table keyed by where the name lies answers before the hash does.
-    // Absent kinds are remembered too, so a new kind in the index empties it.
+    // literal: a table keyed by where the name lies answers before the index does. Its
+    // names are few against its size, so each nearly always lies where it hashes to.
     struct KindHit {
-        const char* data = nullptr;
-        std::string name;
+        const char* data = nullptr;  // where the asker's name lay
+        std::string_view name;       // the index's own copy
         const std::vector<Object*>* list = nullptr;
         Object* first = nullptr;    // the first active one, as the objects stood at `firstAt`
         std::uint64_t firstAt = 0;  // never a standing: not looked for yet
     };
-    static constexpr int kKindHitBits = 6;
+    static constexpr int kKindHitBits = 8;
+    static constexpr std::size_t kKindProbes = 4;
     static constexpr std::size_t kKindHits = std::size_t{1} << kKindHitBits;
     mutable std::array<KindHit, kKindHits> kindHits_{};
     // The way past the table, kept out of line so the way through it stays short.
-    [[gnu::noinline]] KindHit& missedKind(KindHit& hit, std::string_view kind) const;
+    [[gnu::noinline]] KindHit& missedKind(std::size_t at, std::string_view kind) const;
     // Moves on whenever an object comes or goes or is put in or out of play.
     std::uint64_t standing_ = 1;
     const Screen* screenNow_ = nullptr;
