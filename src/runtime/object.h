@@ -27,6 +27,7 @@ struct Handlers {
     bool draw = true;  // without one of its own, the picture as it stands
     bool drawOverlay = true;
     bool onLeaveScreen = true;  // without one, the world need not watch the screen's edge
+    bool onCollide = true;      // without one, an overlap changes nothing
 };
 
 // Base of every game object. A handler that is not overridden does nothing.
@@ -148,6 +149,7 @@ constexpr Handlers handlersOf() {
         !std::is_same_v<decltype(&T::draw), void (Object::*)(Canvas&) const>,
         !std::is_same_v<decltype(&T::drawOverlay), void (Object::*)(Canvas&) const>,
         !std::is_same_v<decltype(&T::onLeaveScreen), void (Object::*)()>,
+        !std::is_same_v<decltype(&T::onCollide), void (Object::*)(Object&)>,
     };
 }
 

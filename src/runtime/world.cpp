@@ -31,6 +31,7 @@ Object& World::install(std::unique_ptr<Object> object, std::string_view kind, do
     index(o);
     unsorted_.push_back(&o);
     changedStanding();
+    counted(o, 1);
     o.create();
     return o;
 }
@@ -47,6 +48,19 @@ void World::index(Object& object) {
     auto at = std::upper_bound(list.begin(), list.end(), &object,
                                [](const Object* a, const Object* b) { return a->id_ < b->id_; });
     list.insert(at, &object);
+}
+
+World::KindHit& World::hitFor(std::string_view kind) const {
+    vetKind(kind);
+    const std::size_t at = hitSlot(kind);
+    KindHit& hit = kindHits_[at];
+    if (isHit(hit, kind)) return hit;
+    return missedKind(at, kind);
+}
+
+Object* World::first(std::string_view kind) const {
+    KindHit& hit = hitFor(kind);
+    return hit.firstAt == standing_ ? hit.first : firstAnew(hit);
 }
 
 World::KindHit& World::missedKind(std::size_t at, std::string_view kind) const {
@@ -90,7 +104,17 @@ void World::forgetKindHits() {
     for (KindHit& hit : kindHits_) hit.data = nullptr;
 }
 
+void World::counted(const Object& object, int change) {
+    const Handlers& h = object.handlers_;
+    counts_.lateStep += h.lateStep ? change : 0;
+    counts_.lateStepOverlay += h.lateStepOverlay ? change : 0;
+    counts_.drawOverlay += h.drawOverlay ? change : 0;
+    counts_.onLeaveScreen += h.onLeaveScreen ? change : 0;
+    counts_.onCollide += h.onCollide ? change : 0;
+}
+
 void World::destroy(Object& object) {
+    if (!object.dead_) counted(object, -1);
     object.dead_ = true;
     someDied_ = true;
     changedStanding();
@@ -130,6 +154,7 @@ Object& World::changeKind(Object& object, std::string_view kind) {
     fresh->id_ = object.id_;
     const double x = object.x;
     const double y = object.y;
+    if (!object.dead_) counted(object, -1);
     object.dead_ = true;
     someDied_ = true;
     changedStanding();
@@ -163,6 +188,7 @@ void World::quit() {
 void World::clearObjects() {
     roles_.clear();
     for (auto& s : slots_) s.object->dead_ = true;
+    counts_ = {};
     changedStanding();
     byKind_.clear();
     forgetKindHits();
@@ -214,9 +240,13 @@ void World::frame(Canvas* canvas) {
     runTimers();
     runTouches();
     runSteps();
-    runMotion();
-    runCounters();
-    runCollisions();
+    if (counts_.onLeaveScreen > 0) {
+        runMotion();
+        runCounters();
+    } else {
+        runMotionAndCounters();
+    }
+    if (counts_.onCollide > 0) runCollisions();
     // The late steps and the drawing visit the objects that stand now, in one order:
     // objects made by a late step draw from the next frame on.
     const std::vector<Object*>& order = drawingOrder();
@@ -262,14 +292,15 @@ void World::runTouches() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        if (!o->active() || !o->touchable || !o->hasBox()) continue;
+        if (!o->active() || !o->touchable) continue;
         if (!anyTouch) {
-            if (o->hovered_) {
+            if (o->hovered_ && o->hasBox()) {
                 o->hovered_ = false;
                 o->onLeave();
             }
             continue;
         }
+        if (!o->hasBox()) continue;
         const Box box = o->box();
         bool over = false;
         for (int s = 0; s < kTouchSlots; ++s) {
@@ -301,19 +332,48 @@ void World::runSteps() {
     }
 }
 
-void World::runMotion() {
+namespace {
+
+void move(Object& o, double& headed, double& headedCos, double& headedSin) {
     constexpr double kRadians = std::numbers::pi / 180.0;
+    // Bitwise, so a turn to minus zero is a turn too.
+    if (std::bit_cast<std::uint64_t>(o.direction) != std::bit_cast<std::uint64_t>(headed)) {
+        headed = o.direction;
+        headedCos = std::cos(o.direction * kRadians);
+        headedSin = std::sin(o.direction * kRadians);
+    }
+    o.x += o.speed * headedCos;
+    o.y -= o.speed * headedSin;
+}
+
+void advanceCounter(Object& o, const PictureInfo* info) {
+    const double count = info != nullptr ? info->frames : 1;
+    o.frame += o.animSpeed;
+    if (o.frame >= count && o.frame < 2 * count) {
+        // What the remainder gives, exactly: the two lie within a factor of two.
+        o.frame -= count;
+    } else if (o.frame >= count || o.frame < 0) {
+        o.frame = std::fmod(o.frame, count);
+        if (o.frame < 0) o.frame += count;
+    }
+}
+
+}  // namespace
+
+void World::runMotionAndCounters() {
+    for (auto& s : slots_) {
+        Object& o = *s.object;
+        if (!o.active()) continue;
+        if (o.speed != 0) move(o, o.headed_, o.headedCos_, o.headedSin_);
+        advanceCounter(o, o.pictureInfo());
+    }
+}
+
+void World::runMotion() {
     for (auto& s : slots_) {
         Object& o = *s.object;
         if (!o.active() || o.speed == 0) continue;
-        // Bitwise, so a turn to minus zero is a turn too.
-        if (std::bit_cast<std::uint64_t>(o.direction) != std::bit_cast<std::uint64_t>(o.headed_)) {
-            o.headed_ = o.direction;
-            o.headedCos_ = std::cos(o.direction * kRadians);
-            o.headedSin_ = std::sin(o.direction * kRadians);
-        }
-        o.x += o.speed * o.headedCos_;
-        o.y -= o.speed * o.headedSin_;
+        move(o, o.headed_, o.headedCos_, o.headedSin_);
     }
     const std::size_t n = slots_.size();
     placesStand_ = true;
@@ -358,17 +418,8 @@ void World::runCounters() {
         if (!o.active()) continue;
         // With no handler run since the edge test, the picture of every object it looked
         // at is the one it looked up.
-        const PictureInfo* info =
-            placesStand_ && o.handlers_.onLeaveScreen ? o.placed_.info : o.pictureInfo();
-        const double count = info != nullptr ? info->frames : 1;
-        o.frame += o.animSpeed;
-        if (o.frame >= count && o.frame < 2 * count) {
-            // What the remainder gives, exactly: the two lie within a factor of two.
-            o.frame -= count;
-        } else if (o.frame >= count || o.frame < 0) {
-            o.frame = std::fmod(o.frame, count);
-            if (o.frame < 0) o.frame += count;
-        }
+        advanceCounter(
+            o, placesStand_ && o.handlers_.onLeaveScreen ? o.placed_.info : o.pictureInfo());
     }
 }
 
@@ -407,11 +458,15 @@ const std::vector<Object*>& World::drawingOrder() {
 
 void World::runLateSteps(const std::vector<Object*>& order) {
     // Visible or not: an object's logic does not hang on its look.
-    for (Object* o : order) {
-        if (o->handlers_.lateStep && o->active()) o->lateStep();
+    if (counts_.lateStep > 0) {
+        for (Object* o : order) {
+            if (o->handlers_.lateStep && o->active()) o->lateStep();
+        }
     }
-    for (Object* o : order) {
-        if (o->handlers_.lateStepOverlay && o->active()) o->lateStepOverlay();
+    if (counts_.lateStepOverlay > 0) {
+        for (Object* o : order) {
+            if (o->handlers_.lateStepOverlay && o->active()) o->lateStepOverlay();
+        }
     }
 }
 
@@ -426,6 +481,7 @@ void World::runDrawing(Canvas& canvas, const std::vector<Object*>& order) {
             o->drawSelf(canvas);
         }
     }
+    if (counts_.drawOverlay == 0) return;
     for (const Object* o : order) {
         if (o->handlers_.drawOverlay && o->active() && o->visible) o->drawOverlay(canvas);
     }

@@ -222,20 +222,12 @@ class World {
     // What the queries walk, once for both: the const queries hand objects out read-only.
     // The first active object is kept from one ask to the next while no object comes, goes
     // or is put in or out of play.
-    Object* first(std::string_view kind) const {
-        KindHit& hit = hitFor(kind);
-        return hit.firstAt == standing_ ? hit.first : firstAnew(hit);
-    }
+    Object* first(std::string_view kind) const;
     [[gnu::noinline]] Object* firstAnew(KindHit& hit) const;
     // The living objects of a kind, active or not, in creation order.
     const std::vector<Object*>* ofKind(std::string_view kind) const { return hitFor(kind).list; }
-    KindHit& hitFor(std::string_view kind) const {
-        vetKind(kind);
-        const std::size_t at = hitSlot(kind);
-        KindHit& hit = kindHits_[at];
-        if (isHit(hit, kind)) return hit;
-        return missedKind(at, kind);
-    }
+    // Out of line: asked for from all over, it would crowd the code of every handler.
+    KindHit& hitFor(std::string_view kind) const;
     static std::size_t hitSlot(std::string_view kind) {
         // A multiplicative hash, as the names lie close together.
         constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
@@ -261,6 +253,10 @@ class World {
     void runSteps();
     void runMotion();
     void runCounters();
+    // Motion and counters in one walk, for a frame in which no object watches the edge, so
+    // no handler can run between the two.
+    void runMotionAndCounters();
+    void counted(const Object& object, int change);
     void runCollisions();
     const std::vector<Object*>& drawingOrder();
     void runLateSteps(const std::vector<Object*>& order);
@@ -303,6 +299,16 @@ class World {
     [[gnu::noinline]] KindHit& missedKind(std::size_t at, std::string_view kind) const;
     // Moves on whenever an object comes or goes or is put in or out of play.
     std::uint64_t standing_ = 1;
+    // How many living objects have each of the handlers whose walk a frame can leave out
+    // when none has it.
+    struct HandlerCounts {
+        int lateStep = 0;
+        int lateStepOverlay = 0;
+        int drawOverlay = 0;
+        int onLeaveScreen = 0;
+        int onCollide = 0;
+    };
+    HandlerCounts counts_;
     const Screen* screenNow_ = nullptr;
     // Kept sorted from frame to frame; objects made since the last frame join it then.
     std::vector<Object*> drawOrder_;

@@ -616,6 +616,18 @@ class Leaver : public Plain {
     void onLeaveScreen() override { note("outside"); }
 };
 
+// Brings a bare partner where it will stand after its first move.
+class Collider : public Plain {
+  public:
+    static constexpr const char* kKind = "collider";
+    void create() override {
+        Plain::create();
+        collidesWith = {Bare::kKind};
+        world().create(Bare::kKind, x + 10, y);
+    }
+    void onCollide(runtime::Object& other) override { note("collide " + other.kind()); }
+};
+
 struct HandlerCase {
     const char* name;
     std::string kind;
@@ -639,6 +651,7 @@ TEST_P(KindHandlers, RunExactlyTheHandlersAKindHas) {
     catalog.addKind<PainterChild>();
     catalog.addKind<Bare>();
     catalog.addKind<Leaver>();
+    catalog.addKind<Collider>();
     catalog.addScreen({"EMPTY", {}, nullptr});
     runtime::Assets assets;
     assets.addPicture("P", {10, 10, {5, 5}, 4, {}}, nullptr);
@@ -656,10 +669,15 @@ TEST_P(KindHandlers, RunExactlyTheHandlersAKindHas) {
     world.enter("EMPTY");
     runtime::Object& o = world.create(c.kind, c.x, 0);
     if (o.picture.empty()) o.picture = "P";  // a kind no one registered
+    o.speed = 10;                            // rightwards
+    o.frame = 3.5;
     input.beginFrame();
     world.frame(canvas);
     EXPECT_EQ(log.lines, c.lines);
     EXPECT_EQ(canvas.drew("picture", "P"), c.drawsPicture);
+    // Whatever handlers it has, it moves and its counter goes on.
+    EXPECT_DOUBLE_EQ(o.x, c.x + 10);
+    EXPECT_DOUBLE_EQ(o.frame, 0.5);  // wrapped at P's 4 frames
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -675,5 +693,6 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"NoHandlers", "bare", {}, true},
         HandlerCase{"NoHandlersOffTheScreen", "bare", {}, true, -100},
         HandlerCase{"LeavingTheScreen", "leaver", {"leaver:outside"}, true, -100},
+        HandlerCase{"Colliding", "collider", {"collider:collide bare"}, true},
         HandlerCase{"UnknownKind", "nobody", {}, true}),
     testing_support::ByName{});

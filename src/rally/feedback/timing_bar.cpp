@@ -66,9 +66,10 @@ void Timing_Bar::drawOverlay(runtime::Canvas& canvas) const {
     for (int k = 0; k < kCells; ++k) {
         const double top = kTop + kCellHeight * k;
         const double bottom = top + kCellHeight;
-        canvas.rect(kLeft, top, kRight, bottom, kOutline, true);
-        if (!cellLit(k, y_Timing_Draw)) continue;
-        canvas.rect(kLeft, top, kRight, bottom, cellColour(k), false);
+        // A lit cell's solid fill covers the whole cell, so its outline goes on after it only.
+        if (cellLit(k, y_Timing_Draw)) {
+            canvas.rect(kLeft, top, kRight, bottom, cellColour(k), false);
+        }
         canvas.rect(kLeft, top, kRight, bottom, kOutline, true);
     }
 }
