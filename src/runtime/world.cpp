@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include "runtime/text_metrics.h"
@@ -264,12 +265,18 @@ void World::runTimers() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        // Most objects have every timer off (-1): one branch-free look tells, as the counts
-        // share a sign bit only when all of them are below zero. Any other set, a zero
-        // among them say, takes the way below, which is exact.
-        int together = -1;
-        for (const int left : o->timer) together &= left;
-        if (together < 0) continue;
+        // Most objects have every timer off (-1): one branch-free look tells, as the counts,
+        // taken two to a word, share both sign bits only when all of them are below zero.
+        // Any other set, a zero among them say, takes the way below, which is exact.
+        static_assert(kTimers % 2 == 0);
+        constexpr std::uint64_t kSigns = 0x8000000080000000u;
+        std::uint64_t together = ~std::uint64_t{0};
+        for (std::size_t t = 0; t < kTimers; t += 2) {
+            std::uint64_t pair = 0;
+            std::memcpy(&pair, &o->timer[t], sizeof pair);
+            together &= pair;
+        }
+        if ((together & kSigns) == kSigns) continue;
         for (int t = 0; t < kTimers && o->active(); ++t) {
             int& left = o->timer[static_cast<std::size_t>(t)];
             if (left <= 0) continue;
