@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "runtime/same_text.h"
 #include "runtime/text_metrics.h"
 
 namespace runtime {
@@ -49,6 +50,17 @@ void World::index(Object& object) {
     auto at = std::upper_bound(list.begin(), list.end(), &object,
                                [](const Object* a, const Object* b) { return a->id_ < b->id_; });
     list.insert(at, &object);
+}
+
+std::size_t World::hitSlot(std::string_view kind) {
+    // A multiplicative hash, as the names lie close together.
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
+    const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
+    return static_cast<std::size_t>(((at ^ kind.size()) * kSpread) >> (64 - kKindHitBits));
+}
+
+bool World::isHit(const KindHit& hit, std::string_view kind) {
+    return hit.data == kind.data() && sameText(hit.name, kind);
 }
 
 World::KindHit& World::hitFor(std::string_view kind) const {

@@ -19,7 +19,6 @@
 #include "runtime/input.h"
 #include "runtime/object.h"
 #include "runtime/rng.h"
-#include "runtime/same_text.h"
 #include "runtime/sound.h"
 
 namespace runtime {
@@ -228,15 +227,8 @@ class World {
     const std::vector<Object*>* ofKind(std::string_view kind) const { return hitFor(kind).list; }
     // Out of line: asked for from all over, it would crowd the code of every handler.
     KindHit& hitFor(std::string_view kind) const;
-    static std::size_t hitSlot(std::string_view kind) {
-        // A multiplicative hash, as the names lie close together.
-        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
-        const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
-        return static_cast<std::size_t>(((at ^ kind.size()) * kSpread) >> (64 - kKindHitBits));
-    }
-    static bool isHit(const KindHit& hit, std::string_view kind) {
-        return hit.data == kind.data() && sameText(hit.name, kind);
-    }
+    static std::size_t hitSlot(std::string_view kind);
+    static bool isHit(const KindHit& hit, std::string_view kind);
     void changedStanding() { ++standing_; }
     void index(Object& object);
     void forgetKindHits();
