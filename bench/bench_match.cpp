@@ -4,12 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "game/session.h"
+#include "rally/rally.h"
 #include "runtime/null_canvas.h"
 
 namespace {
@@ -87,35 +90,136 @@ void ScriptedUserPerFrame(benchmark::State& state) {
 }
 BENCHMARK(ScriptedUserPerFrame)->UseManualTime();
 
-// The mean frame over a stretch of play that starts early in a game (argument 0: the
-// rallies after the intro) or late in it (argument 1: once a side has 18 points), so the
-// two show whether a frame grows as the game goes on.
-void MatchFrameEarlyOrLate(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int kStretch = 1200;
+// What a frame of a match is busy with: a shuttle flying to the user, one flying back to
+// the opponent, or none in the air (a serve awaited, a point called). A frame with a
+// shuttle in the air costs about twice one without.
+enum Phase : std::size_t { kIncoming, kReturning, kNoShuttle, kPhases };
+
+Phase phaseOf(const runtime::World& world) {
+    if (world.exists(rally::VO::kKind)) return kIncoming;
+    if (world.exists(rally::VOR::kKind)) return kReturning;
+    return kNoShuttle;
+}
+
+// One stretch of a game, replayed: the same seed gives the same frames every time, so a
+// frame's cost is the least it took over the replays, clear of the machine's other work.
+struct Stretch {
+    std::vector<Phase> phases;
+    std::vector<double> seconds;
+
+    void time(std::size_t frame, Phase phase, double taken) {
+        if (frame == seconds.size()) {
+            phases.push_back(phase);
+            seconds.push_back(taken);
+        } else {
+            seconds[frame] = std::min(seconds[frame], taken);
+        }
+    }
+};
+
+// A game in play, stepped a few frames at a time and each frame timed.
+class TimedGame {
+  public:
+    TimedGame(std::uint64_t seed, Stretch& stretch, int frames)
+        : session_(matchSession(seed)),
+          canvas_(&session_->assets()),
+          stretch_(stretch),
+          left_(frames) {}
+    game::Session& session() { return *session_; }
+    runtime::NullCanvas& canvas() { return canvas_; }
+    bool running() const {
+        return left_ > 0 && session_->values().match.victory == state::Victory::Running;
+    }
+    void play(int frames) {
+        using Clock = std::chrono::steady_clock;
+        for (; frames > 0 && running(); --frames, --left_) {
+            const Phase phase = phaseOf(session_->world());
+            const auto start = Clock::now();
+            session_->step(canvas_);
+            stretch_.time(at_++, phase,
+                          std::chrono::duration<double>(Clock::now() - start).count());
+        }
+    }
+
+  private:
+    std::unique_ptr<game::Session> session_;
+    runtime::NullCanvas canvas_;
+    Stretch& stretch_;
+    int left_;
+    std::size_t at_ = 0;
+};
+
+// The mean frame of each phase over the stretches, weighted by the given frame counts.
+double weightedFrame(const std::vector<Stretch>& stretches,
+                     const std::array<double, kPhases>& weights) {
+    std::array<double, kPhases> seconds{};
+    std::array<double, kPhases> frames{};
+    for (const Stretch& s : stretches) {
+        for (std::size_t i = 0; i < s.seconds.size(); ++i) {
+            seconds[s.phases[i]] += s.seconds[i];
+            frames[s.phases[i]] += 1;
+        }
+    }
+    double total = 0;
+    double weight = 0;
+    for (std::size_t p = 0; p < kPhases; ++p) {
+        if (frames[p] == 0) continue;
+        total += weights[p] * seconds[p] / frames[p];
+        weight += weights[p];
+    }
+    return weight > 0 ? total / weight : 0;
+}
+
+// A frame at the end of a game (once a side has 18 points) against one at its start (the
+// rallies after the intro), in the same games. Like is set against like: each phase of
+// play is averaged on its own, and the phases are weighted alike on both sides by the
+// frames both stretches spend in them, so a stretch that happens to hold more flights does
+// not weigh as a costlier frame. The two stretches take turns a few frames at a time, so
+// the machine's load falls on both alike. Time: the late frame; late_per_early: the ratio.
+void MatchFrameLateVsEarly(benchmark::State& state) {
+    constexpr int kGames = 8;
+    constexpr int kReplays = 3;
+    constexpr int kStretchFrames = 1200;
+    constexpr int kTurnFrames = 60;
     constexpr int kLatePoints = 18;
-    const bool late = state.range(0) == 1;
-    std::uint64_t seed = 1;
     for (auto _ : state) {
-        auto session = matchSession(seed++);
-        runtime::NullCanvas canvas(&session->assets());
-        const state::GameValues& v = session->values();
-        auto running = [&] { return v.match.victory == state::Victory::Running; };
-        for (int i = 0; i < 600; ++i) session->step(canvas);
-        while (late && running() && std::max(v.match.scorej, v.match.scoreadv) < kLatePoints) {
-            session->step(canvas);
+        std::vector<Stretch> early(kGames);
+        std::vector<Stretch> late(kGames);
+        for (int replay = 0; replay < kReplays; ++replay) {
+            for (int g = 0; g < kGames; ++g) {
+                const auto seed = static_cast<std::uint64_t>(g + 1);
+                const auto at = static_cast<std::size_t>(g);
+                TimedGame start(seed, early[at], kStretchFrames);
+                TimedGame end(seed, late[at], kStretchFrames);
+                for (int i = 0; i < 600; ++i) start.session().step(start.canvas());
+                const state::GameValues& v = end.session().values();
+                while (end.running() && std::max(v.match.scorej, v.match.scoreadv) < kLatePoints) {
+                    end.session().step(end.canvas());
+                }
+                while (start.running() || end.running()) {
+                    start.play(kTurnFrames);
+                    end.play(kTurnFrames);
+                }
+            }
         }
-        int frames = 0;
-        const auto start = Clock::now();
-        while (running() && frames < kStretch) {
-            session->step(canvas);
-            ++frames;
+        std::array<double, kPhases> weights{};
+        for (const auto* side : {&early, &late}) {
+            for (const Stretch& s : *side) {
+                for (const Phase p : s.phases) weights[p] += 1;
+            }
         }
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds / std::max(frames, 1));
+        const double earlyFrame = weightedFrame(early, weights);
+        const double lateFrame = weightedFrame(late, weights);
+        state.SetIterationTime(lateFrame);
+        state.counters["early_ns"] =
+            benchmark::Counter(earlyFrame * 1e9, benchmark::Counter::kAvgIterations);
+        state.counters["late_ns"] =
+            benchmark::Counter(lateFrame * 1e9, benchmark::Counter::kAvgIterations);
+        state.counters["late_per_early"] = benchmark::Counter(
+            earlyFrame > 0 ? lateFrame / earlyFrame : 0, benchmark::Counter::kAvgIterations);
     }
 }
-BENCHMARK(MatchFrameEarlyOrLate)->Arg(0)->Arg(1)->UseManualTime()->Iterations(8);
+BENCHMARK(MatchFrameLateVsEarly)->UseManualTime()->Iterations(1);
 
 // The user-idle frame with extra objects of no kind of the game's standing on the court,
 // each with a picture to count, box and draw: the frame should grow by their own cost only.

@@ -1,6 +1,10 @@
 #include "play/scoreboards.h"
 
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "play/match_rules.h"
 #include "rally/rally.h"
@@ -42,6 +46,28 @@ runtime::TextStyle centred(const char* font, runtime::Color colour) {
     return s;
 }
 
+// The match board's styles, made once: each holds its font's name, and the board draws
+// six texts a frame.
+struct MatchBoardStyles {
+    runtime::TextStyle labelWhite = labelStyle(runtime::kWhite);
+    runtime::TextStyle labelRed = labelStyle(kScoreRed);
+    runtime::TextStyle labelGreen = labelStyle(kScoreGreen);
+    runtime::TextStyle scoreInk = centred("Font15", kScoreInk);
+    runtime::TextStyle scoreRed = centred("Font15", kScoreRed);
+    runtime::TextStyle scoreGreen = centred("Font15", kScoreGreen);
+};
+
+const MatchBoardStyles& matchBoardStyles() {
+    static const MatchBoardStyles styles;
+    return styles;
+}
+
+// A score as text, written into `digits` (which outlives the draw call).
+std::string_view scoreText(int score, std::array<char, 12>& digits) {
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), score).ptr;
+    return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
+
 void flag(runtime::Canvas& canvas, int id, double atX, double atY) {
     canvas.picture(
         runtime::PictureDraw{shell::flagPicture(id), 0, atX, atY, kFlagScale, kFlagScale});
@@ -76,27 +102,30 @@ void Scoreboard_M::step() {
 
 void Scoreboard_M::draw(runtime::Canvas& canvas) const {
     const state::GameValues& v = values();
+    const MatchBoardStyles& styles = matchBoardStyles();
     canvas.roundRect(x - 105, y - 130, x + 70, y + 130, kFrameRadius, kBoardBack, false);
     canvas.roundRect(x - 105, y - 130, x + 70, y + 130, kFrameRadius, kBoardEdge, true);
     canvas.line(x - 105, y, x + 125, y, kDividerWidth, kBoardDivider);
     flag(canvas, v.opponentSetup.Pays_ADV_Flag, x - 65, y - 75);
     flag(canvas, v.profile.Pays_Player, x - 65, y + 74);
-    canvas.text(x - 90, y - 55, v.opponentSetup.Pays_ADV_Abv, labelStyle(runtime::kWhite));
-    canvas.text(x - 90, y + 30, v.profile.Pays_Abv, labelStyle(runtime::kWhite));
-    canvas.text(x - 99, y - 124, v.opponentSetup.Pays_ADV, labelStyle(kScoreRed));
-    canvas.text(x - 99, y + 95, v.shell.username, labelStyle(kScoreGreen));
+    canvas.text(x - 90, y - 55, v.opponentSetup.Pays_ADV_Abv, styles.labelWhite);
+    canvas.text(x - 90, y + 30, v.profile.Pays_Abv, styles.labelWhite);
+    canvas.text(x - 99, y - 124, v.opponentSetup.Pays_ADV, styles.labelRed);
+    canvas.text(x - 99, y + 95, v.shell.username, styles.labelGreen);
 
     const double scoreX = x + 20;
-    const std::string opponent = std::to_string(v.match.scoreadv);
-    const std::string user = std::to_string(v.match.scorej);
+    std::array<char, 12> opponentDigits{};
+    std::array<char, 12> userDigits{};
+    const std::string_view opponent = scoreText(v.match.scoreadv, opponentDigits);
+    const std::string_view user = scoreText(v.match.scorej, userDigits);
     if (v.match.Cligno == kOpponentSide) {
         canvas.roundRect(x - 25, y - 92, x + 63, y - 5, kBoxRadius, kScoreRed, false);
-        canvas.text(scoreX, y - 88, opponent, centred("Font15", kScoreInk));
-        canvas.text(scoreX, y + 13, user, centred("Font15", kScoreGreen));
+        canvas.text(scoreX, y - 88, opponent, styles.scoreInk);
+        canvas.text(scoreX, y + 13, user, styles.scoreGreen);
     } else if (v.match.Cligno == kUserSide) {
-        canvas.text(scoreX, y - 88, opponent, centred("Font15", kScoreRed));
+        canvas.text(scoreX, y - 88, opponent, styles.scoreRed);
         canvas.roundRect(x - 25, y + 4, x + 63, y + 90, kBoxRadius, kScoreGreen, false);
-        canvas.text(scoreX, y + 13, user, centred("Font15", kScoreInk));
+        canvas.text(scoreX, y + 13, user, styles.scoreInk);
     }
 }
 

@@ -107,6 +107,10 @@ void Input::beginFrame() {
 
     heldBefore_ = heldNow_;
     heldNow_ = physicalKeys_;
+    // A virtual key is held only under a held touch.
+    if (std::none_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.held; })) {
+        return;
+    }
     for (const VirtualKey& v : virtualKeys_) {
         if (!contains(heldNow_, v.key) && virtualHeld(v.key)) heldNow_.push_back(v.key);
     }

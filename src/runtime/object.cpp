@@ -6,8 +6,8 @@
 
 namespace runtime {
 
-const PictureInfo* Object::pictureInfo() const {
-    if (picture.empty() || world_ == nullptr) return nullptr;
+const PictureInfo* Object::lookUpPicture() const {
+    if (world_ == nullptr) return nullptr;
     const Assets& assets = world_->assets();
     if (resolved_ != nullptr && resolvedFrom_ == &assets && sameText(picture, resolvedName_)) {
         return resolved_;

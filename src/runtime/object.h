@@ -26,6 +26,8 @@ struct Handlers {
     bool lateStepOverlay = true;
     bool draw = true;  // without one of its own, the picture as it stands
     bool drawOverlay = true;
+    bool onLeaveScreen = true;  // without one, the world need not watch the screen's edge
+    bool onCollide = true;      // without one, an overlap changes nothing
 };
 
 // Base of every game object. A handler that is not overridden does nothing.
@@ -76,7 +78,8 @@ class Object {
         if (frame > n - 1) frame = n;
     }
     int frameCount() const;
-    const PictureInfo* pictureInfo() const;
+    // Most objects of a screen have no picture: they get their answer without a call.
+    const PictureInfo* pictureInfo() const { return picture.empty() ? nullptr : lookUpPicture(); }
 
     // The collision area: the picture box at the current place, scale and rotation.
     bool hasBox() const;
@@ -109,6 +112,7 @@ class Object {
   private:
     friend class World;
     friend class Catalog;
+    const PictureInfo* lookUpPicture() const;
     Handlers handlers_;
     std::string kind_;
     int id_ = 0;
@@ -144,6 +148,8 @@ constexpr Handlers handlersOf() {
         !std::is_same_v<decltype(&T::lateStepOverlay), void (Object::*)()>,
         !std::is_same_v<decltype(&T::draw), void (Object::*)(Canvas&) const>,
         !std::is_same_v<decltype(&T::drawOverlay), void (Object::*)(Canvas&) const>,
+        !std::is_same_v<decltype(&T::onLeaveScreen), void (Object::*)()>,
+        !std::is_same_v<decltype(&T::onCollide), void (Object::*)(Object&)>,
     };
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include "runtime/same_text.h"
@@ -31,6 +32,8 @@ Object& World::install(std::unique_ptr<Object> object, std::string_view kind, do
     }
     index(o);
     unsorted_.push_back(&o);
+    changedStanding();
+    counted(o, 1);
     o.create();
     return o;
 }
@@ -43,57 +46,115 @@ Object& World::create(std::string_view kind, double x, double y) {
 void World::index(Object& object) {
     // Ids grow with creation, so they keep the creation order; a changed kind keeps its id
     // and its place.
-    auto [slot, added] = byKind_.try_emplace(object.kind_);
-    if (added) forgetKindHits();
-    std::vector<Object*>& list = slot->second;
+    std::vector<Object*>& list = byKind_[object.kind_];
     auto at = std::upper_bound(list.begin(), list.end(), &object,
                                [](const Object* a, const Object* b) { return a->id_ < b->id_; });
     list.insert(at, &object);
 }
 
-const std::vector<Object*>* World::ofKind(std::string_view kind) const {
-    vetKind(kind);
+std::size_t World::hitSlot(std::string_view kind) {
+    // A multiplicative hash, as the names lie close together.
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
     const auto at = reinterpret_cast<std::uintptr_t>(kind.data());
-    KindHit& hit = kindHits_[((at >> 3) ^ (at >> 11) ^ kind.size()) % kKindHits];
-    if (hit.data == kind.data() && sameText(hit.name, kind)) return hit.list;
-    return missedKind(hit, kind);
+    return static_cast<std::size_t>(((at ^ kind.size()) * kSpread) >> (64 - kKindHitBits));
 }
 
-const std::vector<Object*>* World::missedKind(KindHit& hit, std::string_view kind) const {
-    auto it = byKind_.find(kind);
+bool World::isHit(const KindHit& hit, std::string_view kind) {
+    return hit.data == kind.data() && sameText(hit.name, kind);
+}
+
+World::KindHit& World::hitFor(std::string_view kind) const {
+    vetKind(kind);
+    const std::size_t at = hitSlot(kind);
+    KindHit& hit = kindHits_[at];
+    if (isHit(hit, kind)) return hit;
+    return missedKind(at, kind);
+}
+
+Object* World::first(std::string_view kind) const {
+    KindHit& hit = hitFor(kind);
+    return hit.firstAt == standing_ ? hit.first : firstAnew(hit);
+}
+
+World::KindHit& World::missedKind(std::size_t at, std::string_view kind) const {
+    // The next few entries; a name not among them takes the first free one, or one last
+    // filled from the same place (text since changed), or else its own.
+    std::size_t target = at;
+    bool placed = kindHits_[at].data == nullptr || kindHits_[at].data == kind.data();
+    for (std::size_t probe = 1; probe < kKindProbes; ++probe) {
+        const std::size_t next = (at + probe) % kKindHits;
+        KindHit& hit = kindHits_[next];
+        if (isHit(hit, kind)) return hit;
+        if (!placed && (hit.data == nullptr || hit.data == kind.data())) {
+            target = next;
+            placed = true;
+        }
+    }
+    const auto [entry, added] = byKind_.try_emplace(std::string(kind));
+    KindHit& hit = kindHits_[target];
     hit.data = kind.data();
-    hit.name = kind;
-    hit.list = it != byKind_.end() ? &it->second : nullptr;
-    return hit.list;
+    hit.name = entry->first;
+    hit.list = &entry->second;
+    hit.firstAt = 0;
+    return hit;
+}
+
+Object* World::firstAnew(KindHit& hit) const {
+    hit.first = nullptr;
+    if (hit.list != nullptr) {
+        for (Object* o : *hit.list) {
+            if (o->active()) {
+                hit.first = o;
+                break;
+            }
+        }
+    }
+    hit.firstAt = standing_;
+    return hit.first;
 }
 
 void World::forgetKindHits() {
     for (KindHit& hit : kindHits_) hit.data = nullptr;
 }
 
+void World::counted(const Object& object, int change) {
+    const Handlers& h = object.handlers_;
+    counts_.lateStep += h.lateStep ? change : 0;
+    counts_.lateStepOverlay += h.lateStepOverlay ? change : 0;
+    counts_.drawOverlay += h.drawOverlay ? change : 0;
+    counts_.onLeaveScreen += h.onLeaveScreen ? change : 0;
+    counts_.onCollide += h.onCollide ? change : 0;
+}
+
 void World::destroy(Object& object) {
+    if (!object.dead_) counted(object, -1);
     object.dead_ = true;
     someDied_ = true;
+    changedStanding();
 }
 
 void World::deactivate(Object& object) {
     object.active_ = false;
+    changedStanding();
 }
 
 void World::activate(Object& object) {
     object.active_ = true;
+    changedStanding();
 }
 
 void World::activateAll(std::string_view kind) {
     if (const std::vector<Object*>* list = ofKind(kind)) {
         for (Object* o : *list) o->active_ = true;
     }
+    changedStanding();
 }
 
 void World::deactivateAll(std::string_view kind) {
     if (const std::vector<Object*>* list = ofKind(kind)) {
         for (Object* o : *list) o->active_ = false;
     }
+    changedStanding();
 }
 
 Object& World::changeKind(Object& object, std::string_view kind) {
@@ -106,19 +167,12 @@ Object& World::changeKind(Object& object, std::string_view kind) {
     fresh->id_ = object.id_;
     const double x = object.x;
     const double y = object.y;
+    if (!object.dead_) counted(object, -1);
     object.dead_ = true;
     someDied_ = true;
+    changedStanding();
     graveyard_.push_back(std::move(it->object));
     return install(std::move(fresh), kind, x, y, index);
-}
-
-Object* World::first(std::string_view kind) const {
-    if (const std::vector<Object*>* list = ofKind(kind)) {
-        for (Object* o : *list) {
-            if (o->active()) return o;
-        }
-    }
-    return nullptr;
 }
 
 int World::count(std::string_view kind) const {
@@ -147,6 +201,8 @@ void World::quit() {
 void World::clearObjects() {
     roles_.clear();
     for (auto& s : slots_) s.object->dead_ = true;
+    counts_ = {};
+    changedStanding();
     byKind_.clear();
     forgetKindHits();
     drawOrder_.clear();
@@ -197,9 +253,13 @@ void World::frame(Canvas* canvas) {
     runTimers();
     runTouches();
     runSteps();
-    runMotion();
-    runCounters();
-    runCollisions();
+    if (counts_.onLeaveScreen > 0) {
+        runMotion();
+        runCounters();
+    } else {
+        runMotionAndCounters();
+    }
+    if (counts_.onCollide > 0) runCollisions();
     // The late steps and the drawing visit the objects that stand now, in one order:
     // objects made by a late step draw from the next frame on.
     const std::vector<Object*>& order = drawingOrder();
@@ -213,23 +273,22 @@ Vec2 World::measureText(std::string_view text, const TextStyle& style) const {
     return fixedTextSize(text, style, services_.assets);
 }
 
-namespace {
-
-constexpr std::array<int, kTimers> kTimersOff{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
-}  // namespace
-
 void World::runTimers() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        // Most objects have every timer off: one compare of the whole set tells.
-        if (o->timer == kTimersOff) continue;
-        // Of the rest, most have none running either: one branch-free look tells. The sign of the
-        // negated count marks a running timer (and, harmlessly, the least int).
-        std::uint32_t marks = 0;
-        for (const int left : o->timer) marks |= 0u - static_cast<std::uint32_t>(left);
-        if ((marks >> 31) == 0) continue;
+        // Most objects have every timer off (-1): one branch-free look tells, as the counts,
+        // taken two to a word, share both sign bits only when all of them are below zero.
+        // Any other set, a zero among them say, takes the way below, which is exact.
+        static_assert(kTimers % 2 == 0);
+        constexpr std::uint64_t kSigns = 0x8000000080000000u;
+        std::uint64_t together = ~std::uint64_t{0};
+        for (std::size_t t = 0; t < kTimers; t += 2) {
+            std::uint64_t pair = 0;
+            std::memcpy(&pair, &o->timer[t], sizeof pair);
+            together &= pair;
+        }
+        if ((together & kSigns) == kSigns) continue;
         for (int t = 0; t < kTimers && o->active(); ++t) {
             int& left = o->timer[static_cast<std::size_t>(t)];
             if (left <= 0) continue;
@@ -252,14 +311,15 @@ void World::runTouches() {
     const std::size_t n = slots_.size();
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object* o = slots_[i].object.get();
-        if (!o->active() || !o->touchable || !o->hasBox()) continue;
+        if (!o->active() || !o->touchable) continue;
         if (!anyTouch) {
-            if (o->hovered_) {
+            if (o->hovered_ && o->hasBox()) {
                 o->hovered_ = false;
                 o->onLeave();
             }
             continue;
         }
+        if (!o->hasBox()) continue;
         const Box box = o->box();
         bool over = false;
         for (int s = 0; s < kTouchSlots; ++s) {
@@ -291,25 +351,55 @@ void World::runSteps() {
     }
 }
 
-void World::runMotion() {
+namespace {
+
+void move(Object& o, double& headed, double& headedCos, double& headedSin) {
     constexpr double kRadians = std::numbers::pi / 180.0;
+    // Bitwise, so a turn to minus zero is a turn too.
+    if (std::bit_cast<std::uint64_t>(o.direction) != std::bit_cast<std::uint64_t>(headed)) {
+        headed = o.direction;
+        headedCos = std::cos(o.direction * kRadians);
+        headedSin = std::sin(o.direction * kRadians);
+    }
+    o.x += o.speed * headedCos;
+    o.y -= o.speed * headedSin;
+}
+
+void advanceCounter(Object& o, const PictureInfo* info) {
+    const double count = info != nullptr ? info->frames : 1;
+    o.frame += o.animSpeed;
+    if (o.frame >= count && o.frame < 2 * count) {
+        // What the remainder gives, exactly: the two lie within a factor of two.
+        o.frame -= count;
+    } else if (o.frame >= count || o.frame < 0) {
+        o.frame = std::fmod(o.frame, count);
+        if (o.frame < 0) o.frame += count;
+    }
+}
+
+}  // namespace
+
+void World::runMotionAndCounters() {
+    for (auto& s : slots_) {
+        Object& o = *s.object;
+        if (!o.active()) continue;
+        if (o.speed != 0) move(o, o.headed_, o.headedCos_, o.headedSin_);
+        advanceCounter(o, o.pictureInfo());
+    }
+}
+
+void World::runMotion() {
     for (auto& s : slots_) {
         Object& o = *s.object;
         if (!o.active() || o.speed == 0) continue;
-        // Bitwise, so a turn to minus zero is a turn too.
-        if (std::bit_cast<std::uint64_t>(o.direction) != std::bit_cast<std::uint64_t>(o.headed_)) {
-            o.headed_ = o.direction;
-            o.headedCos_ = std::cos(o.direction * kRadians);
-            o.headedSin_ = std::sin(o.direction * kRadians);
-        }
-        o.x += o.speed * o.headedCos_;
-        o.y -= o.speed * o.headedSin_;
+        move(o, o.headed_, o.headedCos_, o.headedSin_);
     }
     const std::size_t n = slots_.size();
     placesStand_ = true;
     for (std::size_t i = 0; i < n && i < slots_.size(); ++i) {
         Object& o = *slots_[i].object;
-        if (!o.active()) continue;
+        // Only an object that hears of leaving the screen needs to know where the edge is.
+        if (!o.active() || !o.handlers_.onLeaveScreen) continue;
         // An object placed as it was last frame is on the same side of the edge.
         const PictureInfo* info = o.pictureInfo();
         const Object::Placed placed{o.x, o.y, o.xscale, o.yscale, o.angle, info};
@@ -345,18 +435,10 @@ void World::runCounters() {
     for (auto& s : slots_) {
         Object& o = *s.object;
         if (!o.active()) continue;
-        // With no handler run since the edge test, every active object's picture is the
-        // one that test looked up.
-        const PictureInfo* info = placesStand_ ? o.placed_.info : o.pictureInfo();
-        const double count = info != nullptr ? info->frames : 1;
-        o.frame += o.animSpeed;
-        if (o.frame >= count && o.frame < 2 * count) {
-            // What the remainder gives, exactly: the two lie within a factor of two.
-            o.frame -= count;
-        } else if (o.frame >= count || o.frame < 0) {
-            o.frame = std::fmod(o.frame, count);
-            if (o.frame < 0) o.frame += count;
-        }
+        // With no handler run since the edge test, the picture of every object it looked
+        // at is the one it looked up.
+        advanceCounter(
+            o, placesStand_ && o.handlers_.onLeaveScreen ? o.placed_.info : o.pictureInfo());
     }
 }
 
@@ -395,11 +477,15 @@ const std::vector<Object*>& World::drawingOrder() {
 
 void World::runLateSteps(const std::vector<Object*>& order) {
     // Visible or not: an object's logic does not hang on its look.
-    for (Object* o : order) {
-        if (o->handlers_.lateStep && o->active()) o->lateStep();
+    if (counts_.lateStep > 0) {
+        for (Object* o : order) {
+            if (o->handlers_.lateStep && o->active()) o->lateStep();
+        }
     }
-    for (Object* o : order) {
-        if (o->handlers_.lateStepOverlay && o->active()) o->lateStepOverlay();
+    if (counts_.lateStepOverlay > 0) {
+        for (Object* o : order) {
+            if (o->handlers_.lateStepOverlay && o->active()) o->lateStepOverlay();
+        }
     }
 }
 
@@ -414,6 +500,7 @@ void World::runDrawing(Canvas& canvas, const std::vector<Object*>& order) {
             o->drawSelf(canvas);
         }
     }
+    if (counts_.drawOverlay == 0) return;
     for (const Object* o : order) {
         if (o->handlers_.drawOverlay && o->active() && o->visible) o->drawOverlay(canvas);
     }

@@ -217,10 +217,19 @@ class World {
     const Role* activeRole(const std::type_info& type) const;
     void* findRole(const std::type_info& type) const;
     Object* findOfferer(const std::type_info& type) const;
+    struct KindHit;
     // What the queries walk, once for both: the const queries hand objects out read-only.
+    // The first active object is kept from one ask to the next while no object comes, goes
+    // or is put in or out of play.
     Object* first(std::string_view kind) const;
-    // The living objects of a kind, active or not, in creation order; null for none.
-    const std::vector<Object*>* ofKind(std::string_view kind) const;
+    [[gnu::noinline]] Object* firstAnew(KindHit& hit) const;
+    // The living objects of a kind, active or not, in creation order.
+    const std::vector<Object*>* ofKind(std::string_view kind) const { return hitFor(kind).list; }
+    // Out of line: asked for from all over, it would crowd the code of every handler.
+    KindHit& hitFor(std::string_view kind) const;
+    static std::size_t hitSlot(std::string_view kind);
+    static bool isHit(const KindHit& hit, std::string_view kind);
+    void changedStanding() { ++standing_; }
     void index(Object& object);
     void forgetKindHits();
     template <class O>
@@ -236,6 +245,10 @@ class World {
     void runSteps();
     void runMotion();
     void runCounters();
+    // Motion and counters in one walk, for a frame in which no object watches the edge, so
+    // no handler can run between the two.
+    void runMotionAndCounters();
+    void counted(const Object& object, int change);
     void runCollisions();
     const std::vector<Object*>& drawingOrder();
     void runLateSteps(const std::vector<Object*>& order);
@@ -256,20 +269,38 @@ class World {
             return std::hash<std::string_view>{}(s);
         }
     };
-    std::unordered_map<std::string, std::vector<Object*>, KindHash, std::equal_to<>> byKind_;
+    // Every kind made or asked for since the screen was entered, so that an entry of the
+    // table below stays true when the first object of its kind is made.
+    mutable std::unordered_map<std::string, std::vector<Object*>, KindHash, std::equal_to<>>
+        byKind_;
     // Handlers ask for the same few kinds many times a frame, mostly through the same
-    // literal: a small table keyed by where the name lies answers before the hash does.
-    // Absent kinds are remembered too, so a new kind in the index empties it.
+    // literal: a table keyed by where the name lies answers before the index does. Its
+    // names are few against its size, so each nearly always lies where it hashes to.
     struct KindHit {
-        const char* data = nullptr;
-        std::string name;
+        const char* data = nullptr;  // where the asker's name lay
+        std::string_view name;       // the index's own copy
         const std::vector<Object*>* list = nullptr;
+        Object* first = nullptr;    // the first active one, as the objects stood at `firstAt`
+        std::uint64_t firstAt = 0;  // never a standing: not looked for yet
     };
-    static constexpr std::size_t kKindHits = 64;
+    static constexpr int kKindHitBits = 8;
+    static constexpr std::size_t kKindProbes = 4;
+    static constexpr std::size_t kKindHits = std::size_t{1} << kKindHitBits;
     mutable std::array<KindHit, kKindHits> kindHits_{};
     // The way past the table, kept out of line so the way through it stays short.
-    [[gnu::noinline]] const std::vector<Object*>* missedKind(KindHit& hit,
-                                                             std::string_view kind) const;
+    [[gnu::noinline]] KindHit& missedKind(std::size_t at, std::string_view kind) const;
+    // Moves on whenever an object comes or goes or is put in or out of play.
+    std::uint64_t standing_ = 1;
+    // How many living objects have each of the handlers whose walk a frame can leave out
+    // when none has it.
+    struct HandlerCounts {
+        int lateStep = 0;
+        int lateStepOverlay = 0;
+        int drawOverlay = 0;
+        int onLeaveScreen = 0;
+        int onCollide = 0;
+    };
+    HandlerCounts counts_;
     const Screen* screenNow_ = nullptr;
     // Kept sorted from frame to frame; objects made since the last frame join it then.
     std::vector<Object*> drawOrder_;

@@ -341,6 +341,68 @@ TEST_F(Fixture, DestroyedObjectVanishesFromQueriesAtOnce) {
     EXPECT_EQ(world->count("b"), 1);
 }
 
+// Each step changes what stands, then asks for "a" as a handler would, through the same
+// literal every time: the answer must follow every change.
+struct QueryStep {
+    const char* what;
+    std::function<void(runtime::World&)> change;
+    double firstX;  // where the first active "a" stands; -1 for none
+};
+
+TEST_F(Fixture, AFoundObjectFollowsEveryChangeOfWhatStands) {
+    world->enter("EMPTY");
+    runtime::Object* one = nullptr;
+    runtime::Object* two = nullptr;
+    const std::vector<QueryStep> steps{
+        {"asked before any is made", [](runtime::World&) {}, -1},
+        {"made", [&](runtime::World& w) { one = &w.create("a", 1, 0); }, 1},
+        {"a second made", [&](runtime::World& w) { two = &w.create("a", 2, 0); }, 1},
+        {"the first out of play", [&](runtime::World& w) { w.deactivate(*one); }, 2},
+        {"both out of play", [&](runtime::World& w) { w.deactivate(*two); }, -1},
+        {"all back", [](runtime::World& w) { w.activateAll("a"); }, 1},
+        {"all out", [](runtime::World& w) { w.deactivateAll("a"); }, -1},
+        {"the second back", [&](runtime::World& w) { w.activate(*two); }, 2},
+        {"the second destroyed", [&](runtime::World& w) { w.destroy(*two); }, -1},
+        {"the first back", [&](runtime::World& w) { w.activate(*one); }, 1},
+        {"the first turned into another kind", [&](runtime::World& w) { w.changeKind(*one, "b"); },
+         -1},
+        {"one made of another kind turned into it",
+         [&](runtime::World& w) { w.changeKind(w.create("c", 3, 0), "a"); }, 3},
+        {"the screen entered anew", [](runtime::World& w) { w.enter("EMPTY"); }, -1},
+    };
+    for (const QueryStep& step : steps) {
+        step.change(*world);
+        const runtime::Object* found = world->find("a");
+        EXPECT_EQ(found != nullptr ? found->x : -1, step.firstX) << step.what;
+        EXPECT_EQ(world->exists("a"), step.firstX != -1) << step.what;
+        if (step.firstX != -1) frame();  // and after a frame's tidying
+    }
+}
+
+TEST_F(Fixture, ManyKindsAskedThroughChangingTextEachFindTheirOwn) {
+    constexpr int kKinds = 600;  // more than any screen has, so names must share room
+    auto name = [](int i) { return "kind" + std::to_string(i); };
+    for (int i = 0; i < kKinds; ++i) {
+        catalog.addKind(name(i), [] { return std::make_unique<Logger>(); });
+    }
+    world->enter("EMPTY");
+    for (int i = 0; i < kKinds; ++i) world->create(name(i), i, 0);
+    // One buffer whose text changes in place, and a fresh string each time.
+    std::string asked(16, ' ');
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kKinds; ++i) {
+            asked.assign(name(i));
+            const runtime::Object* inPlace = world->find(asked);
+            ASSERT_NE(inPlace, nullptr) << asked;
+            EXPECT_EQ(inPlace->x, i) << asked;
+            const std::string fresh = name((i * 7) % kKinds);
+            EXPECT_EQ(world->count(fresh), 1) << fresh;
+            EXPECT_EQ(world->find(fresh)->x, (i * 7) % kKinds) << fresh;
+        }
+    }
+    EXPECT_EQ(world->find("kind-none"), nullptr);
+}
+
 // A role is an interface: the asker sees the interface, not the kind behind it.
 struct Answer {
     int value = 0;
@@ -548,11 +610,30 @@ class Bare : public Plain {
     static constexpr const char* kKind = "bare";
 };
 
+class Leaver : public Plain {
+  public:
+    static constexpr const char* kKind = "leaver";
+    void onLeaveScreen() override { note("outside"); }
+};
+
+// Brings a bare partner where it will stand after its first move.
+class Collider : public Plain {
+  public:
+    static constexpr const char* kKind = "collider";
+    void create() override {
+        Plain::create();
+        collidesWith = {Bare::kKind};
+        world().create(Bare::kKind, x + 10, y);
+    }
+    void onCollide(runtime::Object& other) override { note("collide " + other.kind()); }
+};
+
 struct HandlerCase {
     const char* name;
     std::string kind;
     Lines lines;        // one frame's handlers
     bool drawsPicture;  // its picture drawn as it stands
+    double x = 0;       // where it stands; far left of 0 is off the screen
 };
 
 void PrintTo(const HandlerCase& c, std::ostream* os) {
@@ -569,6 +650,8 @@ TEST_P(KindHandlers, RunExactlyTheHandlersAKindHas) {
     catalog.addKind<Painter>();
     catalog.addKind<PainterChild>();
     catalog.addKind<Bare>();
+    catalog.addKind<Leaver>();
+    catalog.addKind<Collider>();
     catalog.addScreen({"EMPTY", {}, nullptr});
     runtime::Assets assets;
     assets.addPicture("P", {10, 10, {5, 5}, 4, {}}, nullptr);
@@ -584,12 +667,17 @@ TEST_P(KindHandlers, RunExactlyTheHandlersAKindHas) {
     s.assets = &assets;
     runtime::World world(catalog, s, &log);
     world.enter("EMPTY");
-    runtime::Object& o = world.create(c.kind, 0, 0);
+    runtime::Object& o = world.create(c.kind, c.x, 0);
     if (o.picture.empty()) o.picture = "P";  // a kind no one registered
+    o.speed = 10;                            // rightwards
+    o.frame = 3.5;
     input.beginFrame();
     world.frame(canvas);
     EXPECT_EQ(log.lines, c.lines);
     EXPECT_EQ(canvas.drew("picture", "P"), c.drawsPicture);
+    // Whatever handlers it has, it moves and its counter goes on.
+    EXPECT_DOUBLE_EQ(o.x, c.x + 10);
+    EXPECT_DOUBLE_EQ(o.frame, 0.5);  // wrapped at P's 4 frames
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -603,5 +691,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"painter_child:draw", "painter_child:overlay"},
                     false},
         HandlerCase{"NoHandlers", "bare", {}, true},
+        HandlerCase{"NoHandlersOffTheScreen", "bare", {}, true, -100},
+        HandlerCase{"LeavingTheScreen", "leaver", {"leaver:outside"}, true, -100},
+        HandlerCase{"Colliding", "collider", {"collider:collide bare"}, true},
         HandlerCase{"UnknownKind", "nobody", {}, true}),
     testing_support::ByName{});

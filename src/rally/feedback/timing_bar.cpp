@@ -1,5 +1,8 @@
 #include "rally/feedback/timing_bar.h"
 
+#include <array>
+#include <cstddef>
+
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
 
@@ -25,6 +28,15 @@ constexpr runtime::Color kOutline{246, 248, 242, 255};
 constexpr double kLegendX = 710;
 constexpr double kLegendY = 620;
 
+// Worked out once: a division per cell every frame shows in the frame's cost.
+constexpr std::array<double, Timing_Bar::kCells> kLitAbove = [] {
+    std::array<double, Timing_Bar::kCells> above{};
+    for (int k = 0; k < Timing_Bar::kCells; ++k) {
+        above[static_cast<std::size_t>(k)] = (kFirstHundredths + k) / 100.0;
+    }
+    return above;
+}();
+
 runtime::Color cellColour(int k) {
     if (k >= kBlueCell) return kBlue;
     if (k >= kFirstYellow) return kYellow;
@@ -34,7 +46,7 @@ runtime::Color cellColour(int k) {
 }  // namespace
 
 bool Timing_Bar::cellLit(int k, double shown) {
-    return shown > (kFirstHundredths + k) / 100.0;
+    return shown > kLitAbove[static_cast<std::size_t>(k)];
 }
 
 void Timing_Bar::create() {
@@ -54,9 +66,10 @@ void Timing_Bar::drawOverlay(runtime::Canvas& canvas) const {
     for (int k = 0; k < kCells; ++k) {
         const double top = kTop + kCellHeight * k;
         const double bottom = top + kCellHeight;
-        canvas.rect(kLeft, top, kRight, bottom, kOutline, true);
-        if (!cellLit(k, y_Timing_Draw)) continue;
-        canvas.rect(kLeft, top, kRight, bottom, cellColour(k), false);
+        // A lit cell's solid fill covers the whole cell, so its outline goes on after it only.
+        if (cellLit(k, y_Timing_Draw)) {
+            canvas.rect(kLeft, top, kRight, bottom, cellColour(k), false);
+        }
         canvas.rect(kLeft, top, kRight, bottom, kOutline, true);
     }
 }

@@ -19,7 +19,7 @@ class Timing_Bar final : public state::GameObject {
     void draw(runtime::Canvas&) const override {}
     void drawOverlay(runtime::Canvas& canvas) const override;
 
-    // Whether cell k (0 at the top) is lit at the shown value.
+    // Whether cell k (0 at the top, below kCells) is lit at the shown value.
     static bool cellLit(int k, double shown);
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "rally/shuttle/flight_tables.h"
 #include "rally/shuttle/landing_marker.h"
@@ -129,7 +130,7 @@ void Shuttle::step() {
     if (hold != nullptr) {
         xscale = yscale = hold->scale;
         speed = hold->speed;
-        picture = std::string(hold->heightClass);
+        picture.assign(hold->heightClass);
     } else {
         const Flight* flight = findFlight(returned_, state);
         // A profile this kind has no table for still has to come down.
@@ -137,7 +138,8 @@ void Shuttle::step() {
         if (remaining > kOnMarker) direction = directionTo(x, y, *marker);
         angle = direction + 90;
         speed = kLaunchSpeed;
-        picture = std::string(initialClass(*flight));
+        // The picture of the last row passed; named once, as rows pass many a frame.
+        std::string_view shown = initialClass(*flight);
         std::array<FlightRow, kMaxFlightRows> rows{};
         const int n = flightRows(*flight, v.shuttle.CTE, rows);
         for (int i = 0; i < n; ++i) {
@@ -145,8 +147,9 @@ void Shuttle::step() {
             if (!passed(m, row.threshold)) break;
             xscale = yscale = row.scale;
             speed = row.speed;
-            picture = std::string(row.heightClass);
+            shown = row.heightClass;
         }
+        picture.assign(shown);
         // Down beside the marker (a flat path stops short in x): glide the rest of the way.
         if (speed == 0 && !touching()) speed = std::max(kCreepSpeed, remaining / kCreepFrames);
         // Never overshoot: a shuttle that would pass its marker this frame lands on it.
