@@ -86,6 +86,7 @@ void Backdrop::draw() {
     loose_.clear();
     for (std::size_t i = from; i < gathered_.size(); ++i) {
         if (!ready(gathered_[i])) continue;
+        comingOver(bounds(gathered_[i]));
         issue(renderer_, gathered_[i]);
         drawnOver(bounds(gathered_[i]));
     }

@@ -343,6 +343,13 @@ TEST_F(BackdropTest, APictureThatStaysOverMovingDrawingsShowsAsDrawn) {
              c.picture(seeThrough("white", 300, 300));
              c.picture(at("halves", 305, 305));
          }},
+        {"a picture straight over the screen comes under it",
+         [&](auto& c) {
+             start(c);
+             c.picture(at("halves", 298, 298));
+             c.line(0, 0, 10, 10, 1, kRed);
+             c.picture(seeThrough("white", 300, 300));
+         }},
         {"the screen alone", [&](auto& c) { start(c); }},
     };
     auto bytes = [](platform::Offscreen& o) {
