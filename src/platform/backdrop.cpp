@@ -30,6 +30,21 @@ constexpr int kScreenH = static_cast<int>(runtime::kScreenHeight);
 constexpr int kAcross = (kScreenW + kTile - 1) / kTile;
 constexpr int kDown = (kScreenH + kTile - 1) / kTile;
 
+// The memory held pictures may keep of what lies under them.
+constexpr std::size_t kHeldBudget = 512 * 1024;
+
+SDL_Rect padded(const SDL_FRect& f) {
+    const int left = std::max(static_cast<int>(std::floor(f.x)) - kPad, 0);
+    const int top = std::max(static_cast<int>(std::floor(f.y)) - kPad, 0);
+    const int right = std::min(static_cast<int>(std::ceil(f.x + f.w)) + kPad, kScreenW);
+    const int bottom = std::min(static_cast<int>(std::ceil(f.y + f.h)) + kPad, kScreenH);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+bool meet(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 bool fullSize(SDL_Renderer* renderer) {
     int w = 0;
     int h = 0;
@@ -44,6 +59,7 @@ Backdrop::Backdrop(SDL_Renderer* renderer)
     : drawnOver_(static_cast<std::size_t>(kAcross) * kDown, 0), renderer_(renderer) {}
 
 Backdrop::~Backdrop() {
+    dropHeld();
     if (kept_) SDL_DestroyTexture(kept_);
 }
 
@@ -62,8 +78,15 @@ void Backdrop::draw() {
         clearTiles();
     }
     drawnThisFrame_ = from > 0;
+    // Scaled to a window of another size the screen is drawn whole, and pixels copied back
+    // in part need not match.
+    overKept_ = drawnThisFrame_ && fullSize(renderer_);
+    finished_ = false;
+    for (Held& h : held_) h.came = false;
+    loose_.clear();
     for (std::size_t i = from; i < gathered_.size(); ++i) {
         if (!ready(gathered_[i])) continue;
+        comingOver(bounds(gathered_[i]));
         issue(renderer_, gathered_[i]);
         drawnOver(bounds(gathered_[i]));
     }
@@ -72,6 +95,7 @@ void Backdrop::draw() {
 }
 
 void Backdrop::drop() {
+    finish();
     gathered_.clear();
     // A frame without the kept picture left the screen to other drawing.
     if (!drawnThisFrame_) forget();
@@ -165,6 +189,8 @@ void Backdrop::clearTiles() {
 }
 
 bool Backdrop::keep(std::size_t count) {
+    dropHeld();
+    lastLoose_.clear();
     inKept_.clear();
     // The screen is about to take a different kept picture.
     onScreen_ = false;
@@ -198,6 +224,115 @@ bool Backdrop::keptNext(const PictureCopy& copy) const {
 
 const std::vector<PictureCopy>* Backdrop::takeNewlyKept() {
     return std::exchange(newlyKept_, false) ? &inKept_ : nullptr;
+}
+
+bool Backdrop::holds(const PictureCopy& copy) {
+    if (!overKept_) return false;
+    for (Held& h : held_) {
+        if (!h.came && samePlace(h.copy, copy)) {
+            h.came = true;
+            loose_.push_back(copy);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Backdrop::comingOver(const SDL_FRect& r) {
+    if (!overKept_ || held_.empty() || !(r.w > 0) || !(r.h > 0)) return;
+    const SDL_Rect area = padded(r);
+    for (std::size_t i = held_.size(); i-- > 0;) {
+        if (!held_[i].came && meet(held_[i].area, area)) unfold(i);
+    }
+}
+
+bool Backdrop::drawnLoose(const PictureCopy& copy, bool plain) {
+    if (!overKept_) return false;
+    loose_.push_back(copy);
+    return plain && fold(copy);
+}
+
+bool Backdrop::fold(const PictureCopy& copy) {
+    const SDL_Rect area = padded(bounds(copy));
+    if (area.w <= 0 || area.h <= 0) return false;
+    const auto bytes = static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 4;
+    if (heldBytes_ + bytes > kHeldBudget || anyMarked(area)) return false;
+    for (const Held& h : held_) {
+        if (meet(h.area, area)) return false;
+    }
+    if (std::none_of(lastLoose_.begin(), lastLoose_.end(),
+                     [&](const PictureCopy& c) { return samePlace(c, copy); })) {
+        return false;
+    }
+    SDL_Texture* under = SDL_CreateTexture(renderer_, screenFormat(renderer_),
+                                           SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    if (!under) return false;
+    SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    bool done = SDL_SetRenderTarget(renderer_, under) == 0 &&
+                SDL_RenderCopy(renderer_, kept_, &area, nullptr) == 0;
+    done = done && SDL_SetRenderTarget(renderer_, kept_) == 0;
+    if (done) issue(renderer_, copy);
+    SDL_SetRenderTarget(renderer_, target);
+    if (!done) {
+        // The kept picture may hold part of it: it is made anew.
+        SDL_DestroyTexture(under);
+        inKept_.clear();
+        onScreen_ = false;
+        overKept_ = false;
+        return false;
+    }
+    held_.push_back({copy, area, under, true});
+    heldBytes_ += bytes;
+    return true;
+}
+
+void Backdrop::unfold(std::size_t i) {
+    Held& h = held_[i];
+    SDL_RenderCopy(renderer_, h.under, nullptr, &h.area);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, kept_) == 0) {
+        SDL_RenderCopy(renderer_, h.under, nullptr, &h.area);
+    } else {
+        inKept_.clear();
+        onScreen_ = false;
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_DestroyTexture(h.under);
+    heldBytes_ -= static_cast<std::size_t>(h.area.w) * static_cast<std::size_t>(h.area.h) * 4;
+    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void Backdrop::finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (overKept_) {
+        for (std::size_t i = held_.size(); i-- > 0;) {
+            if (!held_[i].came) unfold(i);
+        }
+    }
+    lastLoose_.swap(loose_);
+    loose_.clear();
+    overKept_ = false;
+}
+
+void Backdrop::dropHeld() {
+    for (Held& h : held_) SDL_DestroyTexture(h.under);
+    held_.clear();
+    heldBytes_ = 0;
+}
+
+bool Backdrop::anyMarked(const SDL_Rect& area) const {
+    if (!anyDrawnOver_) return false;
+    const int tx0 = area.x / kTile;
+    const int tx1 = (area.x + area.w - 1) / kTile;
+    for (int ty = area.y / kTile; ty <= (area.y + area.h - 1) / kTile; ++ty) {
+        const std::uint8_t* marks = drawnOver_.data() + static_cast<std::size_t>(ty) * kAcross;
+        if (std::any_of(marks + tx0, marks + tx1 + 1, [](std::uint8_t m) { return m != 0; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -44,7 +44,22 @@ class Backdrop {
     void drawnOver(const SDL_FRect& r);
     void drawnOver(const SDL_Rect& r);
     // The screen no longer holds the last frame (its surface was made anew).
-    void forget() { onScreen_ = false; }
+    void forget() {
+        onScreen_ = false;
+        overKept_ = false;
+    }
+
+    // A picture drawn one by one over the kept picture that the kept picture already holds
+    // in its place: nothing to draw.
+    bool holds(const PictureCopy& copy);
+    // Something is about to be drawn over `r`: a picture held in the kept picture and not
+    // come yet this frame goes out of it first, as it would lie above.
+    void comingOver(const SDL_FRect& r);
+    // A picture drawn one by one; `plain` when drawn as `issue` draws it, so the kept
+    // picture can take it; true when it did (the screen holds the kept picture there).
+    bool drawnLoose(const PictureCopy& copy, bool plain);
+    // The frame is done: held pictures that did not come go out.
+    void finish();
 
   private:
     bool keep(std::size_t count);
@@ -54,6 +69,29 @@ class Backdrop {
 
     void markTiles(int left, int top, int right, int bottom);
     void clearTiles();
+    bool anyMarked(const SDL_Rect& area) const;
+    // Takes a loose picture into the kept picture when it came the frame before too and
+    // nothing lies under it this frame.
+    bool fold(const PictureCopy& copy);
+    void unfold(std::size_t i);
+    void dropHeld();
+
+    // A picture drawn later in the frame, held in the kept picture with the pixels it covers
+    // so it can go out again.
+    struct Held {
+        PictureCopy copy;
+        SDL_Rect area;
+        SDL_Texture* under = nullptr;
+        bool came = false;
+    };
+    std::vector<Held> held_;
+    std::size_t heldBytes_ = 0;
+    // Pictures drawn one by one this frame and the frame before.
+    std::vector<PictureCopy> loose_;
+    std::vector<PictureCopy> lastLoose_;
+    // Whether the screen holds the kept picture under this frame's loose drawing.
+    bool overKept_ = false;
+    bool finished_ = true;
 
     // Whether the screen holds the kept picture but for the tiles drawn over.
     bool onScreen_ = false;

@@ -76,6 +76,11 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
 }
 
 void SdlCanvas::flush() {
+    send();
+    backdrop_.finish();
+}
+
+void SdlCanvas::send() {
     settle();
     if (backdrop_.gathering()) {
         backdrop_.draw();
@@ -84,6 +89,7 @@ void SdlCanvas::flush() {
         }
     }
     if (mesh_.empty()) return;
+    backdrop_.comingOver(meshBounds(mesh_.vertices()));
     if (shapes_ &&
         shapes_->draw(mesh_.vertices(), mesh_.indices(), static_cast<int>(runtime::kScreenWidth),
                       static_cast<int>(runtime::kScreenHeight))) {
@@ -128,13 +134,13 @@ void SdlCanvas::settle() {
 void SdlCanvas::picture(const runtime::PictureDraw& p) {
     PictureTextures::Entry* entry = pictures_.find(p.name);
     if (!entry) {
-        flush();
+        send();
         return;
     }
     double sx = std::abs(p.xscale);
     double sy = std::abs(p.yscale);
     if (!(sx > 0) || !(sy > 0) || !std::isfinite(p.x) || !std::isfinite(p.y)) {
-        flush();
+        send();
         return;
     }
     const bool turned = std::fmod(p.angle, 360.0) != 0;
@@ -146,7 +152,7 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
         lent ? *lent : pictures_.frame(*entry, p.frame, !plain);
     SDL_Texture* texture = painted.texture;
     if (!texture && !lent) {
-        flush();
+        send();
         return;
     }
     const runtime::PictureInfo& info = entry->info;
@@ -188,7 +194,7 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     if (lent && !(mesh_.empty() && (backdrop_.gathering() || starts) && backdrop_.keptNext(c))) {
         c.texture = pictures_.frame(*entry, p.frame, !plain).texture;
         if (!c.texture) {
-            flush();
+            send();
             return;
         }
     }
@@ -203,21 +209,25 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
             return;
         }
     }
-    flush();
+    send();
+    if (backdrop_.holds(c)) return;
+    backdrop_.comingOver(bounds(c));
     const bool reoriented = c.angle != 0 || c.flip != SDL_FLIP_NONE;
+    bool issued = false;
     if (reoriented) {
         if (!turned_ || !turned_->draw(c)) issue(renderer_, c);
     } else if (plain || !scaled_ ||
                !scaled_->draw(c.texture, c.name, c.frame, c.dst, c.mod, c.blend)) {
         issue(renderer_, c);
+        issued = true;
     }
-    backdrop_.drawnOver(bounds(c));
+    if (!backdrop_.drawnLoose(c, issued)) backdrop_.drawnOver(bounds(c));
 }
 
 void SdlCanvas::text(double x, double y, std::string_view text, const runtime::TextStyle& style) {
     TTF_Font* font = fonts_.font(style.font);
     if (!font || text.empty() || !(style.scale > 0) || style.color.a == 0) return;
-    flush();
+    send();
     TextBlock block = layoutText(font, text, style.wrapWidth);
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         SDL_Texture* texture = texts_.get(font, style.font, block.lines[i].text, sdl(style.color));
@@ -228,6 +238,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const runtime::T
         runtime::Vec2 at = lineOrigin(block, i, x, y, style);
         SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y),
                       static_cast<float>(w * style.scale), static_cast<float>(h * style.scale)};
+        backdrop_.comingOver(dst);
         backdrop_.drawnOver(dst);
         // The texture holds the line in its colour; only its strength is left to set.
         const SDL_Color strength{255, 255, 255, style.color.a};
@@ -292,10 +303,11 @@ void SdlCanvas::gauge(double x1, double y1, double x2, double y2, double percent
 }
 
 void SdlCanvas::fillRect(double x1, double y1, double x2, double y2, runtime::Color c) {
-    flush();
+    send();
     SDL_FRect r{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
                 static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    backdrop_.comingOver(r);
     backdrop_.drawnOver(r);
     if (c.a == 255) {
         // Blending a solid colour gives the colour itself; the software renderer blends a

@@ -54,7 +54,8 @@ class SdlCanvas : public runtime::Canvas {
     void gauge(double x1, double y1, double x2, double y2, double percent,
                const runtime::GaugeStyle& style) override;
 
-    // Hands the shapes still gathered to the renderer; before presenting or reading pixels.
+    // Hands what is still gathered to the renderer and closes the frame; before presenting
+    // or reading pixels.
     void flush();
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -63,6 +64,8 @@ class SdlCanvas : public runtime::Canvas {
     void forgetScreen() { backdrop_.forget(); }
 
   private:
+    // Hands the shapes and pictures still gathered to the renderer.
+    void send();
     // Fills the screen with the colour of a clear not carried out yet.
     void settle();
     void fillRect(double x1, double y1, double x2, double y2, runtime::Color c);

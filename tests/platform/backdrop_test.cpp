@@ -272,4 +272,103 @@ TEST_F(BackdropTest, ACoveringPictureHeldOnlyInTheKeptOneStillShowsWhereverDrawn
     }
 }
 
+// A picture that stays the same frame after frame, drawn later than things that move, is
+// taken into the kept picture; whatever comes under it, over it or instead of it, each frame
+// must come out exactly as on a screen that never showed the frames before.
+TEST_F(BackdropTest, APictureThatStaysOverMovingDrawingsShowsAsDrawn) {
+    runtime::TextStyle body;
+    body.font = "Body";
+    body.color = kBlue;
+    auto seeThrough = [](const char* name, double x, double y) {
+        runtime::PictureDraw p = at(name, x, y);
+        p.alpha = 0.5;
+        return p;
+    };
+    auto start = [](platform::SdlCanvas& c) {
+        c.picture(at("screen", 0, 0));
+        c.picture(at("white", 700, 100));
+    };
+    struct Frame {
+        const char* what;
+        std::function<void(platform::SdlCanvas&)> draw;
+    };
+    const std::vector<Frame> frames = {
+        {"a see-through picture after a shape",
+         [&](auto& c) {
+             start(c);
+             c.circle(400, 700, 20, kRed, false);
+             c.picture(at("halves", 100, 100));
+             c.picture(seeThrough("white", 300, 300));
+         }},
+        {"the shape moved under them",
+         [&](auto& c) {
+             start(c);
+             c.circle(104, 102, 20, kRed, false);
+             c.picture(at("halves", 100, 100));
+             c.picture(seeThrough("white", 300, 300));
+         }},
+        {"a text and a bar over them",
+         [&](auto& c) {
+             start(c);
+             c.circle(400, 700, 20, kRed, false);
+             c.picture(at("halves", 100, 100));
+             c.picture(seeThrough("white", 300, 300));
+             c.text(290, 290, "Rally", body);
+             c.rect(95, 95, 110, 110, Color{0, 0, 255, 128}, false);
+         }},
+        {"a text under one of them",
+         [&](auto& c) {
+             start(c);
+             c.text(290, 290, "Rally", body);
+             c.picture(at("halves", 100, 100));
+             c.picture(seeThrough("white", 300, 300));
+         }},
+        {"one moved, one gone",
+         [&](auto& c) {
+             start(c);
+             c.circle(400, 700, 20, kRed, false);
+             c.picture(at("halves", 120, 100));
+         }},
+        {"drawn before the shape that covers it",
+         [&](auto& c) {
+             start(c);
+             c.line(0, 0, 10, 10, 1, kRed);
+             c.picture(seeThrough("white", 300, 300));
+             c.circle(310, 310, 20, kRed, false);
+         }},
+        {"another picture over it",
+         [&](auto& c) {
+             start(c);
+             c.line(0, 0, 10, 10, 1, kRed);
+             c.picture(seeThrough("white", 300, 300));
+             c.picture(at("halves", 305, 305));
+         }},
+        {"a picture straight over the screen comes under it",
+         [&](auto& c) {
+             start(c);
+             c.picture(at("halves", 298, 298));
+             c.line(0, 0, 10, 10, 1, kRed);
+             c.picture(seeThrough("white", 300, 300));
+         }},
+        {"the screen alone", [&](auto& c) { start(c); }},
+    };
+    auto bytes = [](platform::Offscreen& o) {
+        SDL_Surface* s = o.surface();
+        return std::string(static_cast<const char*>(s->pixels),
+                           static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
+    };
+    for (const Frame& f : frames) {
+        std::string error;
+        auto fresh = platform::Offscreen::create(assets_, *fonts_, error);
+        ASSERT_TRUE(fresh) << error;
+        for (int time = 1; time <= 3; ++time) {
+            canvas().clear(runtime::kBlack);
+            f.draw(canvas());
+            fresh->canvas().clear(runtime::kBlack);
+            f.draw(fresh->canvas());
+            EXPECT_TRUE(bytes(*offscreen_) == bytes(*fresh)) << f.what << ", time " << time;
+        }
+    }
+}
+
 }  // namespace
