@@ -16,7 +16,38 @@ using platform_testing::kGreen;
 using platform_testing::kRed;
 using runtime::Color;
 
-class BackdropTest : public platform_testing::CanvasFixture {};
+class BackdropTest : public platform_testing::CanvasFixture {
+  protected:
+    struct Frame {
+        const char* what;
+        std::function<void(platform::SdlCanvas&)> draw;
+    };
+
+    static std::string bytes(platform::Offscreen& o) {
+        SDL_Surface* s = o.surface();
+        return std::string(static_cast<const char*>(s->pixels),
+                           static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
+    }
+
+    // Each frame, drawn three times running after the ones before, must come out exactly as
+    // on a screen that never showed them.
+    void expectLikeFreshScreens(const std::vector<Frame>& frames, bool flushed) {
+        for (const Frame& f : frames) {
+            std::string error;
+            auto fresh = platform::Offscreen::create(assets_, *fonts_, error);
+            ASSERT_TRUE(fresh) << error;
+            for (int time = 1; time <= 3; ++time) {
+                canvas().clear(runtime::kBlack);
+                f.draw(canvas());
+                if (flushed) canvas().flush();
+                fresh->canvas().clear(runtime::kBlack);
+                f.draw(fresh->canvas());
+                if (flushed) fresh->canvas().flush();
+                EXPECT_TRUE(bytes(*offscreen_) == bytes(*fresh)) << f.what << ", time " << time;
+            }
+        }
+    }
+};
 
 runtime::PictureDraw at(const char* name, double x, double y) {
     runtime::PictureDraw p;
@@ -29,12 +60,12 @@ runtime::PictureDraw at(const char* name, double x, double y) {
 // A frame that starts with a picture covering the screen may be drawn from pictures kept
 // from the frames before; whatever changes from one frame to the next must still show.
 TEST_F(BackdropTest, EveryFrameShowsItsOwnPicturesOverTheScreen) {
-    struct Frame {
+    struct Sampled {
         const char* what;
         std::function<void(platform::SdlCanvas&)> draw;
         std::vector<std::pair<SDL_Point, Color>> expect;
     };
-    const std::vector<Frame> frames = {
+    const std::vector<Sampled> frames = {
         {"the screen and a picture on it",
          [](auto& c) {
              c.picture(at("screen", 0, 0));
@@ -86,7 +117,7 @@ TEST_F(BackdropTest, EveryFrameShowsItsOwnPicturesOverTheScreen) {
          [](auto& c) { c.picture(at("screen", 0, 0)); },
          {{{400, 700}, kGreen}, {{202, 101}, kGreen}}},
     };
-    for (const Frame& f : frames) {
+    for (const Sampled& f : frames) {
         for (int time = 1; time <= 3; ++time) {
             canvas().clear(runtime::kBlack);
             f.draw(canvas());
@@ -110,10 +141,6 @@ TEST_F(BackdropTest, NothingOfTheFrameBeforeStaysOnTheScreen) {
     body.color = kBlue;
     runtime::TextStyle scaled = body;
     scaled.scale = 1.3;
-    struct Frame {
-        const char* what;
-        std::function<void(platform::SdlCanvas&)> draw;
-    };
     const std::vector<Frame> frames = {
         {"a picture, a shape, a text and a bar",
          [&](auto& c) {
@@ -166,23 +193,7 @@ TEST_F(BackdropTest, NothingOfTheFrameBeforeStaysOnTheScreen) {
              c.picture(at("white", 700, 100));
          }},
     };
-    auto bytes = [](platform::Offscreen& o) {
-        SDL_Surface* s = o.surface();
-        return std::string(static_cast<const char*>(s->pixels),
-                           static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
-    };
-    for (const Frame& f : frames) {
-        std::string error;
-        auto fresh = platform::Offscreen::create(assets_, *fonts_, error);
-        ASSERT_TRUE(fresh) << error;
-        for (int time = 1; time <= 3; ++time) {
-            canvas().clear(runtime::kBlack);
-            f.draw(canvas());
-            fresh->canvas().clear(runtime::kBlack);
-            f.draw(fresh->canvas());
-            EXPECT_TRUE(bytes(*offscreen_) == bytes(*fresh)) << f.what << ", time " << time;
-        }
-    }
+    expectLikeFreshScreens(frames, false);
 }
 
 // Drawing the screen lost (a window's surface made anew) is drawn whole again once the
@@ -212,10 +223,6 @@ TEST_F(BackdropTest, ACoveringPictureHeldOnlyInTheKeptOneStillShowsWhereverDrawn
     testing_support::TempFolder folder;
     const platform::PaintedCache cache(folder.file("painted"), "build 1");
     canvas().keepPaintedIn(&cache);
-    struct Frame {
-        const char* what;
-        std::function<void(platform::SdlCanvas&)> draw;
-    };
     const std::vector<Frame> frames = {
         {"the screen and a picture",
          [](auto& c) {
@@ -251,25 +258,7 @@ TEST_F(BackdropTest, ACoveringPictureHeldOnlyInTheKeptOneStillShowsWhereverDrawn
              c.picture(at("white", 700, 100));
          }},
     };
-    auto bytes = [](platform::Offscreen& o) {
-        SDL_Surface* s = o.surface();
-        return std::string(static_cast<const char*>(s->pixels),
-                           static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
-    };
-    for (const Frame& f : frames) {
-        std::string error;
-        auto fresh = platform::Offscreen::create(assets_, *fonts_, error);
-        ASSERT_TRUE(fresh) << error;
-        for (int time = 1; time <= 3; ++time) {
-            canvas().clear(runtime::kBlack);
-            f.draw(canvas());
-            canvas().flush();
-            fresh->canvas().clear(runtime::kBlack);
-            f.draw(fresh->canvas());
-            fresh->canvas().flush();
-            EXPECT_TRUE(bytes(*offscreen_) == bytes(*fresh)) << f.what << ", time " << time;
-        }
-    }
+    expectLikeFreshScreens(frames, true);
 }
 
 // A picture that stays the same frame after frame, drawn later than things that move, is
@@ -287,10 +276,6 @@ TEST_F(BackdropTest, APictureThatStaysOverMovingDrawingsShowsAsDrawn) {
     auto start = [](platform::SdlCanvas& c) {
         c.picture(at("screen", 0, 0));
         c.picture(at("white", 700, 100));
-    };
-    struct Frame {
-        const char* what;
-        std::function<void(platform::SdlCanvas&)> draw;
     };
     const std::vector<Frame> frames = {
         {"a see-through picture after a shape",
@@ -352,23 +337,7 @@ TEST_F(BackdropTest, APictureThatStaysOverMovingDrawingsShowsAsDrawn) {
          }},
         {"the screen alone", [&](auto& c) { start(c); }},
     };
-    auto bytes = [](platform::Offscreen& o) {
-        SDL_Surface* s = o.surface();
-        return std::string(static_cast<const char*>(s->pixels),
-                           static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
-    };
-    for (const Frame& f : frames) {
-        std::string error;
-        auto fresh = platform::Offscreen::create(assets_, *fonts_, error);
-        ASSERT_TRUE(fresh) << error;
-        for (int time = 1; time <= 3; ++time) {
-            canvas().clear(runtime::kBlack);
-            f.draw(canvas());
-            fresh->canvas().clear(runtime::kBlack);
-            f.draw(fresh->canvas());
-            EXPECT_TRUE(bytes(*offscreen_) == bytes(*fresh)) << f.what << ", time " << time;
-        }
-    }
+    expectLikeFreshScreens(frames, false);
 }
 
 }  // namespace
