@@ -59,7 +59,9 @@ void StartScreenDrawnOffscreen(benchmark::State& state) {
 BENCHMARK(StartScreenDrawnOffscreen)->Unit(benchmark::kMicrosecond);
 
 // A frame of the single match in play, the scripted user at the keys, drawn by SDL's
-// software renderer.
+// software renderer. The match is seeded and the number of frames fixed, so every run
+// draws the same stretch of play: how many frames a run takes would otherwise change
+// which rallies, shots and first-drawn pictures it averages over.
 void MatchFrameDrawnOffscreen(benchmark::State& state) {
     game::SessionOptions o = options();
     o.autopilot = true;
@@ -79,7 +81,7 @@ void MatchFrameDrawnOffscreen(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(MatchFrameDrawnOffscreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MatchFrameDrawnOffscreen)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // The pause when a screen opens: the start screen is shown for two seconds with the window's
 // warm-up after each frame, then every screen of the game is entered in turn and its first
