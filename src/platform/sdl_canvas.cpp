@@ -96,6 +96,7 @@ void SdlCanvas::flush() {
 }
 
 void SdlCanvas::clear(runtime::Color c) {
+    texts_.nextFrame();
     mesh_.clear();
     backdrop_.drop();
     // Filled when the first drawing comes, unless that covers the whole screen anyway: a
