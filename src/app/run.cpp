@@ -32,6 +32,7 @@ constexpr int kPaintAheadAfter = 60;  // frames shown
 // Frames shown on a screen before the memory its opening freed is handed back: by then its
 // pictures are painted and the threads that helped have ended.
 constexpr int kTrimAfter = 90;
+constexpr int kTrimEvery = 300;  // and again while on it: textures put out and painted again
 // For measuring: the launcher's wall clock (ns since the epoch) at exec; when given, the
 // time to the first shown frame is told, apart from the exit that timing the whole run
 // would count too.
@@ -66,8 +67,7 @@ std::vector<std::string_view> writtenFirst(game::Session& session) {
 // Blocks under the mmap threshold freed in the middle of the heap, or in the arenas of
 // threads that have ended, stay with the allocator; once a screen has settled they go back.
 void trimAfterWarmUp(const std::string& screen, std::string& trimmed, int& onScreen) {
-    if (screen == trimmed) return;
-    if (++onScreen < kTrimAfter) return;
+    if (++onScreen < (screen == trimmed ? kTrimEvery : kTrimAfter)) return;
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
