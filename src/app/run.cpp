@@ -29,6 +29,10 @@ namespace {
 constexpr std::chrono::microseconds kWarmUpPerFrame{3000};
 constexpr const char* kKeptPictures = "painted";
 constexpr int kPaintAheadAfter = 60;  // frames shown
+// Frames shown on a screen before the memory its opening freed is handed back: by then its
+// pictures are painted and the threads that helped have ended.
+constexpr int kTrimAfter = 90;
+constexpr int kTrimEvery = 300;  // and again while on it: textures put out and painted again
 // For measuring: the launcher's wall clock (ns since the epoch) at exec; when given, the
 // time to the first shown frame is told, apart from the exit that timing the whole run
 // would count too.
@@ -58,6 +62,17 @@ std::vector<platform::PictureFrame> shownFirst(game::Session& session) {
 std::vector<std::string_view> writtenFirst(game::Session& session) {
     if (!onStartScreen(session)) return {};
     return {shell::kStartFonts.begin(), shell::kStartFonts.end()};
+}
+
+// Blocks under the mmap threshold freed in the middle of the heap, or in the arenas of
+// threads that have ended, stay with the allocator; once a screen has settled they go back.
+void trimAfterWarmUp(const std::string& screen, std::string& trimmed, int& onScreen) {
+    if (++onScreen < (screen == trimmed ? kTrimEvery : kTrimAfter)) return;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    trimmed = screen;
+    onScreen = 0;
 }
 
 }  // namespace
@@ -95,6 +110,8 @@ int runWindow(game::Session& session, const Options& options, const game::Script
     FrameDriver driver(session, options, script, fonts, err);
     std::unique_ptr<platform::PaintAhead> ahead;
     int shown = 0;
+    std::string trimmedScreen;
+    int onScreen = 0;
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -128,6 +145,7 @@ int runWindow(game::Session& session, const Options& options, const game::Script
             ahead = std::make_unique<platform::PaintAhead>(session.assets(), kept,
                                                            platform::PictureTextures::kKeptArea);
         }
+        trimAfterWarmUp(session.world().screenName(), trimmedScreen, onScreen);
     }
     return driver.finish();
 }

@@ -15,10 +15,9 @@ FcConfig* FontBook::config() {
 }
 
 FontBook::~FontBook() {
-    for (auto& [name, font] : fonts_) {
+    for (auto& [pattern, font] : opened_) {
         if (font) TTF_CloseFont(font);
     }
-    if (fallback_) TTF_CloseFont(fallback_);
     if (FcConfig* loaded = config()) FcConfigDestroy(loaded);
     if (ttfReady_) TTF_Quit();
 }
@@ -41,10 +40,12 @@ TTF_Font* FontBook::fallback() {
 
 TTF_Font* FontBook::open(const runtime::FontInfo& info) {
     if (!ttfReady_ || info.size <= 0) return nullptr;
+    auto [it, added] = opened_.try_emplace({info.family, info.size}, nullptr);
+    if (!added) return it->second;
     int faceIndex = 0;
     std::string file = findFile(info.family, faceIndex);
-    if (file.empty()) return nullptr;
-    return TTF_OpenFontIndex(file.c_str(), info.size, faceIndex);
+    if (!file.empty()) it->second = TTF_OpenFontIndex(file.c_str(), info.size, faceIndex);
+    return it->second;
 }
 
 std::string FontBook::findFile(const std::string& pattern, int& faceIndex) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/assets.h"
 
@@ -43,6 +44,9 @@ class FontBook {
     FcConfig* config_ = nullptr;
     // Failed names are kept as null so they are not looked up again every frame.
     std::map<std::string, TTF_Font*, std::less<>> fonts_;
+    // Names of the same pattern and size share one opened font: each holds its own copy of
+    // the file's tables and its own shaping plans.
+    std::map<std::pair<std::string, int>, TTF_Font*> opened_;
     TTF_Font* fallback_ = nullptr;
     bool fallbackTried_ = false;
 };

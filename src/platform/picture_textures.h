@@ -47,7 +47,7 @@ class PictureTextures {
 
     // What one screen of the game draws, with room for its animations to cycle: a match's two
     // players and its flyers. Big frames the backdrop holds are not counted (see `lend`).
-    static constexpr std::size_t kDefaultBudget = std::size_t{4} << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t{3} << 20;
 
     PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
                     runtime::TextPainter& text, std::size_t budget = kDefaultBudget);

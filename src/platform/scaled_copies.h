@@ -16,7 +16,7 @@ namespace platform {
 // stretched the same way once, the copy gives the same pixels as a plain one.
 class ScaledCopies {
   public:
-    static constexpr std::size_t kBudgetBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kBudgetBytes = std::size_t{512} << 10;
 
     explicit ScaledCopies(SDL_Renderer* renderer);
     ~ScaledCopies();

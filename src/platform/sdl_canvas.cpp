@@ -102,6 +102,7 @@ void SdlCanvas::send() {
 }
 
 void SdlCanvas::clear(runtime::Color c) {
+    texts_.nextFrame();
     mesh_.clear();
     backdrop_.drop();
     // Filled when the first drawing comes, unless that covers the whole screen anyway: a

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-TextTextures::TextTextures(SDL_Renderer* renderer, std::size_t capacity)
-    : renderer_(renderer), capacity_(capacity == 0 ? 1 : capacity) {}
+TextTextures::TextTextures(SDL_Renderer* renderer, std::size_t capacity, std::size_t budget)
+    : renderer_(renderer), capacity_(capacity == 0 ? 1 : capacity), budget_(budget) {}
 
 TextTextures::~TextTextures() {
     for (Entry& e : entries_) {
@@ -24,18 +24,32 @@ SDL_Texture* TextTextures::get(TTF_Font* font, std::string_view fontName, const 
     key.append(line);
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
+        it->second->frame = frame_;
         return it->second->texture;
     }
     SDL_Texture* texture = render(font, line, colour);
-    entries_.push_front({key, texture});
+    std::size_t bytes = 0;
+    int w = 0;
+    int h = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0) {
+        bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    }
+    entries_.push_front({key, texture, bytes, frame_});
     index_.emplace(std::move(key), entries_.begin());
-    if (entries_.size() > capacity_) {
-        Entry& oldest = entries_.back();
-        if (oldest.texture) SDL_DestroyTexture(oldest.texture);
-        index_.erase(oldest.key);
-        entries_.pop_back();
+    bytes_ += bytes;
+    while (entries_.size() > capacity_ ||
+           (bytes_ > budget_ && entries_.size() > 1 && entries_.back().frame != frame_)) {
+        putOutOldest();
     }
     return texture;
+}
+
+void TextTextures::putOutOldest() {
+    Entry& oldest = entries_.back();
+    if (oldest.texture) SDL_DestroyTexture(oldest.texture);
+    bytes_ -= oldest.bytes;
+    index_.erase(oldest.key);
+    entries_.pop_back();
 }
 
 SDL_Texture* TextTextures::render(TTF_Font* font, const std::string& line, SDL_Color colour) {

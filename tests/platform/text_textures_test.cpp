@@ -43,6 +43,26 @@ TEST_F(TextTexturesTest, ALineDrawnAgainReusesItsTextureUntilItIsTheOldest) {
     EXPECT_NE(cache.get(fonts_.font("Title"), "Title", "15 - 30"), score);
 }
 
+TEST_F(TextTexturesTest, PastTheBudgetOnlyLinesOfEarlierFramesGo) {
+    TTF_Font* font = fonts_.font("Body");
+    ASSERT_NE(font, nullptr);
+    // A budget of one byte: every line is over it.
+    platform::TextTextures cache(renderer_, 256, 1);
+    SDL_Texture* score = cache.get(font, "Body", "15 - 30");
+    SDL_Texture* deuce = cache.get(font, "Body", "Deuce");
+    ASSERT_NE(score, nullptr);
+    // Both are drawn this frame, so both stay.
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.get(font, "Body", "15 - 30"), score);
+    cache.nextFrame();
+    EXPECT_EQ(cache.get(font, "Body", "Deuce"), deuce);
+    // A new line pushes out the one not drawn this frame, not the one that was.
+    cache.get(font, "Body", "Advantage");
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.get(font, "Body", "Deuce"), deuce);
+    EXPECT_GT(cache.bytes(), 0u);
+}
+
 TEST_F(TextTexturesTest, EmptyLinesAndMissingFontsGiveNoTexture) {
     platform::TextTextures cache(renderer_);
     EXPECT_EQ(cache.get(fonts_.font("Body"), "Body", ""), nullptr);
