@@ -2,27 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/noticing_text.h"
 #include "platform/picture_textures.h"
 #include "platform/ttf_text_painter.h"
 #include "runtime/image.h"
 
 namespace platform {
 namespace {
-
-// Tells whether a painter wrote any text: such a frame is not kept on disk.
-class NoticingText : public runtime::TextPainter {
-  public:
-    explicit NoticingText(runtime::TextPainter& inner) : inner_(inner) {}
-    void text(runtime::Image& into, double x, double y, std::string_view text,
-              std::string_view font, runtime::Color color, double scale, bool centered) override {
-        used = true;
-        inner_.text(into, x, y, text, font, color, scale, centered);
-    }
-    bool used = false;
-
-  private:
-    runtime::TextPainter& inner_;
-};
 
 // Paints text with the font book held.
 class LockedText : public runtime::TextPainter {

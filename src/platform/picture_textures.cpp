@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/noticing_text.h"
 #include "platform/painted_cache.h"
 #include "platform/texture_format.h"
 #include "runtime/image.h"
@@ -32,21 +33,6 @@ SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Color* first, int pit
 std::size_t bytesOf(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
-
-// Tells whether a painter wrote any text.
-class NoticingText : public runtime::TextPainter {
-  public:
-    explicit NoticingText(runtime::TextPainter& inner) : inner_(inner) {}
-    void text(runtime::Image& into, double x, double y, std::string_view text,
-              std::string_view font, runtime::Color color, double scale, bool centered) override {
-        used = true;
-        inner_.text(into, x, y, text, font, color, scale, centered);
-    }
-    bool used = false;
-
-  private:
-    runtime::TextPainter& inner_;
-};
 
 }  // namespace
 
