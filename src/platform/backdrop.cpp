@@ -255,7 +255,7 @@ bool Backdrop::drawnLoose(const PictureCopy& copy, bool plain) {
 bool Backdrop::fold(const PictureCopy& copy) {
     const SDL_Rect area = padded(bounds(copy));
     if (area.w <= 0 || area.h <= 0) return false;
-    const auto bytes = static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 4;
+    const std::size_t bytes = textureBytes(area.w, area.h);
     if (heldBytes_ + bytes > kHeldBudget || anyMarked(area)) return false;
     for (const Held& h : held_) {
         if (meet(h.area, area)) return false;
@@ -299,7 +299,7 @@ void Backdrop::unfold(std::size_t i) {
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_DestroyTexture(h.under);
-    heldBytes_ -= static_cast<std::size_t>(h.area.w) * static_cast<std::size_t>(h.area.h) * 4;
+    heldBytes_ -= textureBytes(h.area.w, h.area.h);
     held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 

@@ -30,10 +30,6 @@ SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Color* first, int pit
     return texture;
 }
 
-std::size_t bytesOf(int width, int height) {
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-}
-
 }  // namespace
 
 int wrapFrame(double frame, int frames) {
@@ -153,7 +149,7 @@ void PictureTextures::hold(std::size_t index, const runtime::Color* first, int p
     slot.painted.opaque = opaque;
     slot.painted.texture = upload(renderer_, first, pitch, box);
     if (!slot.painted.texture) return;
-    slot.bytes = bytesOf(box.w, box.h);
+    slot.bytes = textureBytes(box.w, box.h);
     used_ += slot.bytes;
     // Not drawn yet: the first to go, until it is.
     slot.lru = lru_.insert(lru_.begin(), index);
@@ -232,7 +228,7 @@ bool PictureTextures::warmUp(std::chrono::microseconds time) {
             if (keptOnDisk(entry) && !kept_->has(entry.name, nextFrame_)) {
                 continue;
             }
-            if (used_ + bytesOf(entry.info.width, entry.info.height) > budget_) return false;
+            if (used_ + textureBytes(entry.info.width, entry.info.height) > budget_) return false;
             if (std::chrono::steady_clock::now() >= until) return true;
             paint(entry, nextFrame_);
         }

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/texture_format.h"
 #include "runtime/world.h"
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kMostSeen = 32;
-
-std::size_t bytesOf(int w, int h) {
-    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-}
 
 // Whether the renderer puts logical pixels straight on the screen's, unscaled.
 bool straight(SDL_Renderer* renderer) {
@@ -40,7 +37,7 @@ bool ScaledCopies::draw(SDL_Texture* texture, std::string_view what, int frame,
     if (!(dst.x >= 0) || !(dst.y >= 0) || place.w <= 0 || place.h <= 0 ||
         place.x + place.w > static_cast<int>(runtime::kScreenWidth) ||
         place.y + place.h > static_cast<int>(runtime::kScreenHeight) ||
-        bytesOf(place.w, place.h) > kBudgetBytes / 4) {
+        textureBytes(place.w, place.h) > kBudgetBytes / 4) {
         return false;
     }
     Uint32 format = 0;
@@ -66,7 +63,7 @@ bool ScaledCopies::draw(SDL_Texture* texture, std::string_view what, int frame,
         seen_.erase(seen);
         SDL_Texture* stretched = stretch(texture, format, place.w, place.h);
         if (!stretched) return false;
-        const std::size_t size = bytesOf(place.w, place.h);
+        const std::size_t size = textureBytes(place.w, place.h);
         while (!entries_.empty() && bytes_ + size > kBudgetBytes) {
             auto oldest =
                 std::min_element(entries_.begin(), entries_.end(),
@@ -74,7 +71,7 @@ bool ScaledCopies::draw(SDL_Texture* texture, std::string_view what, int frame,
             int ow = 0;
             int oh = 0;
             SDL_QueryTexture(oldest->texture, nullptr, nullptr, &ow, &oh);
-            bytes_ -= bytesOf(ow, oh);
+            bytes_ -= textureBytes(ow, oh);
             SDL_DestroyTexture(oldest->texture);
             entries_.erase(oldest);
         }

@@ -32,7 +32,7 @@ SDL_Texture* TextTextures::get(TTF_Font* font, std::string_view fontName, const 
     int w = 0;
     int h = 0;
     if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0) {
-        bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        bytes = textureBytes(w, h);
     }
     entries_.push_front({key, texture, bytes, frame_});
     index_.emplace(std::move(key), entries_.begin());

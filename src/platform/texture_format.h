@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -13,6 +14,11 @@ Uint32 textureFormat(SDL_Renderer* renderer);
 
 // The screen's own pixel format, for opaque pictures copied onto it as memory is copied.
 Uint32 screenFormat(SDL_Renderer* renderer);
+
+// The memory a `width` x `height` texture takes: four bytes a pixel in either format.
+inline std::size_t textureBytes(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
 
 // Fills `area` of a texture (all of it when null) from RGBA bytes, `width` x `height` with
 // `pitch` bytes from one row to the next, turned into the texture's `format` on the way.

@@ -23,7 +23,7 @@ PictureCopy turnOf(const PictureCopy& c) {
 }
 
 std::size_t bytesOf(const SDL_Rect& box) {
-    return static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h) * 4;
+    return textureBytes(box.w, box.h);
 }
 
 Uint32 alphaMask(Uint32 format) {
