@@ -244,11 +244,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const runtime::T
         // The texture holds the line in its colour; only its strength is left to set.
         const SDL_Color strength{255, 255, 255, style.color.a};
         if (style.scale != 1 && scaled_) {
-            std::string what;
-            what.append(style.font).append(1, '\0');
-            what.append({static_cast<char>(style.color.r), static_cast<char>(style.color.g),
-                         static_cast<char>(style.color.b)});
-            what.append(block.lines[i].text);
+            const std::string what = textKey(style.font, sdl(style.color), block.lines[i].text);
             if (scaled_->draw(texture, what, 0, dst, strength, SDL_BLENDMODE_BLEND)) continue;
         }
         SDL_SetTextureAlphaMod(texture, strength.a);

@@ -4,6 +4,16 @@
 
 namespace platform {
 
+std::string textKey(std::string_view fontName, SDL_Color colour, std::string_view line) {
+    std::string key;
+    key.reserve(fontName.size() + 4 + line.size());
+    key.append(fontName).append(1, '\0');
+    key.append(
+        {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)});
+    key.append(line);
+    return key;
+}
+
 TextTextures::TextTextures(SDL_Renderer* renderer, std::size_t capacity, std::size_t budget)
     : renderer_(renderer), capacity_(capacity == 0 ? 1 : capacity), budget_(budget) {}
 
@@ -16,12 +26,7 @@ TextTextures::~TextTextures() {
 SDL_Texture* TextTextures::get(TTF_Font* font, std::string_view fontName, const std::string& line,
                                SDL_Color colour) {
     if (!font || line.empty()) return nullptr;
-    std::string key;
-    key.reserve(fontName.size() + 4 + line.size());
-    key.append(fontName).append(1, '\0');
-    key.append(
-        {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)});
-    key.append(line);
+    std::string key = textKey(fontName, colour, line);
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
         it->second->frame = frame_;

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+// What tells a rendered line apart: its font, its colour and its words.
+std::string textKey(std::string_view fontName, SDL_Color colour, std::string_view line);
+
 // Recently drawn lines of text as textures, so a text drawn every frame is rendered once.
 // Each line is rendered in its colour and in the screen's colour layout: SDL's software
 // renderer blends such a texture through its fast path, and a tinted one pixel by pixel
