@@ -11,9 +11,8 @@ constexpr double kMarkerDepth = 500;
 
 }  // namespace
 
+// Stays where it was placed: every screen and maker places it at rest, out of sight.
 void CO::create() {
-    x = 0;
-    y = 0;
     picture = "CO";
     depth = kMarkerDepth;
 }
