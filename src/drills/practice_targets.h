@@ -22,21 +22,29 @@ struct TargetFamily {
 constexpr double kStartSpotX = 527;
 
 constexpr TargetFamily kServeFamily{
-    "Serve",
-    {"Target_Serve_Obj_Rk", "Target_Serve_Obj_Int", "Target_Serve_Obj_Adv", "Target_Serve_Obj_Exp"},
-    {630, 1030, 630, 630}};
+    .name = "Serve",
+    .targets = {"Target_Serve_Obj_Rk", "Target_Serve_Obj_Int", "Target_Serve_Obj_Adv",
+                "Target_Serve_Obj_Exp"},
+    .startSpotY = {630, 1030, 630, 630},
+};
 constexpr TargetFamily kClearFamily{
-    "Clear",
-    {"Target_Clear_Obj_Rk", "Target_Clear_Obj_Int", "Target_Clear_Obj_Adv", "Target_Clear_Obj_Exp"},
-    {930, 830, 730, 630}};
+    .name = "Clear",
+    .targets = {"Target_Clear_Obj_Rk", "Target_Clear_Obj_Int", "Target_Clear_Obj_Adv",
+                "Target_Clear_Obj_Exp"},
+    .startSpotY = {930, 830, 730, 630},
+};
 constexpr TargetFamily kDropFamily{
-    "Drop",
-    {"Target_Drop_Obj_Rk", "Target_Drop_Obj_Int", "Target_Drop_Obj_Adv", "Target_Drop_Obj_Exp"},
-    {800, 830, 730, 630}};
+    .name = "Drop",
+    .targets = {"Target_Drop_Obj_Rk", "Target_Drop_Obj_Int", "Target_Drop_Obj_Adv",
+                "Target_Drop_Obj_Exp"},
+    .startSpotY = {800, 830, 730, 630},
+};
 constexpr TargetFamily kDriveFamily{
-    "Drive",
-    {"Target_Drive_Obj_Rk", "Target_Drive_Obj_Int", "Target_Drive_Obj_Adv", "Target_Drive_Obj_Exp"},
-    {930, 830, 730, 630}};
+    .name = "Drive",
+    .targets = {"Target_Drive_Obj_Rk", "Target_Drive_Obj_Int", "Target_Drive_Obj_Adv",
+                "Target_Drive_Obj_Exp"},
+    .startSpotY = {930, 830, 730, 630},
+};
 
 constexpr std::array<const TargetFamily*, 4> kTargetFamilies{&kServeFamily, &kClearFamily,
                                                              &kDropFamily, &kDriveFamily};
