@@ -9,6 +9,7 @@
 
 #include "drills/drill_controller.h"
 #include "drills/drill_kinds.h"
+#include "drills/drill_results.h"
 #include "game/session.h"
 #include "rally/player/jo.h"
 #include "rally/shuttle/landing_marker.h"
@@ -21,8 +22,11 @@ using state::PlayMode;
 
 // The kinds of a drill's end: while they are not registered the controller's asks for
 // them are heard, once they are the objects are counted.
-const std::set<std::string, std::less<>> kEndKinds{"TRAIN_Lost", "TRAIN_C_Win", "TRAIN_D_Win",
-                                                   "TRAIN_S_Win", "TRAIN_SE_Win"};
+const std::set<std::string, std::less<>> kEndKinds = [] {
+    std::set<std::string, std::less<>> kinds{drills::TRAIN_Lost::kKind};
+    for (const drills::Drill* drill : drills::kDrills) kinds.emplace(drill->winButton);
+    return kinds;
+}();
 
 constexpr runtime::Vec2 kOutOfTheWay{700, 1120};
 constexpr int kLongestShuttle = 400;  // frames from a feed to its count, with room
@@ -82,15 +86,15 @@ class Drill {
         stepOnSpot();
         ASSERT_GT(untilCounted(), 0) << drill_.screen;
     }
-    // The end kinds asked for or made.
-    int endAsks() {
-        int made = 0;
+    // The end kinds asked for or made, a name for each.
+    std::vector<std::string> ends() {
+        std::vector<std::string> all = asked_;
         for (const std::string& kind : kEndKinds) {
-            if (session_.catalog().hasKind(kind)) made += world().count(kind);
+            if (!session_.catalog().hasKind(kind)) continue;
+            for (int made = world().count(kind); made > 0; --made) all.push_back(kind);
         }
-        return static_cast<int>(asked_.size()) + made;
+        return all;
     }
-    const std::vector<std::string>& asked() const { return asked_; }
     const drills::Drill& drill() const { return drill_; }
 
   private:
@@ -132,7 +136,7 @@ TEST(DrillScreens, AFedDrillEndsOnItsLengthWithOneEndButtonAndNoFurtherFeed) {
             d.values().practice.scoreIN = e.inBeforeLast;
             d.values().practice.scoreOUT = e.outBeforeLast;
             d.values().practice.i_VO_Compteur = length - 1;
-            EXPECT_EQ(d.endAsks(), 0);
+            EXPECT_TRUE(d.ends().empty());
             d.unreturned();
             const std::string what = std::string(d.drill().screen) + " " +
                                      std::to_string(e.inBeforeLast) + "/" +
@@ -145,13 +149,10 @@ TEST(DrillScreens, AFedDrillEndsOnItsLengthWithOneEndButtonAndNoFurtherFeed) {
             EXPECT_EQ(d.controller().shuttlesLeft(), 0) << what;
             EXPECT_EQ(d.spot(), nullptr) << what;
             EXPECT_EQ(d.world().find(d.drill().feeder), nullptr) << what;
-            ASSERT_EQ(d.endAsks(), 1) << what;
-            if (!d.asked().empty()) {
-                EXPECT_EQ(d.asked()[0], e.result == state::Victory::UserWon
-                                            ? std::string(d.drill().winButton)
-                                            : std::string("TRAIN_Lost"))
-                    << what;
-            }
+            const std::string endButton = e.result == state::Victory::UserWon
+                                              ? std::string(d.drill().winButton)
+                                              : std::string(drills::TRAIN_Lost::kKind);
+            EXPECT_EQ(d.ends(), std::vector<std::string>{endButton}) << what;
             // Nothing more is fed, counted or asked for, even with the player where the
             // spot stood.
             d.jo().x = drills::kStartSpotX;
@@ -159,7 +160,7 @@ TEST(DrillScreens, AFedDrillEndsOnItsLengthWithOneEndButtonAndNoFurtherFeed) {
             d.step(300);
             EXPECT_FALSE(d.world().exists(rally::VO::kKind)) << what;
             EXPECT_EQ(d.values().practice.scoreIN + d.values().practice.scoreOUT, 0) << what;
-            EXPECT_EQ(d.endAsks(), 1) << what;
+            EXPECT_EQ(d.ends(), std::vector<std::string>{endButton}) << what;
         }
     }
 }
@@ -273,7 +274,7 @@ TEST(DrillScreens, TheServeDrillsCountLineDropsWhenAServeLands) {
     }
     EXPECT_TRUE(d.controller().ended());
     EXPECT_EQ(d.controller().shuttlesLeft(), 0);
-    EXPECT_EQ(d.endAsks(), 1);
+    EXPECT_EQ(d.ends(), std::vector<std::string>{drills::TRAIN_Lost::kKind});
 }
 
 TEST(DrillScreens, TheStartSpotReachesThePlayerAtTheNearestItRuns) {
