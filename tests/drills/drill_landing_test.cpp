@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,17 +65,43 @@ TEST(DrillLanding, AReturnedDrillShuttleCountsByTheOnTargetRule) {
     }
 }
 
+struct SpotCase {
+    const drills::TargetFamily* family;
+    const char* shuttle;  // the one that lands: fed and unreturned, or the user's
+    std::array<double, drills::kDrillLevels> y;
+};
+
+// Written out here, not read from the tables: the serve drill's level 0 spot comes back at
+// 630, not at 1030 where the drill first put it.
+const SpotCase kSpots[] = {
+    {&drills::kServeFamily, "VOR", {630, 1030, 630, 630}},
+    {&drills::kClearFamily, "VO", {930, 830, 730, 630}},
+    {&drills::kClearFamily, "VOR", {930, 830, 730, 630}},
+    {&drills::kDropFamily, "VO", {800, 830, 730, 630}},
+    {&drills::kDropFamily, "VOR", {800, 830, 730, 630}},
+    {&drills::kDriveFamily, "VO", {930, 830, 730, 630}},
+    {&drills::kDriveFamily, "VOR", {930, 830, 730, 630}},
+};
+
 TEST(DrillLanding, TheStartSpotComesBackAtTheLevelsPlace) {
-    struct Spot {
-        const drills::TargetFamily* family;
-        std::array<double, 4> y;
-    };
-    // Held against the table by hand: the serve drill's level 0 comes back at 630.
-    const Spot spots[] = {{&drills::kDriveFamily, {930, 830, 730, 630}},
-                          {&drills::kClearFamily, {930, 830, 730, 630}},
-                          {&drills::kDropFamily, {800, 830, 730, 630}},
-                          {&drills::kServeFamily, {630, 1030, 630, 630}}};
-    for (const Spot& s : spots) EXPECT_EQ(s.family->startSpotY, s.y) << s.family->name;
+    for (const SpotCase& c : kSpots) {
+        for (int level = 0; level < drills::kDrillLevels; ++level) {
+            const std::string what =
+                std::string(c.family->name) + " " + c.shuttle + " level " + std::to_string(level);
+            LandingWorld w;
+            w.values.practice.NB_LEVEL = level;
+            w.target(c.family->targets[static_cast<std::size_t>(level)]);
+            w.marker(400, 300);
+            rally::Shuttle& shuttle = w.landed(c.shuttle);
+            w.values.rally.st1 = 1;
+            w.values.match.faute = 0;
+            rally::onLandingTimer(*w.world, shuttle);
+            ASSERT_EQ(w.count("SL"), 1) << what;
+            const runtime::Object* spot = w.world->find("SL");
+            EXPECT_EQ(spot->x, 527) << what;
+            EXPECT_EQ(spot->y, c.y[static_cast<std::size_t>(level)]) << what;
+        }
+    }
 }
 
 TEST(DrillLanding, AFedShuttleNotReturnedCountsOutAtEveryLevel) {
