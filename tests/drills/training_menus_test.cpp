@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/world.h"
 #include "support/harness.h"
 
 namespace {
@@ -297,20 +298,55 @@ TEST(TrainingMenus, TheStartScreenAndBothMainMenusLeadIn) {
     }
 }
 
-// Every mark and text lies on the screen and no two buttons' marks or texts run into each
-// other's buttons: the layout holds at every experience.
+// Whether a box lies wholly on the 840 x 1500 screen.
+bool onScreen(const runtime::Box& b) {
+    return b.center.x - b.half.x >= 0 && b.center.x + b.half.x <= runtime::kScreenWidth &&
+           b.center.y - b.half.y >= 0 && b.center.y + b.half.y <= runtime::kScreenHeight;
+}
+
+// Every mark and text lies on the screen; each button carries one mark, on its corner, and
+// no text runs into a button: the layout holds at every experience.
 TEST(TrainingMenu, MarksAndTextsStayOnTheScreenAndOffTheOtherButtons) {
-    Harness h("en", "V_MENU_TRAINING");
-    h.values().profile.XP_General = 0;
-    h.frames(1);
-    std::vector<runtime::Box> buttons;
-    for (const Gate& g : kGates) buttons.push_back(h.world().find(g.button)->box());
-    for (const auto& t : h.canvas().find("text")) {
-        const runtime::Vec2 size = h.canvas().measure(t.name, {.font = "font7"});
-        EXPECT_GE(t.x, 0) << t.name;
-        EXPECT_LE(t.x + size.x, 840) << t.name;
-        const runtime::Box area{{t.x + size.x / 2, t.y + size.y / 2}, {size.x / 2, size.y / 2}, 0};
-        for (const runtime::Box& b : buttons) EXPECT_FALSE(runtime::overlaps(area, b)) << t.name;
+    for (int xp : {0, 500, 2000}) {
+        SCOPED_TRACE("XP_General " + std::to_string(xp));
+        Harness h("en", "H_START");
+        h.values().profile.XP_General = xp;
+        h.world().enter("V_MENU_TRAINING");
+        h.frames(1);
+        std::vector<runtime::Box> buttons;
+        for (const Gate& g : kGates) buttons.push_back(h.world().find(g.button)->box());
+
+        std::vector<int> marksOn(buttons.size(), 0);
+        int marks = 0;
+        for (const auto& drawn : h.canvas().find("picture")) {
+            if (drawn.name != "Check" && drawn.name != "Cadenas") continue;
+            ++marks;
+            const runtime::PictureInfo& info = h.session().assets().picture(drawn.name)->info;
+            const runtime::Box mark = runtime::placeBox(
+                {0, 0, static_cast<double>(info.width), static_cast<double>(info.height)},
+                info.origin, drawn.x, drawn.y, 1, 1, 0);
+            EXPECT_TRUE(onScreen(mark)) << drawn.name << " at " << drawn.x << ", " << drawn.y;
+            int on = 0;
+            for (std::size_t b = 0; b < buttons.size(); ++b) {
+                if (!runtime::overlaps(mark, buttons[b])) continue;
+                ++on;
+                ++marksOn[b];
+            }
+            EXPECT_EQ(on, 1) << drawn.name << " at " << drawn.x << ", " << drawn.y;
+        }
+        EXPECT_EQ(marks, 16);
+        for (std::size_t b = 0; b < buttons.size(); ++b) {
+            EXPECT_EQ(marksOn[b], 1) << kGates[b].button;
+        }
+
+        for (const auto& t : h.canvas().find("text")) {
+            const runtime::Vec2 size = h.canvas().measure(t.name, {.font = "font7"});
+            const runtime::Box area{
+                {t.x + size.x / 2, t.y + size.y / 2}, {size.x / 2, size.y / 2}, 0};
+            EXPECT_TRUE(onScreen(area)) << t.name;
+            for (const runtime::Box& b : buttons)
+                EXPECT_FALSE(runtime::overlaps(area, b)) << t.name;
+        }
     }
 }
 
