@@ -1,4 +1,5 @@
-# Sourced by ./check and ./play: the Debian packages the build needs, installed when missing.
+# Sourced by ./check, ./play and fuzz/run: the Debian packages the build needs, installed when
+# missing.
 # shellcheck shell=bash
 
 BADMINTON_PACKAGES=(
@@ -8,8 +9,12 @@ BADMINTON_PACKAGES=(
     nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-# What ./check needs besides: the window smoke test runs under a virtual X server.
-BADMINTON_CHECK_PACKAGES=(clang-format xvfb xdotool)
+# The fuzz targets are built with clang; libFuzzer's and the sanitizers' runtimes are a package
+# of their own.
+BADMINTON_FUZZ_PACKAGES=(clang libclang-rt-dev)
+# What ./check needs besides: the window smoke test runs under a virtual X server, and the
+# fuzz targets are built too.
+BADMINTON_CHECK_PACKAGES=(clang-format xvfb xdotool "${BADMINTON_FUZZ_PACKAGES[@]}")
 
 # Everything apt says goes to stderr, so stdout stays the game's or the tests' own.
 # Packages given as arguments are needed besides the build's.

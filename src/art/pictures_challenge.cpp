@@ -285,19 +285,19 @@ void addChallengePictures(runtime::Assets& assets) {
     assets.addPicture("grillage_orang", centred(kFrameW, kFrameH), paintOpponentFrame);
     assets.addPicture(std::string(challenge::kLockedPreview), centred(kPreviewSide, kPreviewSide),
                       paintLockedPreview);
-    const int advFrames = rally::kAdvSlotTable[0].frames;
+    constexpr int advFrames = rally::kAdvSlotTable[0].frames;
     for (int outfit = 1; outfit <= rally::kAdvOutfits; ++outfit) {
         assets.addPicture(challenge::opponentPreview(outfit),
                           centred(kPreviewSide, kPreviewSide, advFrames),
-                          [outfit, advFrames](Image& image, int frame, TextPainter&) {
+                          [outfit](Image& image, int frame, TextPainter&) {
                               paintPreview(image, frame, advFrames, outfit);
                           });
     }
-    const int joFrames = rally::kJoSlotTable[0].frames;
+    constexpr int joFrames = rally::kJoSlotTable[0].frames;
     for (int outfit = 1; outfit <= rally::kJoOutfits; ++outfit) {
         assets.addPicture(challenge::presetPreview(outfit),
                           centred(kPreviewSide, kPreviewSide, joFrames),
-                          [outfit, joFrames](Image& image, int frame, TextPainter&) {
+                          [outfit](Image& image, int frame, TextPainter&) {
                               paintPreview(image, frame, joFrames, outfit);
                           });
     }

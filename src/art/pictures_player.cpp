@@ -50,9 +50,9 @@ void paintConfetti(Image& image, int frame, int frames) {
 }
 
 void addVictory(runtime::Assets& assets, int outfit) {
-    const rally::JoSlot& slot = rally::kJoSlotTable[rally::kVictorySlot];
+    constexpr const rally::JoSlot& slot = rally::kJoSlotTable[rally::kVictorySlot];
     assets.addPicture(rally::victoryPicture(outfit), playerInfo(slot.frames, slot.box),
-                      [&slot, outfit](Image& image, int frame, runtime::TextPainter&) {
+                      [outfit](Image& image, int frame, runtime::TextPainter&) {
                           paintConfetti(image, frame, slot.frames);
                           paintPlayer(image, frame, slot, kitFor(outfit));
                       });

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <iostream>
 
 #include "runtime/one_line.h"
@@ -84,7 +83,7 @@ void SdlSound::release() {
     }
     if (open_) {
         SDL_LockAudioDevice(device_);
-        voices_.fill({});
+        mixer_.stopAll();
         SDL_UnlockAudioDevice(device_);
     }
     clips_.clear();
@@ -116,38 +115,17 @@ void SdlSound::collect() {
 }
 
 void SDLCALL SdlSound::mix(void* self, Uint8* stream, int bytes) {
-    SDL_memset(stream, 0, static_cast<std::size_t>(bytes));
-    const std::size_t wanted = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
-    for (Voice& voice : static_cast<SdlSound*>(self)->voices_) {
-        if (!voice.samples) continue;
-        const std::size_t n = std::min(wanted, voice.left);
-        SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(voice.samples), AUDIO_S16SYS,
-                           static_cast<Uint32>(n * sizeof(std::int16_t)), SDL_MIX_MAXVOLUME);
-        voice.samples += n;
-        voice.left -= n;
-        if (voice.left == 0) voice = {};
-    }
+    static_cast<SdlSound*>(self)->mixer_.mix(
+        {reinterpret_cast<std::int16_t*>(stream),
+         static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
 }
 
 std::string_view SdlSound::playing(int channel) const {
-    if (!open_ || channel < 0 || channel >= kChannels) return {};
+    if (!open_) return {};
     SDL_LockAudioDevice(device_);
-    const std::string_view name = voices_[static_cast<std::size_t>(channel)].name;
+    const std::string_view name = mixer_.playing(channel);
     SDL_UnlockAudioDevice(device_);
     return name;
-}
-
-int SdlSound::channelFor(int priority) const {
-    int weakest = -1;
-    for (int c = 0; c < kChannels; ++c) {
-        if (!voices_[static_cast<std::size_t>(c)].samples) return c;
-        int held = priorities_[static_cast<std::size_t>(c)];
-        if (held <= priority &&
-            (weakest < 0 || held < priorities_[static_cast<std::size_t>(weakest)])) {
-            weakest = c;
-        }
-    }
-    return weakest;
 }
 
 void SdlSound::play(std::string_view name, int priority) {
@@ -156,12 +134,7 @@ void SdlSound::play(std::string_view name, int priority) {
     auto it = clips_.find(name);
     if (it == clips_.end()) return;
     SDL_LockAudioDevice(device_);
-    const int channel = channelFor(priority);
-    if (channel >= 0) {
-        voices_[static_cast<std::size_t>(channel)] = {it->first, it->second.data(),
-                                                      it->second.size()};
-        priorities_[static_cast<std::size_t>(channel)] = priority;
-    }
+    mixer_.start(it->first, it->second, priority);
     SDL_UnlockAudioDevice(device_);
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <future>
@@ -12,12 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sound_mixer.h"
 #include "runtime/assets.h"
 #include "runtime/sound.h"
 
 namespace platform {
 
-// Sounds on an SDL audio device: 44.1 kHz mono 16-bit, sixteen channels mixed as they play.
+// Sounds on an SDL audio device, whose thread runs the mixer.
 // Where no audio device opens, every call is silent.
 class SdlSound : public runtime::Sound {
   public:
@@ -48,21 +48,14 @@ class SdlSound : public runtime::Sound {
     // The sound a channel plays; empty when it plays none.
     std::string_view playing(int channel) const;
 
-    static constexpr int kChannels = 16;
+    static constexpr int kChannels = SoundMixer::kChannels;
 
   private:
-    // What a channel plays, from where; the audio thread moves it on under the device's lock.
-    struct Voice {
-        std::string_view name;
-        const std::int16_t* samples = nullptr;  // null: the channel is free
-        std::size_t left = 0;
-    };
     using Made = std::vector<std::pair<std::string, std::vector<std::int16_t>>>;
     // Takes the synthesised sounds in, once they are made.
     void collect();
     void release();
-    int channelFor(int priority) const;
-    // The device's callback: the playing channels added up, one after the other.
+    // The device's callback, under the device's lock.
     static void SDLCALL mix(void* self, Uint8* stream, int bytes);
 
     bool deviceTried_ = false;
@@ -71,12 +64,11 @@ class SdlSound : public runtime::Sound {
     SDL_AudioDeviceID device_ = 0;
     // The channels play straight from these samples.
     std::map<std::string, std::vector<std::int16_t>, std::less<>> clips_;
-    std::array<Voice, kChannels> voices_{};
+    SoundMixer mixer_;
     std::future<Made> making_;
     // Set when the sounds under way are no longer wanted: a game quit at once then does not
     // wait for all of them to be made.
     std::shared_ptr<std::atomic<bool>> stopMaking_;
-    std::array<int, kChannels> priorities_{};
 };
 
 }  // namespace platform

@@ -31,8 +31,8 @@ class StepProbe : public runtime::NullCanvas {
 // A frame driver over a fresh session, with nothing scripted.
 struct Rig {
     testing_support::Harness h;
-    const app::Options options;
-    const game::Script script;
+    const app::Options options{};
+    const game::Script script{};
     platform::FontBook fonts{h.session().assets()};
     std::ostringstream err;
     app::FrameDriver driver{h.session(), options, script, fonts, err};

@@ -169,23 +169,4 @@ TEST(SdlSoundTest, OpenedLaterWithoutAnAudioDeviceItStaysSilent) {
     setenv("SDL_AUDIODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
 }
 
-// A sound that plays to its end leaves its channel free for the next.
-TEST(SdlSoundTest, ASoundPlayedToItsEndFreesItsChannel) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    runtime::Assets assets;
-    assets.addSound("Snd_Tick", [] { return std::vector<std::int16_t>(300, 20000); });
-    assets.addSound("Snd_Click", [] { return std::vector<std::int16_t>(kHeldSamples, 1000); });
-    platform::SdlSound sound;
-    ASSERT_TRUE(sound.open());
-    sound.load(assets);
-    sound.play("Snd_Tick");
-    sound.play("Snd_Click");
-    EXPECT_EQ(sound.playing(0), "Snd_Tick");
-    // The dummy device plays in real time: a few of its buffers.
-    for (int i = 0; i < 200 && !sound.playing(0).empty(); ++i) SDL_Delay(10);
-    EXPECT_EQ(channels(sound), "-c--------------");
-    sound.play("Snd_Click");
-    EXPECT_EQ(channels(sound), "cc--------------");
-}
-
 }  // namespace
