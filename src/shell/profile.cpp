@@ -75,7 +75,10 @@ std::string saveFilePath(const runtime::World& world) {
 
 bool saveFileExists(const runtime::World& world) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(saveFilePath(world), error));
+    // A folder without search permission hides whether the file is there; it is no missing
+    // file, and the load says why it cannot read it.
+    return std::filesystem::symlink_status(saveFilePath(world), error).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 std::string renderProfile(const state::GameValues& g) {
