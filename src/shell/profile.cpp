@@ -29,7 +29,7 @@ int acceptLoaded(const SaveKey& k, double value) {
         case LoadCheck::Flag:
             // The range test keeps the conversion to int defined; the locked placeholder
             // is no country a player can have.
-            return whole && std::abs(value) <= kMaxLoadedNumber &&
+            return whole && std::abs(value) <= state::kMaxProfileCount &&
                            isFlagId(static_cast<int>(value)) &&
                            static_cast<int>(value) != kLockedFlag
                        ? static_cast<int>(value)
