@@ -33,24 +33,23 @@ constexpr const char* kOpenWins = "Tournoi 250 Wins  6";
 
 using Counts = std::map<std::string, int>;
 
-// The counts a load cuts to the cap, by their save keys.
+// A count a load cuts to the cap.
+bool capped(const shell::SaveKey& k) {
+    return k.slot != shell::SaveSlot::Text && k.check == shell::LoadCheck::Clamp && k.high == kCap;
+}
+
+// The capped counts by their save keys.
 Counts cappedCounts(const state::GameValues& g) {
     Counts counts;
     for (const shell::SaveKey& k : shell::kSaveKeys) {
-        if (k.slot != shell::SaveSlot::Text && k.check == shell::LoadCheck::Clamp &&
-            k.high == kCap) {
-            counts[std::string(k.key.view())] = shell::numberOf(g.profile, k);
-        }
+        if (capped(k)) counts[std::string(k.key.view())] = shell::numberOf(g.profile, k);
     }
     return counts;
 }
 
 void setCappedCounts(state::GameValues& g, int value) {
     for (const shell::SaveKey& k : shell::kSaveKeys) {
-        if (k.slot != shell::SaveSlot::Text && k.check == shell::LoadCheck::Clamp &&
-            k.high == kCap) {
-            shell::numberOf(g.profile, k) = value;
-        }
+        if (capped(k)) shell::numberOf(g.profile, k) = value;
     }
 }
 
