@@ -1,6 +1,5 @@
 #include "challenge/results.h"
 
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -111,20 +110,14 @@ void fixRewards(state::GameValues& g) {
     }
 }
 
-void addCapped(int& to, int amount) {
-    const long long sum = static_cast<long long>(to) + amount;
-    to = sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                               : static_cast<int>(sum);
-}
-
 void payReward(state::GameValues& g, const state::Bonus_Entry& reward) {
-    addCapped(g.profile.XP.Clear, reward.Clear);
-    addCapped(g.profile.XP.Drop, reward.Drop);
-    addCapped(g.profile.XP.Drive, reward.Drive);
-    addCapped(g.profile.XP.Serve, reward.Serve);
-    addCapped(g.profile.XP.Speed, reward.Speed);
-    addCapped(g.profile.XP.Stamina, reward.Stamina);
-    addCapped(g.profile.XP_General, reward.XP);
+    state::raiseCount(g.profile.XP.Clear, reward.Clear);
+    state::raiseCount(g.profile.XP.Drop, reward.Drop);
+    state::raiseCount(g.profile.XP.Drive, reward.Drive);
+    state::raiseCount(g.profile.XP.Serve, reward.Serve);
+    state::raiseCount(g.profile.XP.Speed, reward.Speed);
+    state::raiseCount(g.profile.XP.Stamina, reward.Stamina);
+    state::raiseCount(g.profile.XP_General, reward.XP);
 }
 
 void GEST_BONUS_MATCH_CHALLENGE::create() {
@@ -183,7 +176,7 @@ void MATCH_Return_MenuMatch_Lost::settle() {
         world().goTo("VI_MENU_MATCH_DEMO");
         return;
     }
-    addCapped(g.profile.Player_Lost, 1);
+    state::raiseCount(g.profile.Player_Lost, 1);
     keepCareer(world());
     world().goTo("VI_MENU_MATCH");
 }
@@ -195,7 +188,7 @@ void MATCH_Return_MenuMatch_Vict::settle() {
         world().goTo("VI_MENU_MATCH_DEMO");
         return;
     }
-    addCapped(g.profile.Player_Wins, 1);
+    state::raiseCount(g.profile.Player_Wins, 1);
     // Only the career overlay fixed a reward to pay.
     int* flag = challengeFlag(g, g.shell.CPU_ADV);
     if (flag != nullptr && world().exists(GEST_BONUS_MATCH_CHALLENGE::kKind)) {
@@ -218,7 +211,7 @@ void Match_Quit::act() {
     left_ = true;
     auto& g = values();
     if (career(g)) {
-        addCapped(g.profile.Player_Lost, 1);
+        state::raiseCount(g.profile.Player_Lost, 1);
         keepCareer(world());
         world().goTo("III_MENU_PRINCIPAL");
     } else {

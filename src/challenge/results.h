@@ -17,10 +17,8 @@ constexpr int kBonusSkill = 8;
 // Each opponent's reward from its first-win flag: the full reward while the flag is 0, and
 // nothing otherwise (a hand-edited cell holding anything but 0 never pays).
 void fixRewards(state::GameValues& g);
-// Adds the reward to the profile; a huge value stops at the largest int.
+// Adds the reward to the profile, each count stopping at its cap.
 void payReward(state::GameValues& g, const state::Bonus_Entry& reward);
-// Adds to a count or an amount, stopping at the largest int.
-void addCapped(int& to, int amount);
 
 // The frames between a result button's last press and its effects.
 constexpr int kResultWait = 40;

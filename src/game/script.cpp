@@ -4,13 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "game/words.h"
-#include "runtime/one_line.h"
 
 namespace game {
 namespace {
@@ -145,20 +141,6 @@ Script::Parsed Script::parse(std::string_view text) {
     }
     std::stable_sort(parsed.script.events_.begin(), parsed.script.events_.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
-    return parsed;
-}
-
-Script::Parsed Script::load(const std::string& path) {
-    const std::string cannot = "cannot read the script " + runtime::oneLine(path);
-    // A stream opens a folder and reads nothing from it, which would pass for an empty script.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return {{}, cannot + ": it is a folder"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, cannot};
-    std::ostringstream text;
-    text << in.rdbuf();
-    Parsed parsed = parse(text.str());
-    if (!parsed.ok()) parsed.error = runtime::oneLine(path) + ": " + parsed.error;
     return parsed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ namespace game {
 //
 // Frames count from 1, the first frame stepped; the events of frame N reach the input just
 // before frame N steps. Blank lines and lines starting with '#' are skipped.
+// A script is a few kilobytes; a file beyond these is refused before it is read whole, so a
+// device or a pipe that never ends cannot fill the memory.
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+constexpr std::size_t kMaxScriptLineBytes = std::size_t{1} << 16;
+
 struct ScriptEvent {
     enum class Type { Down, Move, Up, Key, Shot, Dump };
     std::uint64_t frame = 1;
@@ -38,7 +44,8 @@ class Script {
     struct Parsed;
     // A bad line gives an error such as "line 4: touch slot 7 is not between 0 and 4".
     static Parsed parse(std::string_view text);
-    // As parse, with the file's name before the line number; an unreadable file is an error.
+    // As parse, with the file's name before the line number; an unreadable file is an error,
+    // and so is one past kMaxScriptBytes or with a line past kMaxScriptLineBytes.
     static Parsed load(const std::string& path);
 
     // Queues the input events of a frame, in script order.

@@ -29,7 +29,7 @@ int acceptLoaded(const SaveKey& k, double value) {
         case LoadCheck::Flag:
             // The range test keeps the conversion to int defined; the locked placeholder
             // is no country a player can have.
-            return whole && std::abs(value) <= kMaxLoadedNumber &&
+            return whole && std::abs(value) <= state::kMaxProfileCount &&
                            isFlagId(static_cast<int>(value)) &&
                            static_cast<int>(value) != kLockedFlag
                        ? static_cast<int>(value)
@@ -75,7 +75,10 @@ std::string saveFilePath(const runtime::World& world) {
 
 bool saveFileExists(const runtime::World& world) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(saveFilePath(world), error));
+    // A folder without search permission hides whether the file is there; it is no missing
+    // file, and the load says why it cannot read it.
+    return std::filesystem::symlink_status(saveFilePath(world), error).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 std::string renderProfile(const state::GameValues& g) {

@@ -17,7 +17,8 @@ constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
 
 std::string saveFilePath(const runtime::World& world);
 // Whether anything stands where the save file should be: the file, or something in its place
-// (a folder, a FIFO, a link to nothing) that Continue must not take for a missing file.
+// (a folder, a FIFO, a link to nothing, a folder that cannot be searched) that Continue must
+// not take for a missing file.
 bool saveFileExists(const runtime::World& world);
 
 // What Load_Parameters found where the save file should be.

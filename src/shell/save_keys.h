@@ -55,8 +55,6 @@ struct SaveKey {
     int high = 0;
 };
 
-// Far above anything play can reach, low enough that no sum in play overflows.
-constexpr int kMaxLoadedNumber = 1'000'000;
 constexpr int kDefaultOutfit = 2;
 constexpr std::array<int, 4> kTournamentTiers{150, 250, 350, 500};
 constexpr int kTournamentsPerTier = 4;
@@ -105,7 +103,7 @@ constexpr SaveKey textKey(std::string_view key, std::string state::Profile::*mem
 
 constexpr SaveKey numberKey(std::string_view key, int state::Profile::*member, int fallback = 0,
                             LoadCheck check = LoadCheck::Clamp, int low = 0,
-                            int high = kMaxLoadedNumber) {
+                            int high = state::kMaxProfileCount) {
     SaveKey k;
     k.section = "player";
     k.key = keyText(key);
@@ -124,7 +122,7 @@ constexpr SaveKey skillKey(std::string_view key, int state::Skills::*skill) {
     k.key = keyText(key);
     k.slot = SaveSlot::Skill;
     k.skill = skill;
-    k.high = kMaxLoadedNumber;
+    k.high = state::kMaxProfileCount;
     return k;
 }
 
@@ -173,7 +171,7 @@ constexpr std::array<SaveKey, kSaveKeyCount> makeSaveKeys() {
         k.key = detail::tournamentKey(index);
         k.slot = SaveSlot::Tournament;
         k.column = index;
-        k.high = kMaxLoadedNumber;
+        k.high = state::kMaxProfileCount;
         keys[n++] = k;
     }
     if (n != keys.size()) throw "a save key is missing";  // stops the build

@@ -126,7 +126,7 @@ void GESTION_TOURNOI::crown() {
     auto& g = values();
     const int open = g.shell.CPU_ADV;
     if (career(g) && open >= 0 && open < state::kOpens) {
-        ++g.profile.Player_T_Wins[static_cast<std::size_t>(open)];
+        state::raiseCount(g.profile.Player_T_Wins[static_cast<std::size_t>(open)], 1);
         // Saved at once: the game may close before any later save point.
         shell::Save_Parameters(world());
     }

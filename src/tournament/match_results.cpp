@@ -32,7 +32,7 @@ void TOURNOI_Match_Victory::create() {
 
 void TOURNOI_Match_Victory::actOnce() {
     auto& g = values();
-    if (career(g)) ++g.profile.Player_Wins;
+    if (career(g)) state::raiseCount(g.profile.Player_Wins, 1);
     // The colour column stays 0: nothing reads the user's.
     if (state::Result_Entry* row = resultRow(g)) {
         *row = {.name = g.shell.username,
@@ -55,7 +55,7 @@ void TOURNOI_Match_Lost::create() {
 void TOURNOI_Match_Lost::actOnce() {
     auto& g = values();
     if (career(g)) {
-        ++g.profile.Player_Lost;
+        state::raiseCount(g.profile.Player_Lost, 1);
         shell::Save_Parameters(world());
     }
     if (state::Result_Entry* row = resultRow(g)) {

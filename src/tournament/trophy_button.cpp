@@ -27,7 +27,7 @@ void TOURNOI_Vict::settle() {
         world().goTo("VI_MENU_MATCH_DEMO");
         return;
     }
-    challenge::addCapped(g.profile.Player_Wins, 1);
+    state::raiseCount(g.profile.Player_Wins, 1);
     // Only the career overlay fixed a reward to pay.
     const int i = g.shell.CPU_ADV;
     if (i >= 0 && i < state::kOpens && world().exists(GEST_BONUS_TOURNOI::kKind)) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -129,13 +128,13 @@ TEST(ChallengeRewards, EachOpponentsRewardFollowsItsFlag) {
     EXPECT_EQ(g.challenge.B_M[15].XP, 360);
 }
 
-TEST(ChallengeRewards, PaymentHasNoCapButNeverOverflows) {
+TEST(ChallengeRewards, PaymentGoesPastAFullSkillAndStopsAtTheCountCap) {
     state::GameValues g;
     g.profile.XP.Clear = 298;
-    g.profile.XP.Drop = INT_MAX - 3;
+    g.profile.XP.Drop = state::kMaxProfileCount - 3;
     challenge::payReward(g, {8, 8, 8, 8, 8, 8, 70});
     EXPECT_EQ(g.profile.XP.Clear, 306);
-    EXPECT_EQ(g.profile.XP.Drop, INT_MAX);
+    EXPECT_EQ(g.profile.XP.Drop, state::kMaxProfileCount);
     EXPECT_EQ(g.profile.XP_General, 70);
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -187,16 +186,17 @@ TEST(DrillRewards, EachLevelsRewardFollowsItsFlag) {
     EXPECT_EQ(allFirstWins, 640);
 }
 
-TEST(DrillRewards, PaymentRaisesTheDrillsSkillAndNeverOverflows) {
+TEST(DrillRewards, PaymentRaisesTheDrillsSkillUpToTheCountCap) {
+    constexpr int kCap = state::kMaxProfileCount;
     state::GameValues g;
-    g.profile.XP = {1, 2, INT_MAX - 3, 4, 5, 6};
+    g.profile.XP = {1, 2, kCap - 3, 4, 5, 6};
     g.profile.XP_General = 7;
     drills::fixDrillRewards(g);
     drills::payDrillReward(g, drills::kDriveDrill, 3);
-    EXPECT_EQ(profileOf(g), (Profile{1, 2, INT_MAX, 4, 9, 10, 62}));
+    EXPECT_EQ(profileOf(g), (Profile{1, 2, kCap, 4, 9, 10, 62}));
     EXPECT_EQ(g.profile.TAB_LOCK[2][3], 1);
     drills::payDrillReward(g, drills::kDriveDrill, 4);  // no such level: nothing happens
-    EXPECT_EQ(profileOf(g), (Profile{1, 2, INT_MAX, 4, 9, 10, 62}));
+    EXPECT_EQ(profileOf(g), (Profile{1, 2, kCap, 4, 9, 10, 62}));
 }
 
 TEST(DrillResults, ADropFirstWinShowsPaysAndSavesTheReward) {

@@ -87,6 +87,7 @@ struct SaveFolder {
     Then then;
     const char* says;  // the one line on stderr, in part; empty: nothing is said
     bool dumps = true;
+    void (*lock)(const fs::path& folder) = nullptr;  // once the file's bytes are noted
 };
 
 void PrintTo(const SaveFolder& c, std::ostream* os) {
@@ -118,6 +119,14 @@ void farTooLarge(const fs::path& folder) {
 
 const SaveFolder kSaveFolders[] = {
     {"UnreadableFile", unreadableFile, readOnly, Then::Kept, "cannot read the save file"},
+    {"FolderWithoutSearch",
+     [](const fs::path& folder) { spit(folder / "savefile.ini", careerText()); }, readOnly,
+     Then::Kept, "cannot read the save file", true,
+     [](const fs::path& folder) {
+         fs::permissions(folder,
+                         fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                         fs::perm_options::remove);
+     }},
     {"FolderInItsPlace", folderInItsPlace, nullptr, Then::Kept, "it is a folder"},
     {"FifoInItsPlace", fifoInItsPlace, nullptr, Then::Kept, "it is not a regular file"},
     {"LinkToNothing", linkToNothing, nullptr, Then::Kept, "a link to nothing"},
@@ -155,6 +164,7 @@ TEST_P(SaveFolderTable, ContinueThenASaveNeverLosesTheCareer) {
     const std::string dump = temp.file("end.json");
     c.make(folder);
     const auto before = runtime::readFileText(save.string());
+    if (c.lock != nullptr) c.lock(folder);
 
     std::vector<std::string> args{"--headless", "--frames",      std::to_string(kFrames),
                                   "--save-dir", folder.string(), "--script",

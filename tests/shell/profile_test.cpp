@@ -373,11 +373,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"XP_Clear = lots", kXpClear, 0}, Damaged{"XP_Clear = 12abc", kXpClear, 0},
         Damaged{"XP_Clear =", kXpClear, 0}, Damaged{"XP_Clear = -40", kXpClear, 0},
         Damaged{"XP_Clear = 12.9", kXpClear, 12}, Damaged{"XP_Clear = \"77\"", kXpClear, 77},
-        Damaged{"XP_General = 1e12", kXpGeneral, shell::kMaxLoadedNumber},
-        Damaged{"XP_General = 99999999999999999999999", kXpGeneral, shell::kMaxLoadedNumber},
+        Damaged{"XP_General = 1e12", kXpGeneral, state::kMaxProfileCount},
+        Damaged{"XP_General = 99999999999999999999999", kXpGeneral, state::kMaxProfileCount},
         Damaged{"XP_General = 1e400", kXpGeneral, 0}, Damaged{"XP_General = nan", kXpGeneral, 0},
         Damaged{"XP_General = inf", kXpGeneral, 0}, Damaged{"Wins = -2147483649", kWins, 0},
-        Damaged{"Lost = 3e9", kLost, shell::kMaxLoadedNumber}, Damaged{"Couleur = 0", kOutfit, 0},
+        Damaged{"Lost = 3e9", kLost, state::kMaxProfileCount}, Damaged{"Couleur = 0", kOutfit, 0},
         Damaged{"Couleur = 1", kOutfit, 1}, Damaged{"Couleur = 3", kOutfit, 2},
         Damaged{"Couleur = -1", kOutfit, 2}, Damaged{"Couleur = 1.5", kOutfit, 2},
         Damaged{"Drapeau = 17", kFlag, 17}, Damaged{"Drapeau = 5000", kFlag, shell::kDefaultFlag},
@@ -399,7 +399,7 @@ TEST(Profile, DamagedCellsAndTalliesLoadSaneValues) {
     EXPECT_EQ(g.profile.TAB_LOCK[0], (std::array<int, 16>{0, 0, 0, 0}));
     EXPECT_EQ(g.profile.TAB_LOCK[1][0], 1);
     EXPECT_EQ(g.profile.Player_T_Wins[0], 0);
-    EXPECT_EQ(g.profile.Player_T_Wins[1], shell::kMaxLoadedNumber);
+    EXPECT_EQ(g.profile.Player_T_Wins[1], state::kMaxProfileCount);
 }
 
 TEST(Profile, GarbageLinesAndDoubledKeysLoadKeyByKey) {

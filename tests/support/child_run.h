@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,5 +23,11 @@ ChildRun runGame(const std::vector<std::string>& args, const std::function<bool(
 // ./check runs as root, and root reads and writes whatever the permissions say. True when the
 // permissions now hold (also when there was no such power to give up).
 bool giveUpFilePowers();
+
+// For a child's `prepare`: its memory stops near `megabytes`, so a run that grows without end
+// fails at once instead of taking the machine's memory. The address sanitizer maps far more
+// address space than that for its own use, so under it no single allocation may pass the
+// figure; elsewhere the address space is limited.
+bool limitMemory(std::size_t megabytes);
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,6 +15,17 @@ constexpr std::array<int, kLockRows> kLockRowWidths{4, 4, 4, 4, 16, 16};
 constexpr int Lock_Row_Challenge = 4;
 constexpr int Lock_Row_Tournament = 5;
 constexpr int kTournaments = 16;
+
+// The most a count of the profile holds (a skill, the experience, wins, losses, an Open's
+// wins): far above anything play reaches, low enough that no sum in play overflows. A load
+// cuts a larger count to it and a raise stops at it, so a saved count loads back the same.
+constexpr int kMaxProfileCount = 1'000'000;
+
+// Raises a count of the profile by a non-negative amount, stopping at kMaxProfileCount.
+constexpr void raiseCount(int& count, int amount) {
+    count = static_cast<int>(
+        std::min(static_cast<long long>(count) + amount, static_cast<long long>(kMaxProfileCount)));
+}
 
 // Player_Profile: the career player, as the save file keeps it.
 struct Profile {
