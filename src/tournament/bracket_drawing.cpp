@@ -1,5 +1,6 @@
 #include "tournament/bracket_drawing.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,12 +44,32 @@ void drawTitleBlock(runtime::Canvas& canvas, const state::GameValues& g) {
     bracketFlag(canvas, o->hostFlagPicture, kHostFlagAt);
 }
 
+// The tree's lines are runs of whole pixels, both ends included, so they are drawn as filled
+// one-pixel rectangles: a rectangle covers its pixels whole on every renderer, where a
+// line's soft edges would fall across two rows.
 void horizontal(runtime::Canvas& canvas, double x1, double x2, double y) {
-    canvas.line(x1, y, x2, y, kTreeLineWidth, kTreeLine);
+    const auto [from, to] = std::minmax(x1, x2);
+    canvas.rect(from, y, to + 1, y + kTreeLineWidth, kTreeLine, false);
 }
 
 void vertical(runtime::Canvas& canvas, double x, double y1, double y2) {
-    canvas.line(x, y1, x, y2, kTreeLineWidth, kTreeLine);
+    const auto [from, to] = std::minmax(y1, y2);
+    canvas.rect(x, from, x + kTreeLineWidth, to + 1, kTreeLine, false);
+}
+
+// A name too long for the room left before the screen's edge is drawn smaller, from the
+// same place.
+void drawName(runtime::Canvas& canvas, runtime::Vec2 at, std::string_view text,
+              const runtime::TextStyle& ink) {
+    const double room = kNameRightEdge - at.x;
+    const double width = canvas.measure(text, ink).x;
+    if (width <= room || room <= 0) {
+        canvas.text(at.x, at.y, text, ink);
+        return;
+    }
+    runtime::TextStyle fitted = ink;
+    fitted.scale *= room / width;
+    canvas.text(at.x, at.y, text, fitted);
 }
 
 void drawSlots(runtime::Canvas& canvas, const TreeColumn& c) {
@@ -61,12 +82,12 @@ void drawConnectors(runtime::Canvas& canvas, const TreeColumn& c) {
 
 void drawEntrants(runtime::Canvas& canvas, const state::GameValues& g) {
     const runtime::TextStyle code = style(kCodeFont);
-    const runtime::TextStyle name = style(kBracketFont);
+    const runtime::TextStyle ink = style(kBracketFont);
     for (int t = 0; t < state::kBracketEntries; ++t) {
         const state::Roster_Entry& e = g.tournament.TT[static_cast<std::size_t>(t)];
         const double y = kEntrantTextY + kEntrantStep * t;
         canvas.text(kEntrantCodeX, y, e.code, code);
-        canvas.text(kEntrantNameX, y, e.name, name);
+        drawName(canvas, {kEntrantNameX, y}, e.name, ink);
         bracketFlag(canvas, shell::flagPicture(e.flag),
                     {kEntrantFlagAt.x, kEntrantFlagAt.y + kEntrantStep * t});
     }
@@ -102,7 +123,7 @@ void drawBracketResults(runtime::Canvas& canvas, const state::GameValues& g, Bra
             const state::Result_Entry& r = g.tournament.TAB_RESULT[static_cast<std::size_t>(row)];
             if (!r.decided()) continue;
             const double down = group.step * place++;
-            canvas.text(group.name.x, group.name.y + down, r.name, ink);
+            drawName(canvas, {group.name.x, group.name.y + down}, r.name, ink);
             bracketFlag(canvas, shell::flagPicture(r.flag), {group.flag.x, group.flag.y + down});
         }
     }

@@ -5,6 +5,7 @@
 
 #include "runtime/color.h"
 #include "runtime/geometry.h"
+#include "runtime/world.h"
 #include "state/values/tournament.h"
 
 namespace tournament {
@@ -55,6 +56,10 @@ constexpr runtime::Vec2 kHostFlagAt{700, 120};
 constexpr double kBracketFlagFrame = 1;
 constexpr double kBracketFlagScale = 0.4;
 
+// Every name ends this far inside the screen's right edge: one that would run past it is
+// drawn smaller, from its place.
+constexpr double kNameRightEdge = runtime::kScreenWidth - 4;
+
 // The entrants of TT, one per first-column slot, 20 px above its line.
 constexpr double kEntrantStep = 38;
 constexpr double kEntrantCodeX = 5;
@@ -62,7 +67,9 @@ constexpr double kEntrantNameX = 90;
 constexpr double kEntrantTextY = 45;
 constexpr runtime::Vec2 kEntrantFlagAt{66, 57};
 
-// One column of slot lines; each pair of slots is joined by a connector at `right`.
+// One column of slot lines; each pair of slots is joined by a connector at `right`. The
+// tree's coordinates are pixels, both ends included: the round-1 lines take columns 0 to 200,
+// the round-2 lines 201 to 350.
 struct TreeColumn {
     int slots;
     double left;

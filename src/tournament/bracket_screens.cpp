@@ -31,6 +31,13 @@ bool career(const state::GameValues& g) {
     return g.shell.DEMO == state::PlayMode::Career;
 }
 
+// A seeking stepper made on entry stands on the next round's first match and decides it in
+// the entry frame, as a press's match is decided in the frame of the press.
+template <class Seeking>
+void seekAtOnce(runtime::World& w) {
+    w.create<Seeking>(kStepperAt.x, kStepperAt.y).step();
+}
+
 }  // namespace
 
 void GESTION_TOURNOI_Init::create() {
@@ -90,7 +97,7 @@ void GESTION_TOURNOI::resume() {
                 t.n_Init = 0;
                 t.n = kRoundOneEnd;
                 t.j = kFirstLaterRow;
-                stepper(ButtonTournoiQuarter::kKind);
+                seekAtOnce<ButtonTournoiQuarter>(world());
             } else {
                 stepper(ButtonTournoi2::kKind);
             }
@@ -98,7 +105,7 @@ void GESTION_TOURNOI::resume() {
         case 2:
             if (t.j == kLastRoundTwoRow) {
                 nextMatch();
-                stepper(ButtonTournoiSemi::kKind);
+                seekAtOnce<ButtonTournoiSemi>(world());
             } else {
                 stepper(ButtonTournoiQuarter2::kKind);
             }
@@ -106,7 +113,7 @@ void GESTION_TOURNOI::resume() {
         case 3:
             if (t.j == kLastQuarterRow) {
                 nextMatch();
-                stepper(ButtonTournoiFinal::kKind);
+                seekAtOnce<ButtonTournoiFinal>(world());
             } else {
                 stepper(ButtonTournoiSemi2::kKind);
             }

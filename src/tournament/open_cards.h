@@ -19,9 +19,9 @@ struct BadgeGroup {
     std::string_view picture;
 };
 inline constexpr std::array<BadgeGroup, 3> kBadges{{
-    {0, "Badge_Bronze"},
-    {5, "Badge_Silver"},
-    {12, "Badge_Gold"},
+    {.firstOpen = 0, .picture = "Badge_Bronze"},
+    {.firstOpen = 5, .picture = "Badge_Silver"},
+    {.firstOpen = 12, .picture = "Badge_Gold"},
 }};
 
 std::string_view venueOf(int open);

@@ -10,17 +10,19 @@
 namespace tournament {
 
 // Series_Tier: four tiers of four Opens.
+enum class Tier { T150, T250, T350, T500 };
+
 struct SeriesTier {
-    std::string_view name;  // T150 ..
+    Tier tier;
     std::string_view text;  // the bracket's tier line
     int opponentSkill;      // every skill of every computer opponent
 };
 
 constexpr std::array<SeriesTier, 4> kTiers{{
-    {"T150", "WORLD SERIES 150", 75},
-    {"T250", "WORLD SERIES 250", 150},
-    {"T350", "WORLD SERIES 350", 225},
-    {"T500", "WORLD SERIES 500", 300},
+    {.tier = Tier::T150, .text = "WORLD SERIES 150", .opponentSkill = 75},
+    {.tier = Tier::T250, .text = "WORLD SERIES 250", .opponentSkill = 150},
+    {.tier = Tier::T350, .text = "WORLD SERIES 350", .opponentSkill = 225},
+    {.tier = Tier::T500, .text = "WORLD SERIES 500", .opponentSkill = 300},
 }};
 
 // One row of the Open_Table: the card, the host, the gates, the floor, the map point and the
@@ -28,7 +30,7 @@ constexpr std::array<SeriesTier, 4> kTiers{{
 struct Open {
     std::string_view cardName;
     std::string_view hostCode;
-    int tier;        // index into kTiers
+    Tier tier;
     int unlockXP;    // Open_Unlock_XP: open at XP_General >= this
     int firstWinXP;  // the trophy's first-win experience, as the card announces it
     int floor;       // Open_Floor of every match
@@ -47,64 +49,74 @@ constexpr runtime::Color kOrange{255, 160, 64};
 constexpr runtime::Color kWhite{255, 255, 255};
 constexpr runtime::Color kRed{255, 0, 0};
 
+// clang-format off
 constexpr std::array<Open, state::kOpens> kOpenTable{{
-    {"NIGERIA Open", "NGR", 0, 700, 150, 1, {90, 385}, "  NIGERIA   Open", 630, kGreen, "F_NGR"},
-    {"GUATEMALA Open", "GUA", 0, 850, 150, 6, {655, 345}, " GUATEMALA  Open", 610, kCyan, "F_GUA"},
-    {"NEW ZEALAND Open",
-     "NZL",
-     0,
-     1170,
-     150,
-     1,
-     {430, 480},
-     "NEW ZEALAND Open",
-     610,
-     kBlue,
-     "F_NZL"},
-    {"BRASIL Open",
-     "BRA",
-     0,
-     1320,
-     150,
-     2,
-     {750, 415},
-     "  BRASIL    Open",
-     630,
-     kDarkGreen,
-     "F_BRA"},
-    {"ALGERIA Open",
-     "ALG",
-     1,
-     1950,
-     250,
-     1,
-     {65, 320},
-     " ALGERIA    Open",
-     615,
-     kDarkGreen,
-     "F_ALG"},
-    {"USA Open", "USA", 1, 2200, 250, 5, {675, 315}, "    USA     Open", 630, kBlue, "F_USA"},
-    {"AUSTRALIA Open", "AUS", 1, 2790, 250, 5, {370, 450}, " AUSTRALIA  Open", 610, kBlue, "F_AUS"},
-    {"THAILAND Open", "THA", 1, 3040, 250, 6, {290, 345}, " THAILAND   Open", 610, kBlue, "F_THA"},
-    {"INDIA Open", "IND", 2, 3810, 350, 3, {230, 340}, "   INDIA    Open", 630, kOrange, "F_IND"},
-    {"FRANCE Open", "FRA", 2, 4160, 350, 5, {65, 280}, "  FRANCE    Open", 630, kWhite, "F_FRA"},
-    {"MALAYSIA Open", "MLS", 2, 5190, 350, 6, {315, 385}, " MALAYSIA   Open", 610, kBlue, "F_MLS"},
-    {"JAPAN Open", "JPN", 2, 5540, 350, 3, {355, 305}, "   JAPAN    Open", 630, kWhite, "F_JPN"},
-    {"DENMARK Open", "DEN", 3, 5890, 500, 4, {75, 245}, "  DENMARK   Open", 630, kRed, "F_DEN"},
-    {"INDONESIA Open",
-     "INA",
-     3,
-     6390,
-     500,
-     0,
-     {285, 385},
-     " INDONESIA  Open",
-     610,
-     kWhite,
-     "F_INA"},
-    {"ENGLAND Open", "ENG", 3, 6890, 500, 3, {45, 255}, "  ENGLAND   Open", 630, kWhite, "F_ENG"},
-    {"CHINA Open", "CHN", 3, 7390, 610, 4, {300, 310}, "   CHINA    Open", 630, kRed, "F_CHN"},
+    // Open 0
+    {.cardName = "NIGERIA Open",     .hostCode = "NGR", .tier = Tier::T150, .unlockXP = 700,  .firstWinXP = 150,
+     .floor = 1, .town = {90, 385},
+     .title = "  NIGERIA   Open", .titleX = 630, .titleColor = kGreen, .hostFlagPicture = "F_NGR"},
+    // Open 1
+    {.cardName = "GUATEMALA Open",   .hostCode = "GUA", .tier = Tier::T150, .unlockXP = 850,  .firstWinXP = 150,
+     .floor = 6, .town = {655, 345},
+     .title = " GUATEMALA  Open", .titleX = 610, .titleColor = kCyan, .hostFlagPicture = "F_GUA"},
+    // Open 2
+    {.cardName = "NEW ZEALAND Open", .hostCode = "NZL", .tier = Tier::T150, .unlockXP = 1170, .firstWinXP = 150,
+     .floor = 1, .town = {430, 480},
+     .title = "NEW ZEALAND Open", .titleX = 610, .titleColor = kBlue, .hostFlagPicture = "F_NZL"},
+    // Open 3
+    {.cardName = "BRASIL Open",      .hostCode = "BRA", .tier = Tier::T150, .unlockXP = 1320, .firstWinXP = 150,
+     .floor = 2, .town = {750, 415},
+     .title = "  BRASIL    Open", .titleX = 630, .titleColor = kDarkGreen, .hostFlagPicture = "F_BRA"},
+    // Open 4
+    {.cardName = "ALGERIA Open",     .hostCode = "ALG", .tier = Tier::T250, .unlockXP = 1950, .firstWinXP = 250,
+     .floor = 1, .town = {65, 320},
+     .title = " ALGERIA    Open", .titleX = 615, .titleColor = kDarkGreen, .hostFlagPicture = "F_ALG"},
+    // Open 5
+    {.cardName = "USA Open",         .hostCode = "USA", .tier = Tier::T250, .unlockXP = 2200, .firstWinXP = 250,
+     .floor = 5, .town = {675, 315},
+     .title = "    USA     Open", .titleX = 630, .titleColor = kBlue, .hostFlagPicture = "F_USA"},
+    // Open 6
+    {.cardName = "AUSTRALIA Open",   .hostCode = "AUS", .tier = Tier::T250, .unlockXP = 2790, .firstWinXP = 250,
+     .floor = 5, .town = {370, 450},
+     .title = " AUSTRALIA  Open", .titleX = 610, .titleColor = kBlue, .hostFlagPicture = "F_AUS"},
+    // Open 7
+    {.cardName = "THAILAND Open",    .hostCode = "THA", .tier = Tier::T250, .unlockXP = 3040, .firstWinXP = 250,
+     .floor = 6, .town = {290, 345},
+     .title = " THAILAND   Open", .titleX = 610, .titleColor = kBlue, .hostFlagPicture = "F_THA"},
+    // Open 8
+    {.cardName = "INDIA Open",       .hostCode = "IND", .tier = Tier::T350, .unlockXP = 3810, .firstWinXP = 350,
+     .floor = 3, .town = {230, 340},
+     .title = "   INDIA    Open", .titleX = 630, .titleColor = kOrange, .hostFlagPicture = "F_IND"},
+    // Open 9
+    {.cardName = "FRANCE Open",      .hostCode = "FRA", .tier = Tier::T350, .unlockXP = 4160, .firstWinXP = 350,
+     .floor = 5, .town = {65, 280},
+     .title = "  FRANCE    Open", .titleX = 630, .titleColor = kWhite, .hostFlagPicture = "F_FRA"},
+    // Open 10
+    {.cardName = "MALAYSIA Open",    .hostCode = "MLS", .tier = Tier::T350, .unlockXP = 5190, .firstWinXP = 350,
+     .floor = 6, .town = {315, 385},
+     .title = " MALAYSIA   Open", .titleX = 610, .titleColor = kBlue, .hostFlagPicture = "F_MLS"},
+    // Open 11
+    {.cardName = "JAPAN Open",       .hostCode = "JPN", .tier = Tier::T350, .unlockXP = 5540, .firstWinXP = 350,
+     .floor = 3, .town = {355, 305},
+     .title = "   JAPAN    Open", .titleX = 630, .titleColor = kWhite, .hostFlagPicture = "F_JPN"},
+    // Open 12
+    {.cardName = "DENMARK Open",     .hostCode = "DEN", .tier = Tier::T500, .unlockXP = 5890, .firstWinXP = 500,
+     .floor = 4, .town = {75, 245},
+     .title = "  DENMARK   Open", .titleX = 630, .titleColor = kRed, .hostFlagPicture = "F_DEN"},
+    // Open 13
+    {.cardName = "INDONESIA Open",   .hostCode = "INA", .tier = Tier::T500, .unlockXP = 6390, .firstWinXP = 500,
+     .floor = 0, .town = {285, 385},
+     .title = " INDONESIA  Open", .titleX = 610, .titleColor = kWhite, .hostFlagPicture = "F_INA"},
+    // Open 14
+    {.cardName = "ENGLAND Open",     .hostCode = "ENG", .tier = Tier::T500, .unlockXP = 6890, .firstWinXP = 500,
+     .floor = 3, .town = {45, 255},
+     .title = "  ENGLAND   Open", .titleX = 630, .titleColor = kWhite, .hostFlagPicture = "F_ENG"},
+    // Open 15
+    {.cardName = "CHINA Open",       .hostCode = "CHN", .tier = Tier::T500, .unlockXP = 7390, .firstWinXP = 610,
+     .floor = 4, .town = {300, 310},
+     .title = "   CHINA    Open", .titleX = 630, .titleColor = kRed, .hostFlagPicture = "F_CHN"},
 }};
+// clang-format on
 
 constexpr const Open& open(int index) {
     return kOpenTable[static_cast<std::size_t>(index)];
@@ -112,6 +124,14 @@ constexpr const Open& open(int index) {
 constexpr const SeriesTier& tierOf(const Open& o) {
     return kTiers[static_cast<std::size_t>(o.tier)];
 }
+
+constexpr bool tiersInOrder() {
+    for (std::size_t i = 0; i < kTiers.size(); ++i) {
+        if (static_cast<std::size_t>(kTiers[i].tier) != i) return false;
+    }
+    return true;
+}
+static_assert(tiersInOrder(), "tierOf reads kTiers by the tier's number");
 
 // Whether XP_General opens Open i; the first-win flags open nothing.
 constexpr bool openIsOpen(int index, int xpGeneral) {

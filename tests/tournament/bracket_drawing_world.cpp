@@ -9,12 +9,19 @@ namespace tournament_testing {
 
 void BracketCanvas::clear(runtime::Color c) {
     pictures.clear();
+    written.clear();
     ShapeCanvas::clear(c);
 }
 
 void BracketCanvas::picture(const runtime::PictureDraw& p) {
     pictures.push_back({std::string(p.name), p.frame, {p.x, p.y}, p.xscale});
     ShapeCanvas::picture(p);
+}
+
+void BracketCanvas::text(double x, double y, std::string_view text,
+                         const runtime::TextStyle& style) {
+    written.push_back({std::string(text), {x, y}, style});
+    ShapeCanvas::text(x, y, text, style);
 }
 
 namespace {

@@ -16,7 +16,7 @@
 
 namespace tournament_testing {
 
-// Also keeps what the shape canvas drops of pictures: their scale.
+// Also keeps what the shape canvas drops of pictures and texts: their scale and style.
 class BracketCanvas : public testing_support::ShapeCanvas {
   public:
     struct Drawn {
@@ -25,10 +25,17 @@ class BracketCanvas : public testing_support::ShapeCanvas {
         runtime::Vec2 at;
         double scale;
     };
+    struct Written {
+        std::string text;
+        runtime::Vec2 at;
+        runtime::TextStyle style;
+    };
     std::vector<Drawn> pictures;
+    std::vector<Written> written;
 
     void clear(runtime::Color c) override;
     void picture(const runtime::PictureDraw& p) override;
+    void text(double x, double y, std::string_view text, const runtime::TextStyle& style) override;
 };
 
 // A full bracket: 32 entrants of distinct countries, the user in row 9.

@@ -175,6 +175,43 @@ TEST(BracketRun, TheUserInTheLastPairsOfRoundsResumesOnTheNextRound) {
     EXPECT_EQ(decidedNames(h), expectedWinners(tt));
 }
 
+// The user in the last pair of every round: each won match but the semi-final resumes on the
+// next round's first match, which the seeking stepper decides in the very frame that enters
+// the bracket, before any frame of it has run.
+TEST(BracketRun, ANewRoundsFirstMatchIsDecidedInTheEntryFrame) {
+    struct Case {
+        const char* stepper;
+        int firstRow;  // TAB_RESULT row of the round's first match
+    };
+    const Case cases[] = {
+        {"ButtonTournoiQuarter", 16},
+        {"ButtonTournoiSemi", 24},
+        {"ButtonTournoiFinal", 28},
+    };
+    Harness h;
+    bracket_test::openBracket(h, bracket_test::drawnBracket(31), state::PlayMode::QuickPlay);
+    ASSERT_TRUE(h.tapOn("ButtonTournoi_First_Start"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stepper);
+        ASSERT_TRUE(bracket_test::stepToUsersMatch(h));
+        ASSERT_TRUE(h.tapOn(bracket_test::activeConfirm(h)));
+        h.world().create("TOURNOI_Match_Victory", 497, 712);
+        h.frames(1);
+        const runtime::Object* win = h.world().find("TOURNOI_Match_Victory");
+        ASSERT_NE(win, nullptr);
+        h.session().input().touchDown(0, {win->x, win->y});
+        h.frames(1);
+        ASSERT_EQ(h.screen(), "TOURNOI");
+        EXPECT_EQ(activeStepper(h), c.stepper);
+        const auto& results = h.values().tournament.TAB_RESULT;
+        EXPECT_TRUE(results[static_cast<std::size_t>(c.firstRow)].decided());
+        EXPECT_FALSE(results[static_cast<std::size_t>(c.firstRow + 1)].decided());
+        h.session().input().touchUp(0);
+        h.frames(1);
+        EXPECT_TRUE(results[static_cast<std::size_t>(c.firstRow)].decided());
+    }
+}
+
 // The user in the second semi-final: the semi-final continuation's first press reaches the
 // final, whose confirm shows at once.
 TEST(BracketRun, TheSecondSemiFinalsWinnerMeetsTheFinalOnTheFirstPress) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <compare>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/session.h"
@@ -65,13 +68,15 @@ TEST(BracketFrame, EveryEntrantStandsAtItsSlotWithCodeNameAndSmallFlag) {
     }
 }
 
-// The slot lines and connectors as the tree's table lays them out.
+// The pixels of the slot lines and connectors, both ends included: slot k of a column lights
+// row firstY + step * k from `left` to `right`, a connector lights column `right` from the
+// upper slot's row to the lower's.
 struct ExpectedColumn {
     int slots;
-    double left;
-    double right;
-    double firstY;
-    double step;
+    int left;
+    int right;
+    int firstY;
+    int step;
 };
 
 constexpr ExpectedColumn kColumns[] = {
@@ -79,31 +84,42 @@ constexpr ExpectedColumn kColumns[] = {
     {4, 501, 650, 198, 304}, {2, 651, 800, 350, 608},
 };
 
-struct Segment {
-    double x1, y1, x2, y2;
-    friend bool operator<(const Segment& a, const Segment& b) {
-        return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
-    }
-    friend bool operator==(const Segment&, const Segment&) = default;
+// A run of pixels along a row (horizontal) or a column.
+struct PixelRun {
+    bool horizontal;
+    int at;  // the row or the column
+    int from, to;
+    friend auto operator<=>(const PixelRun&, const PixelRun&) = default;
 };
 
-std::vector<Segment> expectedTree() {
-    std::vector<Segment> s;
-    for (const ExpectedColumn& c : kColumns) {
-        for (int k = 0; k < c.slots; ++k) {
-            const double y = c.firstY + c.step * k;
-            s.push_back({c.left, y, c.right, y});
-        }
-        for (int k = 0; k < c.slots; k += 2) {
-            s.push_back({c.right, c.firstY + c.step * k, c.right, c.firstY + c.step * (k + 1)});
-        }
-    }
-    s.push_back({800, 654, 651, 654});  // the champion's line
-    std::sort(s.begin(), s.end());
-    return s;
+std::ostream& operator<<(std::ostream& os, const PixelRun& r) {
+    return os << (r.horizontal ? "row " : "column ") << r.at << " from " << r.from << " to "
+              << r.to;
 }
 
-TEST(BracketFrame, TheTreeLinesStandWhereTheTableLaysThemOut) {
+std::vector<PixelRun> expectedTree() {
+    std::vector<PixelRun> runs;
+    for (const ExpectedColumn& c : kColumns) {
+        for (int k = 0; k < c.slots; ++k)
+            runs.push_back({true, c.firstY + c.step * k, c.left, c.right});
+        for (int k = 0; k < c.slots; k += 2) {
+            runs.push_back({false, c.right, c.firstY + c.step * k, c.firstY + c.step * (k + 1)});
+        }
+    }
+    runs.push_back({true, 654, 651, 800});  // the champion's line
+    std::sort(runs.begin(), runs.end());
+    return runs;
+}
+
+// The pixels a tree line fills: a one-pixel rectangle, its right and bottom edges
+// excluded.
+PixelRun pixelsOf(const runtime::Rect& r) {
+    const auto whole = [](double v) { return static_cast<int>(v); };
+    if (r.bottom - r.top == 1) return {true, whole(r.top), whole(r.left), whole(r.right) - 1};
+    return {false, whole(r.left), whole(r.top), whole(r.bottom) - 1};
+}
+
+TEST(BracketFrame, TheTreeLinesLightThePixelsTheTableNames) {
     for (const char* kind :
          {tournament::AFFICH_TOURNOI_Init::kKind, tournament::AFFICH_TOURNOI::kKind}) {
         SCOPED_TRACE(kind);
@@ -111,13 +127,78 @@ TEST(BracketFrame, TheTreeLinesStandWhereTheTableLaysThemOut) {
         tournament_testing::fillEntrants(b.values);
         b.create(kind);
         b.frame();
-        std::vector<Segment> drawn;
-        for (const auto& l : b.canvas.lines) {
-            EXPECT_EQ(l.colour, kGrey);
-            drawn.push_back({l.a.x, l.a.y, l.b.x, l.b.y});
+        std::vector<PixelRun> drawn;
+        for (const auto& r : b.canvas.of("rect")) {
+            if (r.colour != kGrey) continue;
+            EXPECT_FALSE(r.outline);
+            ASSERT_TRUE(r.at.right - r.at.left == 1 || r.at.bottom - r.at.top == 1)
+                << "one pixel thick";
+            drawn.push_back(pixelsOf(r.at));
         }
         std::sort(drawn.begin(), drawn.end());
         EXPECT_EQ(drawn, expectedTree());
+    }
+}
+
+// Where the bracket writes names: every entrant's place, then every winner's.
+using Place = std::pair<double, double>;
+
+std::vector<Place> namePlaces(tournament::BracketScreen screen) {
+    std::vector<Place> places;
+    for (int t = 0; t < state::kBracketEntries; ++t) places.push_back({90, 45 + 38.0 * t});
+    for (const tournament::ResultGroup& g : tournament::resultPlaces(screen)) {
+        for (int k = 0; k < g.rows; ++k) places.push_back({g.name.x, g.name.y + g.step * k});
+    }
+    return places;
+}
+
+// With the tests' fixed metrics: a name longer than the room before the screen's edge is
+// drawn smaller at its own place, to end inside the screen; where it fits, and a short name
+// anywhere, it keeps its size. Entrants and winners alike, on both screens.
+TEST(BracketFrame, ANameTooLongForTheScreensEdgeIsDrawnSmallerInItsPlace) {
+    using tournament::BracketScreen;
+    struct Case {
+        const char* name;
+        BracketScreen screen;
+        bool shrinks;  // in the last columns
+    };
+    const Case cases[] = {
+        {"OKAFOR", BracketScreen::Later, false},
+        {"ABCDEFGHIJKLMNOP", BracketScreen::Later, true},
+        {"ABCDEFGHIJKLMNOP", BracketScreen::FirstRound, true},
+    };
+    for (const Case& c : cases) {
+        const bool first = c.screen == BracketScreen::FirstRound;
+        SCOPED_TRACE(std::string(c.name) + (first ? " on the first round's" : " on the later"));
+        BracketWorld b;
+        tournament_testing::fillEntrants(b.values);
+        tournament_testing::decideUpTo(b.values, 30);
+        for (auto& e : b.values.tournament.TT) e.name = c.name;
+        for (auto& r : b.values.tournament.TAB_RESULT) r.name = c.name;
+        b.create(first ? tournament::AFFICH_TOURNOI_Init::kKind
+                       : tournament::AFFICH_TOURNOI::kKind);
+        b.create(first ? tournament::Moteur::kKind : tournament::Moteur2::kKind);
+        b.frame();
+        runtime::TextStyle plain;
+        plain.font = "font7";
+        const double natural = b.canvas.measure(c.name, plain).x;
+        std::vector<Place> places;
+        int smaller = 0;
+        for (const auto& w : b.canvas.written) {
+            if (w.text != c.name) continue;
+            places.push_back({w.at.x, w.at.y});
+            const double end = w.at.x + b.canvas.measure(w.text, w.style).x;
+            SCOPED_TRACE(w.at.x);
+            EXPECT_LE(end, tournament::kNameRightEdge + 1e-9);
+            if (w.at.x + natural <= tournament::kNameRightEdge) {
+                EXPECT_EQ(w.style.scale, 1);
+            } else {
+                ++smaller;
+                EXPECT_NEAR(end, tournament::kNameRightEdge, 1e-9) << "no smaller than it must";
+            }
+        }
+        EXPECT_EQ(places, namePlaces(c.screen));
+        EXPECT_EQ(smaller > 0, c.shrinks);
     }
 }
 
@@ -141,7 +222,10 @@ TEST(BracketFrame, TheHeadingsStandWhereEachScreenPutsThem) {
         EXPECT_TRUE(drewText(b.canvas, " QUARTER ", c.quarterX, c.quarterY));
         EXPECT_TRUE(drewText(b.canvas, " SEMI ", c.semiX, c.semiY));
         EXPECT_TRUE(drewText(b.canvas, "FINALS", 700, 15));
-        const auto bars = b.canvas.of("rect");
+        std::vector<testing_support::ShapeCanvas::Shape> bars;
+        for (const auto& r : b.canvas.of("rect")) {
+            if (r.colour != kGrey) bars.push_back(r);
+        }
         ASSERT_EQ(bars.size(), 1u);
         EXPECT_EQ(bars[0].at.left, 0);
         EXPECT_EQ(bars[0].at.top, 10);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "bracket_world.h"
 #include "state/game_values.h"
+#include "support/harness.h"
+#include "tournament/bracket_screens.h"
+#include "tournament/selection.h"
 
 namespace {
 
@@ -111,9 +115,47 @@ TEST(TournamentHandOff, WritesBothSidesWhicheverSideTheUserHolds) {
     }
 }
 
+// From the selection screens to the first match: quick play's second Open shows the USA
+// Open's card and title, yet its opponents have the first tier's skill, as its index says;
+// career's USA Open hands over its own tier's.
 TEST(TournamentHandOff, BothQuickPlayOpensHandOverTheFirstTiersSkill) {
-    EXPECT_EQ(tournament::opponentSkill(0), 75);
-    EXPECT_EQ(tournament::opponentSkill(1), 75);
+    struct Case {
+        const char* what;
+        state::PlayMode mode;
+        const char* screen;
+        const char* selector;
+        int presses;
+        const char* play;
+        int skill;
+    };
+    const Case cases[] = {
+        {"quick play, the first Open", state::PlayMode::QuickPlay, "VII_MENU_TOURNOI_DEMO_2",
+         tournament::TOURNOI_Select_Open_Demo2::kKind, 0, tournament::PLAY_Tournoi_Demo::kKind, 75},
+        {"quick play, the USA card", state::PlayMode::QuickPlay, "VII_MENU_TOURNOI_DEMO_2",
+         tournament::TOURNOI_Select_Open_Demo2::kKind, 1, tournament::PLAY_Tournoi_Demo::kKind, 75},
+        {"career, the USA Open", state::PlayMode::Career, "VII_MENU_TOURNOI",
+         tournament::TOURNOI_Select_Open::kKind, 5, tournament::PLAY_Tournoi::kKind, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::Harness h;
+        h.values().shell.DEMO = c.mode;
+        h.values().profile.XP_General = 9000;
+        h.world().enter(c.screen);
+        h.frames(1);
+        for (int i = 0; i < c.presses; ++i) ASSERT_TRUE(h.tapOn(c.selector));
+        ASSERT_TRUE(h.tapOn(c.play));
+        ASSERT_EQ(h.screen(), "TOURNOI_Init");
+        ASSERT_TRUE(h.tapOn(tournament::ButtonTournoi_First_Start::kKind));
+        ASSERT_TRUE(bracket_test::stepToUsersMatch(h));
+        ASSERT_TRUE(h.tapOn(bracket_test::activeConfirm(h)));
+        ASSERT_EQ(h.screen(), "MATCH");
+        const auto& o = h.values().opponentSetup;
+        for (const int skill :
+             {o.vitesse_ADV, o.Clear_ADV, o.A_Drop, o.A_Drive, o.A_Stamina, o.A_Serve}) {
+            EXPECT_EQ(skill, c.skill);
+        }
+    }
 }
 
 TEST(TournamentHandOff, ACursorOutsideItsTableWritesNothing) {

@@ -141,14 +141,14 @@ TEST(TournamentResults, TheBackButtonsFitTheMode) {
         state::PlayMode mode;
         bool onBracket;  // TOURNOI after a won match, else TOURNOI_Init
         const char* button;
-        const char* screen;  // "" for the quick tournament choice, once registered
+        const char* screen;
         bool saves;
     };
     const Case cases[] = {
         {state::PlayMode::Career, false, "Return", "III_MENU_PRINCIPAL", false},
         {state::PlayMode::QuickPlay, false, "Return_Training_Demo", "H_START", false},
         {state::PlayMode::Career, true, "Return_Tournament", "III_MENU_PRINCIPAL", true},
-        {state::PlayMode::QuickPlay, true, "Return_Tournament", "", false},
+        {state::PlayMode::QuickPlay, true, "Return_Tournament", "VII_MENU_TOURNOI_DEMO_2", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.onBracket ? " on TOURNOI" : " on TOURNOI_Init"));
@@ -163,11 +163,7 @@ TEST(TournamentResults, TheBackButtonsFitTheMode) {
         const Saved before = inMemory(h);
         ASSERT_TRUE(h.world().exists(c.button));
         h.tapOn(c.button);
-        if (*c.screen != '\0') {
-            EXPECT_EQ(h.screen(), c.screen);
-        } else if (h.session().catalog().hasScreen("VII_MENU_TOURNOI_DEMO_2")) {
-            EXPECT_EQ(h.screen(), "VII_MENU_TOURNOI_DEMO_2");
-        }
+        EXPECT_EQ(h.screen(), c.screen);
         EXPECT_EQ(inMemory(h), before);
         EXPECT_EQ(saveFileExists(h), c.saves);
     }

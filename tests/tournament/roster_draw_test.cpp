@@ -182,6 +182,25 @@ TEST(BracketDraw, TheSameSeedDrawsTheSameAndTheNextDrawDiffers) {
     expectSoundDraw(a.tournament);
 }
 
+// The draw takes one number to reseed the generator, then its twenty picks from the reseeded
+// generator, and leaves it there: a second generator that does just that draws the same
+// bracket and goes on the same.
+TEST(BracketDraw, ReseedsOnceThenPicksTwentyRowsFromTheNewSeed) {
+    for (const std::uint64_t seed : {1u, 42u, 977u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        state::GameValues drawn = loaded(5);
+        runtime::Rng rng(seed);
+        tournament::drawBracket(drawn.tournament, rng);
+
+        runtime::Rng model(seed);
+        model.reseed();
+        state::GameValues expected = loaded(5);
+        tournament::drawBracketWith(expected.tournament, [&] { return model.real(0, 30); });
+        EXPECT_EQ(drawn.tournament.TT, expected.tournament.TT);
+        EXPECT_EQ(rng.next(), model.next());
+    }
+}
+
 // Picks in order P, G for each of the ten passes; a pick counts by its whole part.
 struct FixedDraw {
     const char* what;
