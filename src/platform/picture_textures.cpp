@@ -202,8 +202,12 @@ void PictureTextures::lend(std::string_view name, int frame) {
 }
 
 bool PictureTextures::warmUp(std::chrono::microseconds time) {
-    textures_.nextFrame();
     const auto until = std::chrono::steady_clock::now() + time;
+    return warmUp([until] { return std::chrono::steady_clock::now() >= until; });
+}
+
+bool PictureTextures::warmUp(const std::function<bool()>& timeIsUp) {
+    textures_.nextFrame();
     for (; next_ != entries_.end(); ++next_, nextFrame_ = 0) {
         Entry& entry = next_->second;
         for (; nextFrame_ < entry.info.frames; ++nextFrame_) {
@@ -215,7 +219,7 @@ bool PictureTextures::warmUp(std::chrono::microseconds time) {
                 continue;
             }
             if (!textures_.fits(textureBytes(entry.info.width, entry.info.height))) return false;
-            if (std::chrono::steady_clock::now() >= until) return true;
+            if (timeIsUp()) return true;
             paint(entry, nextFrame_);
         }
     }

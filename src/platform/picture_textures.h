@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,6 +80,8 @@ class PictureTextures {
     // Closes the drawn frame, then paints frames not painted yet for about `time`, as far as
     // they fit in the budget without putting any out; false once nothing more is to be done.
     bool warmUp(std::chrono::microseconds time);
+    // The same, asking `timeIsUp` before each frame it would paint.
+    bool warmUp(const std::function<bool()>& timeIsUp);
 
     // The bytes of pixels the textures hold now.
     std::size_t used() const { return textures_.used(); }
