@@ -68,7 +68,7 @@ SDL_Rect visibleBounds(const runtime::Image& image, int margin) {
 
 PictureTextures::PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
                                  runtime::TextPainter& text, std::size_t budget)
-    : renderer_(renderer), text_(text), budget_(budget) {
+    : renderer_(renderer), text_(text), textures_(budget) {
     std::size_t index = 0;
     for (const auto& [name, picture] : assets.pictures()) {
         Entry entry;
@@ -82,12 +82,6 @@ PictureTextures::PictureTextures(SDL_Renderer* renderer, const runtime::Assets& 
     }
     slots_.resize(index);
     next_ = entries_.begin();
-}
-
-PictureTextures::~PictureTextures() {
-    for (Slot& slot : slots_) {
-        if (slot.painted.texture) SDL_DestroyTexture(slot.painted.texture);
-    }
 }
 
 PictureTextures::Entry* PictureTextures::find(std::string_view name) {
@@ -149,24 +143,16 @@ void PictureTextures::hold(std::size_t index, const runtime::Color* first, int p
     slot.painted.opaque = opaque;
     slot.painted.texture = upload(renderer_, first, pitch, box);
     if (!slot.painted.texture) return;
-    slot.bytes = textureBytes(box.w, box.h);
-    used_ += slot.bytes;
-    // Not drawn yet: the first to go, until it is.
-    slot.lru = lru_.insert(lru_.begin(), index);
+    textures_.addAhead(index, OwnedTexture(slot.painted.texture), textureBytes(box.w, box.h));
 }
 
 void PictureTextures::release(std::size_t index) {
-    Slot& slot = slots_[index];
-    SDL_DestroyTexture(slot.painted.texture);
-    used_ -= slot.bytes;
-    lru_.erase(slot.lru);
-    slot = Slot{};
+    textures_.putOut(index);
+    slots_[index] = Slot{};
 }
 
 void PictureTextures::makeRoom() {
-    while (used_ > budget_ && !lru_.empty() && slots_[lru_.front()].drawn < now_) {
-        release(lru_.front());
-    }
+    textures_.makeRoom(0, [this](std::size_t index) { slots_[index] = Slot{}; });
 }
 
 PictureTextures::Painted PictureTextures::frame(Entry& entry, double frame, bool transformed) {
@@ -181,10 +167,10 @@ PictureTextures::Painted PictureTextures::frame(Entry& entry, double frame, bool
             }
         }
     }
-    Slot& slot = paint(entry, wrapFrame(frame, entry.info.frames));
+    const int f = wrapFrame(frame, entry.info.frames);
+    Slot& slot = paint(entry, f);
     if (!slot.painted.texture) return {};
-    slot.drawn = now_;
-    lru_.splice(lru_.end(), lru_, slot.lru);
+    textures_.draw(entry.index + static_cast<std::size_t>(f));
     makeRoom();
     return slot.painted;
 }
@@ -216,8 +202,12 @@ void PictureTextures::lend(std::string_view name, int frame) {
 }
 
 bool PictureTextures::warmUp(std::chrono::microseconds time) {
-    ++now_;
     const auto until = std::chrono::steady_clock::now() + time;
+    return warmUp([until] { return std::chrono::steady_clock::now() >= until; });
+}
+
+bool PictureTextures::warmUp(const std::function<bool()>& timeIsUp) {
+    textures_.nextFrame();
     for (; next_ != entries_.end(); ++next_, nextFrame_ = 0) {
         Entry& entry = next_->second;
         for (; nextFrame_ < entry.info.frames; ++nextFrame_) {
@@ -228,8 +218,8 @@ bool PictureTextures::warmUp(std::chrono::microseconds time) {
             if (keptOnDisk(entry) && !kept_->has(entry.name, nextFrame_)) {
                 continue;
             }
-            if (used_ + textureBytes(entry.info.width, entry.info.height) > budget_) return false;
-            if (std::chrono::steady_clock::now() >= until) return true;
+            if (!textures_.fits(textureBytes(entry.info.width, entry.info.height))) return false;
+            if (timeIsUp()) return true;
             paint(entry, nextFrame_);
         }
     }

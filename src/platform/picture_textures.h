@@ -5,13 +5,15 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <list>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/budgeted_cache.h"
+#include "platform/owned_texture.h"
 #include "runtime/assets.h"
 
 namespace platform {
@@ -51,7 +53,6 @@ class PictureTextures {
 
     PictureTextures(SDL_Renderer* renderer, const runtime::Assets& assets,
                     runtime::TextPainter& text, std::size_t budget = kDefaultBudget);
-    ~PictureTextures();
     PictureTextures(const PictureTextures&) = delete;
     PictureTextures& operator=(const PictureTextures&) = delete;
 
@@ -79,21 +80,20 @@ class PictureTextures {
     // Closes the drawn frame, then paints frames not painted yet for about `time`, as far as
     // they fit in the budget without putting any out; false once nothing more is to be done.
     bool warmUp(std::chrono::microseconds time);
+    // The same, asking `timeIsUp` before each frame it would paint.
+    bool warmUp(const std::function<bool()>& timeIsUp);
 
     // The bytes of pixels the textures hold now.
-    std::size_t used() const { return used_; }
-    std::size_t budget() const { return budget_; }
+    std::size_t used() const { return textures_.used(); }
+    std::size_t budget() const { return textures_.budget(); }
     // How many frames have been painted, counting each repaint of a put-out frame.
     std::uint64_t paints() const { return paints_; }
 
   private:
     struct Slot {
-        Painted painted;
-        bool done = false;        // painted, even if blank
-        bool lent = false;        // put out by `lend`; `painted` keeps its box and opacity
-        std::uint64_t drawn = 0;  // the frame it was last drawn in
-        std::size_t bytes = 0;
-        std::list<std::size_t>::iterator lru;  // valid while it holds a texture
+        Painted painted;    // its texture held by `textures_` under the slot's index
+        bool done = false;  // painted, even if blank
+        bool lent = false;  // put out by `lend`; `painted` keeps its box and opacity
     };
 
     // Whether the entry's frames go to and come from the disk copies.
@@ -106,14 +106,10 @@ class PictureTextures {
 
     SDL_Renderer* renderer_;
     runtime::TextPainter& text_;
-    std::size_t budget_;
     const PaintedCache* kept_ = nullptr;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<Slot> slots_;
-    // Slots holding textures, the one drawn longest ago first.
-    std::list<std::size_t> lru_;
-    std::size_t used_ = 0;
-    std::uint64_t now_ = 1;
+    BudgetedCache<std::size_t, OwnedTexture> textures_;
     std::uint64_t paints_ = 0;
     // Where warmUp goes on.
     std::map<std::string, Entry, std::less<>>::iterator next_;

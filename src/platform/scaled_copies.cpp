@@ -1,6 +1,7 @@
 #include "platform/scaled_copies.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/texture_format.h"
 #include "runtime/world.h"
@@ -24,8 +25,10 @@ bool straight(SDL_Renderer* renderer) {
 
 ScaledCopies::ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-ScaledCopies::~ScaledCopies() {
-    for (Entry& e : entries_) SDL_DestroyTexture(e.texture);
+std::size_t ScaledCopies::KeyHash::operator()(const Key& key) const {
+    std::size_t h = std::hash<std::string>{}(key.what);
+    for (const int part : {key.frame, key.w, key.h}) h = mixHash(h, std::hash<int>{}(part));
+    return h;
 }
 
 bool ScaledCopies::draw(SDL_Texture* texture, std::string_view what, int frame,
@@ -49,11 +52,9 @@ bool ScaledCopies::draw(SDL_Texture* texture, std::string_view what, int frame,
         (w == place.w && h == place.h) || !straight(renderer_)) {
         return false;
     }
-    ++clock_;
     Key key{std::string(what), frame, place.w, place.h};
-    auto e = std::find_if(entries_.begin(), entries_.end(),
-                          [&](const Entry& x) { return x.key == key; });
-    if (e == entries_.end()) {
+    auto* e = kept_.draw(key);
+    if (!e) {
         auto seen = std::find(seen_.begin(), seen_.end(), key);
         if (seen == seen_.end()) {
             if (seen_.size() >= kMostSeen) seen_.erase(seen_.begin());
@@ -61,40 +62,25 @@ bool ScaledCopies::draw(SDL_Texture* texture, std::string_view what, int frame,
             return false;
         }
         seen_.erase(seen);
-        SDL_Texture* stretched = stretch(texture, format, place.w, place.h);
+        OwnedTexture stretched = stretch(texture, format, place.w, place.h);
         if (!stretched) return false;
         const std::size_t size = textureBytes(place.w, place.h);
-        while (!entries_.empty() && bytes_ + size > kBudgetBytes) {
-            auto oldest =
-                std::min_element(entries_.begin(), entries_.end(),
-                                 [](const Entry& p, const Entry& q) { return p.used < q.used; });
-            int ow = 0;
-            int oh = 0;
-            SDL_QueryTexture(oldest->texture, nullptr, nullptr, &ow, &oh);
-            bytes_ -= textureBytes(ow, oh);
-            SDL_DestroyTexture(oldest->texture);
-            entries_.erase(oldest);
-        }
-        bytes_ += size;
-        entries_.push_back({std::move(key), stretched, 0});
-        e = entries_.end() - 1;
+        if (!kept_.makeRoom(size)) return false;
+        e = &kept_.add(std::move(key), std::move(stretched), size);
     }
-    e->used = clock_;
-    SDL_SetTextureColorMod(e->texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(e->texture, mod.a);
-    SDL_SetTextureBlendMode(e->texture, blend);
-    SDL_RenderCopy(renderer_, e->texture, nullptr, &place);
+    SDL_Texture* kept = e->value.get();
+    SDL_SetTextureColorMod(kept, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(kept, mod.a);
+    SDL_SetTextureBlendMode(kept, blend);
+    SDL_RenderCopy(renderer_, kept, nullptr, &place);
     return true;
 }
 
-SDL_Texture* ScaledCopies::stretch(SDL_Texture* texture, Uint32 format, int w, int h) {
-    SDL_Texture* out = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+OwnedTexture ScaledCopies::stretch(SDL_Texture* texture, Uint32 format, int w, int h) {
+    OwnedTexture out(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!out) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, out) != 0) {
-        SDL_DestroyTexture(out);
-        return nullptr;
-    }
+    if (SDL_SetRenderTarget(renderer_, out.get()) != 0) return nullptr;
     // Untinted and unblended, the stretch is the one the renderer makes before it tints
     // and blends a stretched copy.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

@@ -3,23 +3,25 @@
 #include <SDL.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/budgeted_cache.h"
+#include "platform/owned_texture.h"
 
 namespace platform {
 
 // Pictures and lines of text drawn at the same size frame after frame but not at their own
 // (a scoreboard's flags and labels), kept stretched to that size. SDL's software renderer
 // stretches a blended or tinted copy into a scratch surface of its own at every draw; kept
-// stretched the same way once, the copy gives the same pixels as a plain one.
+// stretched the same way once, the copy gives the same pixels as a plain one. Past the budget a
+// new stretch is drawn by the caller rather than put out one drawn in the current frame.
 class ScaledCopies {
   public:
     static constexpr std::size_t kBudgetBytes = std::size_t{512} << 10;
 
     explicit ScaledCopies(SDL_Renderer* renderer);
-    ~ScaledCopies();
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
@@ -28,7 +30,9 @@ class ScaledCopies {
     // just before; false when the caller draws it itself.
     bool draw(SDL_Texture* texture, std::string_view what, int frame, const SDL_FRect& dst,
               SDL_Color mod, SDL_BlendMode blend);
-    std::size_t keptBytes() const { return bytes_; }
+    std::size_t keptBytes() const { return kept_.used(); }
+    // Copies drawn before this may make room for others.
+    void nextFrame() { kept_.nextFrame(); }
 
   private:
     struct Key {
@@ -38,19 +42,15 @@ class ScaledCopies {
         int h = 0;
         bool operator==(const Key&) const = default;
     };
-    struct Entry {
-        Key key;
-        SDL_Texture* texture = nullptr;
-        std::uint64_t used = 0;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
     };
 
-    SDL_Texture* stretch(SDL_Texture* texture, Uint32 format, int w, int h);
+    OwnedTexture stretch(SDL_Texture* texture, Uint32 format, int w, int h);
 
     SDL_Renderer* renderer_;
-    std::vector<Entry> entries_;
+    BudgetedCache<Key, OwnedTexture, KeyHash> kept_{kBudgetBytes};
     std::vector<Key> seen_;
-    std::size_t bytes_ = 0;
-    std::uint64_t clock_ = 0;
 };
 
 }  // namespace platform

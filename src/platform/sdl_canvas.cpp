@@ -103,6 +103,8 @@ void SdlCanvas::send() {
 
 void SdlCanvas::clear(runtime::Color c) {
     texts_.nextFrame();
+    if (turned_) turned_->nextFrame();
+    if (scaled_) scaled_->nextFrame();
     mesh_.clear();
     backdrop_.drop();
     // Filled when the first drawing comes, unless that covers the whole screen anyway: a

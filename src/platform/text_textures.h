@@ -4,10 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <cstddef>
-#include <list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "platform/budgeted_cache.h"
+#include "platform/owned_texture.h"
 
 namespace platform {
 
@@ -23,37 +24,26 @@ class TextTextures {
   public:
     static constexpr std::size_t kBudgetBytes = std::size_t{256} << 10;
 
+    // At most `capacity` lines, this frame's too.
     explicit TextTextures(SDL_Renderer* renderer, std::size_t capacity = 256,
                           std::size_t budget = kBudgetBytes);
-    ~TextTextures();
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
     // Null for an empty line or a failed rendering.
     SDL_Texture* get(TTF_Font* font, std::string_view fontName, const std::string& line,
                      SDL_Color colour = {255, 255, 255, 255});
-    std::size_t size() const { return entries_.size(); }
-    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return lines_.size(); }
+    std::size_t bytes() const { return lines_.used(); }
     // Lines drawn before this are no longer kept from the budget.
-    void nextFrame() { ++frame_; }
+    void nextFrame() { lines_.nextFrame(); }
 
   private:
-    struct Entry {
-        std::string key;
-        SDL_Texture* texture = nullptr;
-        std::size_t bytes = 0;
-        unsigned frame = 0;
-    };
-    SDL_Texture* render(TTF_Font* font, const std::string& line, SDL_Color colour);
-    void putOutOldest();
+    OwnedTexture render(TTF_Font* font, const std::string& line, SDL_Color colour);
 
     SDL_Renderer* renderer_;
-    std::size_t capacity_;
-    std::size_t budget_;
-    std::size_t bytes_ = 0;
-    unsigned frame_ = 0;
-    std::list<Entry> entries_;  // most recently used first
-    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    // A failed rendering is kept too, as a null texture, so it is not tried every frame.
+    BudgetedCache<std::string, OwnedTexture> lines_;
 };
 
 }  // namespace platform

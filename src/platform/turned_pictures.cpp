@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string_view>
 
 #include "platform/texture_format.h"
 
@@ -69,16 +71,27 @@ TurnedPictures::TurnedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TurnedPictures::~TurnedPictures() {
     if (scratch_) SDL_DestroyTexture(scratch_);
-    for (Entry& e : entries_) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+std::size_t TurnedPictures::TurnHash::operator()(const PictureCopy& t) const {
+    std::size_t h = std::hash<const void*>{}(t.texture);
+    for (const std::size_t part :
+         {std::hash<std::string_view>{}(t.name), std::hash<int>{}(t.frame),
+          std::hash<float>{}(t.dst.x), std::hash<float>{}(t.dst.y), std::hash<float>{}(t.dst.w),
+          std::hash<float>{}(t.dst.h), std::hash<float>{}(t.center.x),
+          std::hash<float>{}(t.center.y), std::hash<double>{}(t.angle), std::hash<int>{}(t.flip),
+          std::hash<Uint32>{}(Uint32{t.mod.r} << 24 | Uint32{t.mod.g} << 16 | Uint32{t.mod.b} << 8 |
+                              t.mod.a),
+          std::hash<int>{}(t.blend)}) {
+        h = mixHash(h, part);
     }
+    return h;
 }
 
 bool TurnedPictures::draw(const PictureCopy& copy) {
     if (copy.blend != SDL_BLENDMODE_BLEND) return false;
     const PictureCopy turn = turnOf(copy);
-    ++clock_;
-    Entry* e = find(turn);
+    Kept::Entry* e = kept_.draw(turn);
     if (!e) {
         auto seen = std::find(seen_.begin(), seen_.end(), turn);
         if (seen == seen_.end()) {
@@ -90,13 +103,13 @@ bool TurnedPictures::draw(const PictureCopy& copy) {
         e = add(turn);
         if (!e) return false;
     }
-    e->used = clock_;
-    const SDL_Rect place{wholePixel(copy.dst.x) + e->box.x, wholePixel(copy.dst.y) + e->box.y,
-                         e->box.w, e->box.h};
-    if (!e->texture) return true;
-    SDL_SetTextureColorMod(e->texture, copy.mod.r, copy.mod.g, copy.mod.b);
-    SDL_SetTextureAlphaMod(e->texture, copy.mod.a);
-    SDL_RenderCopy(renderer_, e->texture, nullptr, &place);
+    const Turned& t = e->value;
+    const SDL_Rect place{wholePixel(copy.dst.x) + t.box.x, wholePixel(copy.dst.y) + t.box.y,
+                         t.box.w, t.box.h};
+    if (!t.texture) return true;
+    SDL_SetTextureColorMod(t.texture.get(), copy.mod.r, copy.mod.g, copy.mod.b);
+    SDL_SetTextureAlphaMod(t.texture.get(), copy.mod.a);
+    SDL_RenderCopy(renderer_, t.texture.get(), nullptr, &place);
     return true;
 }
 
@@ -127,14 +140,7 @@ bool TurnedPictures::turnInScratch(const PictureCopy& turn, const SDL_Rect& box)
     return true;
 }
 
-TurnedPictures::Entry* TurnedPictures::find(const PictureCopy& turn) {
-    for (Entry& e : entries_) {
-        if (e.turn == turn) return &e;
-    }
-    return nullptr;
-}
-
-TurnedPictures::Entry* TurnedPictures::add(const PictureCopy& turn) {
+TurnedPictures::Kept::Entry* TurnedPictures::add(const PictureCopy& turn) {
     // The box the turned picture takes, around the turning centre.
     const double a = turn.angle * std::numbers::pi / 180;
     const double c = std::cos(a);
@@ -157,8 +163,7 @@ TurnedPictures::Entry* TurnedPictures::add(const PictureCopy& turn) {
             bottom = std::max(bottom, ty);
         }
     }
-    Entry e;
-    e.turn = turn;
+    Turned e;
     e.box.x = static_cast<int>(std::floor(left)) - kMargin;
     e.box.y = static_cast<int>(std::floor(top)) - kMargin;
     e.box.w = static_cast<int>(std::ceil(right)) + kMargin - e.box.x;
@@ -182,28 +187,17 @@ TurnedPictures::Entry* TurnedPictures::add(const PictureCopy& turn) {
     const SDL_Rect seen = visiblePart(pixels, e.box.w, e.box.h, alphaMask(format));
     e.box = {e.box.x + seen.x, e.box.y + seen.y, seen.w, seen.h};
     if (seen.w > 0 && seen.h > 0) {
-        e.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, seen.w, seen.h);
+        e.texture.reset(
+            SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, seen.w, seen.h));
         if (!e.texture) return nullptr;
         const Uint32* first = pixels.data() + static_cast<std::size_t>(seen.y) * whole.w + seen.x;
-        if (SDL_UpdateTexture(e.texture, nullptr, first, whole.w * 4) != 0) {
-            SDL_DestroyTexture(e.texture);
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        if (SDL_UpdateTexture(e.texture.get(), nullptr, first, whole.w * 4) != 0) return nullptr;
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    const std::size_t size = bytesOf(e.box);
-    while (!entries_.empty() && bytes_ + size > kBudgetBytes) {
-        auto oldest =
-            std::min_element(entries_.begin(), entries_.end(),
-                             [](const Entry& p, const Entry& q) { return p.used < q.used; });
-        bytes_ -= bytesOf(oldest->box);
-        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
-        entries_.erase(oldest);
-    }
-    bytes_ += size;
     ++turnsMade_;
-    entries_.push_back(e);
-    return &entries_.back();
+    const std::size_t size = bytesOf(e.box);
+    if (!kept_.makeRoom(size)) return nullptr;
+    return &kept_.add(turn, std::move(e), size);
 }
 
 }  // namespace platform

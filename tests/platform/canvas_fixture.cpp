@@ -1,5 +1,7 @@
 #include "canvas_fixture.h"
 
+#include <vector>
+
 #include "runtime/image.h"
 #include "runtime/world.h"
 
@@ -68,6 +70,43 @@ int CanvasFixture::changed(runtime::Color background) {
         }
     }
     return count;
+}
+
+void SoftwareScreen::SetUp() {
+    screen_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(runtime::kScreenWidth),
+                                             static_cast<int>(runtime::kScreenHeight), 32,
+                                             SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(screen_);
+    renderer_ = SDL_CreateSoftwareRenderer(screen_);
+    ASSERT_TRUE(renderer_);
+    picture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    ASSERT_TRUE(picture_);
+    const std::vector<Uint32> opaque(64 * 64, 0xffffffff);
+    SDL_UpdateTexture(picture_, nullptr, opaque.data(), 64 * 4);
+}
+
+void SoftwareScreen::TearDown() {
+    if (picture_) SDL_DestroyTexture(picture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (screen_) SDL_FreeSurface(screen_);
+}
+
+void expectAFramesOwnStayPastTheBudget(const KeptTwiceRunning& cache) {
+    auto twice = [&cache](int i) {
+        cache.draw(i);
+        return cache.draw(i);
+    };
+    constexpr int kMany = 200;  // far more than fit
+    int kept = 0;
+    while (kept < kMany && twice(kept)) ++kept;
+    ASSERT_GT(kept, 2);
+    ASSERT_LT(kept, kMany) << "everything was kept";
+    EXPECT_LE(cache.keptBytes(), cache.budget);
+    for (int i = 0; i < kept; ++i) EXPECT_TRUE(cache.draw(i)) << i << " of this frame was put out";
+    cache.nextFrame();
+    EXPECT_TRUE(twice(kept)) << "no room made from the last frame's";
+    EXPECT_LE(cache.keptBytes(), cache.budget);
 }
 
 }  // namespace platform_testing

@@ -189,14 +189,58 @@ TEST_F(TextureBudgetTest, TheFramesDrawnLongestAgoMakeRoomButNeverOnesOfTheFrame
     }
 }
 
+// The warm-up walks the pictures in name order: a, b, blank, c, d, e.
 TEST_F(TextureBudgetTest, WarmingUpFillsTheBudgetWithoutPuttingAnythingOut) {
-    draw("e");
-    EXPECT_FALSE(textures_->warmUp(std::chrono::seconds(10)));
-    EXPECT_EQ(textures_->used(), 3 * kBytes);
-    // What was drawn stays; the warm-up painted two more and stopped at the budget.
-    const std::uint64_t paints = textures_->paints();
-    draw("e");
-    EXPECT_EQ(textures_->paints(), paints);
+    constexpr int kNoEnd = 100;  // more frames than there are
+    struct Case {
+        const char* what;
+        std::vector<const char*> drawn;  // in the frame before
+        int perCall;                     // frames painted before the time is up
+        int calls;
+        bool more;  // what the last call says
+        std::uint64_t paints;
+        std::size_t used;
+        std::vector<const char*> held;  // drawn after it, without being painted again
+    };
+    const std::vector<Case> cases = {
+        {"up to the budget", {"e"}, kNoEnd, 1, false, 3, 3 * kBytes, {"e", "a", "b"}},
+        {"the budget full", {"a", "c", "d"}, kNoEnd, 1, false, 3, 3 * kBytes, {"a", "c", "d"}},
+        {"a blank takes no room", {}, kNoEnd, 1, false, 4, 3 * kBytes, {"a", "b", "c"}},
+        {"no time", {"e"}, 0, 1, true, 1, kBytes, {"e"}},
+        {"on where it stopped", {}, 1, 2, true, 2, 2 * kBytes, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        textures_ =
+            std::make_unique<platform::PictureTextures>(renderer_, assets_, text_, 3 * kBytes);
+        for (const char* name : c.drawn) draw(name);
+        bool more = false;
+        for (int call = 0; call < c.calls; ++call) {
+            int left = c.perCall;
+            more = textures_->warmUp([&left] { return left-- <= 0; });
+        }
+        EXPECT_EQ(more, c.more) << c.what;
+        EXPECT_EQ(textures_->paints(), c.paints) << c.what;
+        EXPECT_EQ(textures_->used(), c.used) << c.what;
+        for (const char* name : c.held) {
+            EXPECT_NE(draw(name), nullptr) << c.what << ": " << name;
+            EXPECT_EQ(textures_->paints(), c.paints) << c.what << ": " << name << " painted again";
+        }
+    }
+}
+
+// Painted ahead and not drawn yet, a frame makes room before frames drawn earlier.
+TEST_F(TextureBudgetTest, AFramePaintedAheadIsTheFirstToGoUntilItIsDrawn) {
+    draw("a");
+    draw("b");
+    // Paints the blank one and c, which fills the budget.
+    EXPECT_FALSE(textures_->warmUp([] { return false; }));
+    EXPECT_EQ(textures_->paints(), 4u);
+    draw("d");
+    draw("a");
+    draw("b");
+    EXPECT_EQ(textures_->paints(), 5u) << "a frame drawn before was put out";
+    draw("c");
+    EXPECT_EQ(textures_->paints(), 6u) << "the frame painted ahead stayed";
 }
 
 // A big frame kept on disk, lent while another holds its pixels, holds no texture and comes

@@ -1,3 +1,5 @@
+#include "platform/scaled_copies.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,6 +76,24 @@ TEST_F(ScaledCopiesTest, AStretchDrawnAgainGivesThePixelsOfAFreshStretch) {
             EXPECT_TRUE(screenBytes(*offscreen_) == once) << c.what << ", time " << time;
         }
     }
+}
+
+class ScaledCopiesBudget : public platform_testing::SoftwareScreen {};
+
+TEST_F(ScaledCopiesBudget, ACopyOfThisFrameStaysAndANewOneIsLeftToTheCaller) {
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeLinear);
+    platform::ScaledCopies scaled(renderer_);
+    // 160 x 160 and more: about a fifth of the budget each.
+    auto draw = [&](int i) {
+        const auto size = static_cast<float>(160 + i);
+        return scaled.draw(picture_, "flag", 0, {10, 10, size, size}, {255, 255, 255, 255},
+                           SDL_BLENDMODE_BLEND);
+    };
+    platform_testing::expectAFramesOwnStayPastTheBudget(
+        {.draw = draw,
+         .nextFrame = [&] { scaled.nextFrame(); },
+         .keptBytes = [&] { return scaled.keptBytes(); },
+         .budget = platform::ScaledCopies::kBudgetBytes});
 }
 
 }  // namespace

@@ -69,46 +69,45 @@ TEST_F(TurnedPicturesTest, ATurnDrawnAgainGivesThePixelsOfAFreshTurn) {
     }
 }
 
-}  // namespace
+class TurnedPicturesBudget : public platform_testing::SoftwareScreen {
+  protected:
+    platform::PictureCopy turn(int frame, double angle) const {
+        platform::PictureCopy c;
+        c.texture = picture_;
+        c.name = "run";
+        c.frame = frame;
+        c.dst = {100, 100, 64, 64};
+        c.center = {32, 32};
+        c.angle = angle;
+        return c;
+    }
+};
 
 // A player running through the frames of an animation at one turn brings back more turns
 // than a dozen; they all stay kept, and many more turns than fit never go past the budget.
-TEST(TurnedPicturesBudget, KeepsAnAnimationsTurnsWithinItsBytes) {
-    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 840, 1500, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_TRUE(screen);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-    ASSERT_TRUE(renderer);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
-    ASSERT_TRUE(texture);
-    const std::vector<Uint32> opaque(64 * 64, 0xffffffff);
-    SDL_UpdateTexture(texture, nullptr, opaque.data(), 64 * 4);
-    {
-        platform::TurnedPictures turned(renderer);
-        auto frame = [&](int i, double angle) {
-            platform::PictureCopy c;
-            c.texture = texture;
-            c.name = "run";
-            c.frame = i;
-            c.dst = {100, 100, 64, 64};
-            c.center = {32, 32};
-            c.angle = angle;
-            return c;
-        };
-        constexpr int kFrames = 16;
-        for (int lap = 0; lap < 3; ++lap) {
-            for (int i = 0; i < kFrames; ++i) turned.draw(frame(i, 45));
-        }
-        const std::size_t turns = turned.turnsMade();
-        EXPECT_EQ(turns, std::size_t{kFrames});
-        for (int i = 0; i < kFrames; ++i) EXPECT_TRUE(turned.draw(frame(i, 45))) << "frame " << i;
-        EXPECT_EQ(turned.turnsMade(), turns) << "a frame was turned again";
-        for (int lap = 0; lap < 2; ++lap) {
-            for (int i = 0; i < 200; ++i) turned.draw(frame(i, 10 + i));
-        }
-        EXPECT_LE(turned.keptBytes(), platform::TurnedPictures::kBudgetBytes);
+TEST_F(TurnedPicturesBudget, KeepsAnAnimationsTurnsWithinItsBytes) {
+    platform::TurnedPictures turned(renderer_);
+    constexpr int kFrames = 16;
+    for (int lap = 0; lap < 3; ++lap) {
+        for (int i = 0; i < kFrames; ++i) turned.draw(turn(i, 45));
     }
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(screen);
+    const std::size_t turns = turned.turnsMade();
+    EXPECT_EQ(turns, std::size_t{kFrames});
+    for (int i = 0; i < kFrames; ++i) EXPECT_TRUE(turned.draw(turn(i, 45))) << "frame " << i;
+    EXPECT_EQ(turned.turnsMade(), turns) << "a frame was turned again";
+    for (int lap = 0; lap < 2; ++lap) {
+        for (int i = 0; i < 200; ++i) turned.draw(turn(i, 10 + i));
+    }
+    EXPECT_LE(turned.keptBytes(), platform::TurnedPictures::kBudgetBytes);
 }
+
+TEST_F(TurnedPicturesBudget, ATurnOfThisFrameStaysAndANewOneIsLeftToTheCaller) {
+    platform::TurnedPictures turned(renderer_);
+    platform_testing::expectAFramesOwnStayPastTheBudget(
+        {.draw = [&](int i) { return turned.draw(turn(0, 10 + i)); },
+         .nextFrame = [&] { turned.nextFrame(); },
+         .keptBytes = [&] { return turned.keptBytes(); },
+         .budget = platform::TurnedPictures::kBudgetBytes});
+}
+
+}  // namespace
