@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "challenge/reward_amounts.h"
+#include "shell/reward_lines.h"
 #include "tournament/open_table.h"
 #include "tournament/trophy_button.h"
 
@@ -14,9 +14,7 @@ namespace {
 // In front of the trophy and of the bracket.
 constexpr double kTextDepth = -1100;
 
-enum class Case { FirstWin, WonBefore, QuickPlay };
-
-using challenge::Amount;
+enum class Case { WonBefore, QuickPlay };
 
 struct Line {
     Case shown;
@@ -24,42 +22,39 @@ struct Line {
     double x;
     double y;  // the text's top
     runtime::Align align;
-    Amount amount;
 };
 
 constexpr auto C = runtime::Align::Center;
 constexpr auto L = runtime::Align::Left;
 
 // clang-format off
-constexpr std::array<Line, 16> kLines{{
-    {Case::FirstWin,  "Great !!!",                374,  18, C, Amount::None},
-    {Case::FirstWin,  "You win many XP points:",  374,  58, C, Amount::None},
-    {Case::FirstWin,  " Clear XP",                274,  98, L, Amount::Clear},
-    {Case::FirstWin,  " Drop  XP",                274, 138, L, Amount::Drop},
-    {Case::FirstWin,  " Drive XP",                274, 178, L, Amount::Drive},
-    {Case::FirstWin,  " Serve XP",                274, 218, L, Amount::Serve},
-    {Case::FirstWin,  " Speed XP",                274, 258, L, Amount::Speed},
-    {Case::FirstWin,  " Stamina XP",              274, 298, L, Amount::Stamina},
-    {Case::FirstWin,  " EXP",                     274, 338, L, Amount::XP},
-    {Case::FirstWin,  " Press to Continue ",      214, 420, L, Amount::None},
-    {Case::WonBefore, "Great !!!",                374,  18, C, Amount::None},
-    {Case::WonBefore, " But You have already ",   214, 168, L, Amount::None},
-    {Case::WonBefore, " won this stage ",         214, 208, L, Amount::None},
-    {Case::WonBefore, " Press to Continue ",      214, 420, L, Amount::None},
-    {Case::QuickPlay, "Great !!!",                374,  18, C, Amount::None},
-    {Case::QuickPlay, " Press to Continue ",      214, 420, L, Amount::None},
+constexpr std::array<Line, 6> kLines{{
+    {Case::WonBefore, "Great !!!",                374,  18, C},
+    {Case::WonBefore, " But You have already ",   214, 168, L},
+    {Case::WonBefore, " won this stage ",         214, 208, L},
+    {Case::WonBefore, " Press to Continue ",      214, 420, L},
+    {Case::QuickPlay, "Great !!!",                374,  18, C},
+    {Case::QuickPlay, " Press to Continue ",      214, 420, L},
 }};
 // clang-format on
 
-void drawLines(runtime::Canvas& canvas, Case shown, const state::Bonus_Entry& reward) {
+constexpr shell::FirstWinPanel kFirstWin{
+    .middleX = 374, .top = 18, .rewardX = 274, .pressAt = {214, 420}};
+
+runtime::TextStyle textStyle() {
     runtime::TextStyle style;
     style.font = "font7";
     style.scale = 1.5;
-    style.color = runtime::Color{0, 255, 0, 255};
+    style.color = runtime::kGreen;
+    return style;
+}
+
+void drawLines(runtime::Canvas& canvas, Case shown) {
+    runtime::TextStyle style = textStyle();
     for (const Line& line : kLines) {
         if (line.shown != shown) continue;
         style.align = line.align;
-        canvas.text(line.x, line.y, challenge::withAmount(reward, line.amount, line.words), style);
+        canvas.text(line.x, line.y, line.words, style);
     }
 }
 
@@ -100,9 +95,10 @@ void GEST_BONUS_TOURNOI::draw(runtime::Canvas& canvas) const {
     const auto& g = values();
     const int i = g.shell.CPU_ADV;
     if (namesAnOpen(i) && fixedFlags_[static_cast<std::size_t>(i)] == 0) {
-        drawLines(canvas, Case::FirstWin, g.tournament.B_TR[static_cast<std::size_t>(i)]);
+        shell::drawFirstWin(canvas, kFirstWin, g.tournament.B_TR[static_cast<std::size_t>(i)],
+                            textStyle());
     } else {
-        drawLines(canvas, Case::WonBefore, {});
+        drawLines(canvas, Case::WonBefore);
     }
 }
 
@@ -111,7 +107,7 @@ void GEST_BONUS_TOURNOI_DEMO::create() {
 }
 
 void GEST_BONUS_TOURNOI_DEMO::draw(runtime::Canvas& canvas) const {
-    if (world().exists(TOURNOI_Vict::kKind)) drawLines(canvas, Case::QuickPlay, {});
+    if (world().exists(TOURNOI_Vict::kKind)) drawLines(canvas, Case::QuickPlay);
 }
 
 }  // namespace tournament
