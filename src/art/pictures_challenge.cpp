@@ -257,14 +257,13 @@ void paintResultPanel(Image& image, bool pressed) {
     const double sink = pressed ? 2 : 0;
     const Rect b{10, -40, kResultPanelW - 10.0, kResultPanelBottom + sink};
     const Shape shape = roundRect(b, 30);
-    const Color green{0, 255, 0, 255};
     shadow(image, shape, {0, pressed ? 2.0 : 6.0}, pressed ? 6 : 14, palette::kShadow);
     const Color top = pressed ? Color{4, 30, 16, 226} : Color{8, 44, 24, 216};
     const Color bottom = pressed ? Color{2, 18, 10, 236} : Color{4, 28, 16, 228};
     fill(image, shape, Fill::linear({0, 0}, {0, b.bottom}, top, bottom));
-    fill(image, shape.outline(pressed ? 5 : 4), withAlpha(green, pressed ? 0.75 : 0.9));
+    fill(image, shape.outline(pressed ? 5 : 4), withAlpha(runtime::kGreen, pressed ? 0.75 : 0.9));
     fill(image, roundRect({b.left + 10, b.top, b.right - 10, b.bottom - 10}, 22).outline(1.5),
-         withAlpha(green, 0.25));
+         withAlpha(runtime::kGreen, 0.25));
 }
 
 }  // namespace
