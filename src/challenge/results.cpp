@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "shell/profile.h"
-#include "shell/reward_lines.h"
+#include "shell/result_lines.h"
 #include "state/game_values.h"
 
 namespace challenge {
@@ -18,29 +18,24 @@ constexpr double kButtonDepth = -900;
 constexpr double kTextDepth = -950;
 constexpr double kQuitDepth = -1000;
 
-enum class Result { Lost, RepeatWin, QuickWin };
-
-struct Line {
-    Result result;
-    std::string_view words;
-    double x;
-    double y;  // the text's top
-    runtime::Align align;
-};
-
+using shell::ResultLine;
 constexpr auto C = runtime::Align::Center;
 constexpr auto L = runtime::Align::Left;
 
 // clang-format off
-constexpr std::array<Line, 8> kLines{{
-    {Result::Lost,      "Try Again !",             504, 168, C},
-    {Result::Lost,      " Press to Continue ",     504, 420, C},
-    {Result::RepeatWin, "Great !!!",               504,   8, C},
-    {Result::RepeatWin, "But You have already",    504, 168, C},
-    {Result::RepeatWin, "won this stage",          504, 208, C},
-    {Result::RepeatWin, " Press to Continue ",     504, 420, C},
-    {Result::QuickWin,  "Great !!!",               504, 168, C},
-    {Result::QuickWin,  " Press to Continue ",     287, 420, L},
+constexpr std::array<ResultLine, 2> kLost{{
+    {.words = "Try Again !",          .x = 504, .y = 168, .align = C},
+    {.words = " Press to Continue ",  .x = 504, .y = 420, .align = C},
+}};
+constexpr std::array<ResultLine, 4> kRepeatWin{{
+    {.words = "Great !!!",            .x = 504, .y =   8, .align = C},
+    {.words = "But You have already", .x = 504, .y = 168, .align = C},
+    {.words = "won this stage",       .x = 504, .y = 208, .align = C},
+    {.words = " Press to Continue ",  .x = 504, .y = 420, .align = C},
+}};
+constexpr std::array<ResultLine, 2> kQuickWin{{
+    {.words = "Great !!!",            .x = 504, .y = 168, .align = C},
+    {.words = " Press to Continue ",  .x = 287, .y = 420, .align = L},
 }};
 // clang-format on
 
@@ -52,15 +47,6 @@ runtime::TextStyle textStyle() {
     style.font = "font8";
     style.color = runtime::kGreen;
     return style;
-}
-
-void drawLines(runtime::Canvas& canvas, Result result) {
-    runtime::TextStyle style = textStyle();
-    for (const Line& line : kLines) {
-        if (line.result != result) continue;
-        style.align = line.align;
-        canvas.text(line.x, line.y, line.words, style);
-    }
 }
 
 // Row 4, column c of TAB_LOCK, if c names an opponent.
@@ -131,7 +117,7 @@ void GEST_BONUS_MATCH_CHALLENGE::create() {
 void GEST_BONUS_MATCH_CHALLENGE::draw(runtime::Canvas& canvas) const {
     const auto& g = values();
     if (world().exists(MATCH_Return_MenuMatch_Lost::kKind)) {
-        drawLines(canvas, Result::Lost);
+        shell::drawResultLines(canvas, kLost, textStyle());
         return;
     }
     if (!world().exists(MATCH_Return_MenuMatch_Vict::kKind)) return;
@@ -141,7 +127,7 @@ void GEST_BONUS_MATCH_CHALLENGE::draw(runtime::Canvas& canvas) const {
                             g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)],
                             textStyle());
     } else {
-        drawLines(canvas, Result::RepeatWin);
+        shell::drawResultLines(canvas, kRepeatWin, textStyle());
     }
 }
 
@@ -151,9 +137,9 @@ void GEST_BONUS_MATCH_CHALLENGE_DEMO::create() {
 
 void GEST_BONUS_MATCH_CHALLENGE_DEMO::draw(runtime::Canvas& canvas) const {
     if (world().exists(MATCH_Return_MenuMatch_Lost::kKind)) {
-        drawLines(canvas, Result::Lost);
+        shell::drawResultLines(canvas, kLost, textStyle());
     } else if (world().exists(MATCH_Return_MenuMatch_Vict::kKind)) {
-        drawLines(canvas, Result::QuickWin);
+        shell::drawResultLines(canvas, kQuickWin, textStyle());
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "drills/drill_rewards.h"
 #include "shell/profile.h"
-#include "shell/reward_lines.h"
+#include "shell/result_lines.h"
 #include "state/game_values.h"
 
 namespace drills {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/reward_lines.h"
+#include "shell/result_lines.h"
 #include "tournament/open_table.h"
 #include "tournament/trophy_button.h"
 
@@ -14,27 +14,20 @@ namespace {
 // In front of the trophy and of the bracket.
 constexpr double kTextDepth = -1100;
 
-enum class Case { WonBefore, QuickPlay };
-
-struct Line {
-    Case shown;
-    std::string_view words;
-    double x;
-    double y;  // the text's top
-    runtime::Align align;
-};
-
+using shell::ResultLine;
 constexpr auto C = runtime::Align::Center;
 constexpr auto L = runtime::Align::Left;
 
 // clang-format off
-constexpr std::array<Line, 6> kLines{{
-    {Case::WonBefore, "Great !!!",                374,  18, C},
-    {Case::WonBefore, " But You have already ",   214, 168, L},
-    {Case::WonBefore, " won this stage ",         214, 208, L},
-    {Case::WonBefore, " Press to Continue ",      214, 420, L},
-    {Case::QuickPlay, "Great !!!",                374,  18, C},
-    {Case::QuickPlay, " Press to Continue ",      214, 420, L},
+constexpr std::array<ResultLine, 4> kWonBefore{{
+    {.words = "Great !!!",              .x = 374, .y =  18, .align = C},
+    {.words = " But You have already ", .x = 214, .y = 168, .align = L},
+    {.words = " won this stage ",       .x = 214, .y = 208, .align = L},
+    {.words = " Press to Continue ",    .x = 214, .y = 420, .align = L},
+}};
+constexpr std::array<ResultLine, 2> kQuickPlay{{
+    {.words = "Great !!!",              .x = 374, .y =  18, .align = C},
+    {.words = " Press to Continue ",    .x = 214, .y = 420, .align = L},
 }};
 // clang-format on
 
@@ -47,15 +40,6 @@ runtime::TextStyle textStyle() {
     style.scale = 1.5;
     style.color = runtime::kGreen;
     return style;
-}
-
-void drawLines(runtime::Canvas& canvas, Case shown) {
-    runtime::TextStyle style = textStyle();
-    for (const Line& line : kLines) {
-        if (line.shown != shown) continue;
-        style.align = line.align;
-        canvas.text(line.x, line.y, line.words, style);
-    }
 }
 
 const auto& tournamentRow(const state::GameValues& g) {
@@ -98,7 +82,7 @@ void GEST_BONUS_TOURNOI::draw(runtime::Canvas& canvas) const {
         shell::drawFirstWin(canvas, kFirstWin, g.tournament.B_TR[static_cast<std::size_t>(i)],
                             textStyle());
     } else {
-        drawLines(canvas, Case::WonBefore);
+        shell::drawResultLines(canvas, kWonBefore, textStyle());
     }
 }
 
@@ -107,7 +91,9 @@ void GEST_BONUS_TOURNOI_DEMO::create() {
 }
 
 void GEST_BONUS_TOURNOI_DEMO::draw(runtime::Canvas& canvas) const {
-    if (world().exists(TOURNOI_Vict::kKind)) drawLines(canvas, Case::QuickPlay);
+    if (world().exists(TOURNOI_Vict::kKind)) {
+        shell::drawResultLines(canvas, kQuickPlay, textStyle());
+    }
 }
 
 }  // namespace tournament

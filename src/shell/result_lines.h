@@ -10,6 +10,18 @@
 
 namespace shell {
 
+// Words at a place on a result screen: x as the alignment takes it, y the text's top.
+struct ResultLine {
+    std::string_view words;
+    double x;
+    double y;
+    runtime::Align align;
+};
+
+// The lines in their order, each in the style with its own alignment.
+void drawResultLines(runtime::Canvas& canvas, std::span<const ResultLine> lines,
+                     runtime::TextStyle style);
+
 // One line of a first-win reward as drawn: the amount as a whole number directly in front
 // of its words, which begin with a blank.
 struct RewardLine {

@@ -1,4 +1,4 @@
-#include "shell/reward_lines.h"
+#include "shell/result_lines.h"
 
 #include <string>
 
@@ -13,6 +13,14 @@ constexpr std::string_view kStaminaWords = " Stamina XP";
 constexpr std::string_view kXPWords = " EXP";
 
 }  // namespace
+
+void drawResultLines(runtime::Canvas& canvas, std::span<const ResultLine> lines,
+                     runtime::TextStyle style) {
+    for (const ResultLine& line : lines) {
+        style.align = line.align;
+        canvas.text(line.x, line.y, line.words, style);
+    }
+}
 
 std::array<RewardLine, 7> rewardLines(const state::Bonus_Entry& reward) {
     return {{
