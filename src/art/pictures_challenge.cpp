@@ -12,6 +12,7 @@
 #include "art/outfits.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/player_poses.h"
 #include "art/setup_plates.h"
 #include "challenge/previews.h"
@@ -26,10 +27,6 @@ using runtime::PictureInfo;
 using runtime::TextPainter;
 
 constexpr double kTau = 2 * std::numbers::pi;
-
-PictureInfo centred(int w, int h, int frames = 1, Rect box = {}) {
-    return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = frames, .box = box};
-}
 
 // --- MapWorld3 -------------------------------------------------------------------------
 constexpr Color kOceanTop{22, 66, 96, 255};

@@ -2,6 +2,7 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
@@ -50,11 +51,7 @@ void addDrillResultPictures(runtime::Assets& assets) {
     for (const bool pressed : {false, true}) {
         assets.addPicture(
             pressed ? "Bvert_Android_Press" : "Bvert_Android",
-            PictureInfo{.width = kDrillPanelW,
-                        .height = kDrillPanelH,
-                        .origin = {kDrillPanelW / 2.0, kDrillPanelH / 2.0},
-                        .frames = 1,
-                        .box = kDrillPanelBox},
+            centred(kDrillPanelW, kDrillPanelH, kDrillPanelBox),
             [pressed](Image& image, int, TextPainter&) { paintPanel(image, pressed); });
     }
 }

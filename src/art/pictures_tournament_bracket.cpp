@@ -6,6 +6,7 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/setup_plates.h"
 
 namespace art {
@@ -109,11 +110,7 @@ void paintButton(Image& image, TextPainter& text, const ButtonLook& b, bool pres
 }
 
 PictureInfo buttonInfo(const ButtonLook& b) {
-    return {.width = b.width,
-            .height = b.height,
-            .origin = {b.width / 2.0, b.height / 2.0},
-            .frames = 1,
-            .box = {8, 6, b.width - 8.0, b.height - 10.0 + kPressDrop}};
+    return centred(b.width, b.height, {8, 6, b.width - 8.0, b.height - 10.0 + kPressDrop});
 }
 
 }  // namespace

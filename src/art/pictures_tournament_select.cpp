@@ -8,6 +8,7 @@
 #include "art/motifs.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/setup_plates.h"
 
 namespace art {
@@ -16,10 +17,6 @@ namespace {
 
 using runtime::PictureInfo;
 using runtime::TextPainter;
-
-PictureInfo centred(int w, int h, Rect box = {}) {
-    return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = 1, .box = box};
-}
 
 // The tournaments' own plate colour, so the series reads apart from the challenge.
 constexpr Tone kSeriesTone{{84, 118, 232, 255}, {34, 54, 150, 255}};
