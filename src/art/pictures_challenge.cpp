@@ -23,7 +23,6 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 constexpr double kTau = 2 * std::numbers::pi;
@@ -112,7 +111,7 @@ void paintGlobe(Image& image, Vec2 c, double r, Color color) {
 }
 
 void paintWorldTitle(Image& image, int, TextPainter& text) {
-    const Rect body{8, 6, kWorldTitleW - 8.0, kWorldTitleH - 10.0};
+    const Rect body = plateBody(kWorldTitleW, kWorldTitleH);
     paintPlate(image, body, 34, kOrangeTone, false);
     const double mid = (body.top + body.bottom) / 2;
     const Vec2 badge{body.left + 38, mid};
@@ -127,7 +126,7 @@ constexpr int kSideTitleW = 340;
 constexpr int kSideTitleH = 84;
 
 void paintOpponentTitle(Image& image, int, TextPainter& text) {
-    const Rect body{8, 6, kSideTitleW - 8.0, kSideTitleH - 10.0};
+    const Rect body = plateBody(kSideTitleW, kSideTitleH);
     paintPlate(image, body, 34, kOrangeTone, false);
     const Vec2 badge{body.left + 38, (body.top + body.bottom) / 2};
     fill(image, circle(badge, 25), withAlpha(palette::kSurroundEdge, 0.3));
@@ -239,7 +238,7 @@ constexpr std::array<IconButton, 6> kButtons{{
 constexpr int kArrowSize = 92;
 
 void paintArrow(Image& image, bool right, bool pressed) {
-    const Rect body{8, 6, kArrowSize - 8.0, kArrowSize - 10.0};
+    const Rect body = plateBody(kArrowSize, kArrowSize);
     paintPlate(image, body, (body.right - body.left) / 2, kOrangeTone, pressed);
     const Rect in = inset(body, 0, pressed);
     const Vec2 c{(in.left + in.right) / 2, (in.top + in.bottom) / 2};
@@ -302,12 +301,11 @@ void addChallengePictures(runtime::Assets& assets) {
     for (const IconButton& ib : kButtons) {
         for (const bool pressed : {false, true}) {
             const Button& b = ib.button;
-            assets.addPicture(
-                std::string(pressed ? b.pressed : b.normal),
-                centred(b.width, b.height, 1, {8, 6, b.width - 8.0, b.height - 10.0 + kPressDrop}),
-                [&ib, pressed](Image& image, int, TextPainter& text) {
-                    paintButton(image, text, ib.button, ib.icon, pressed);
-                });
+            assets.addPicture(std::string(pressed ? b.pressed : b.normal),
+                              plateButtonInfo(b.width, b.height),
+                              [&ib, pressed](Image& image, int, TextPainter& text) {
+                                  paintButton(image, text, ib.button, ib.icon, pressed);
+                              });
         }
     }
     for (const bool right : {false, true}) {

@@ -8,7 +8,6 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 constexpr Color kPanelTop{8, 46, 26, 220};

@@ -12,7 +12,6 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 // --- the start spot: a glowing pad with "START" --------------------------------------------

@@ -16,7 +16,6 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 // --- BG_Help: the whole court, the far half dimmed under the page panel --------------------

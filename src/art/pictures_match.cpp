@@ -16,7 +16,6 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 // --- the umpire's flyers: a plate across the net with the call ---------------------------

@@ -13,7 +13,6 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 // Stepping is the menu's orange, playing a match green, results and the way back their own.
@@ -85,8 +84,7 @@ void words(Image& image, TextPainter& text, Vec2 at, std::string_view w, std::st
 
 // A raised pill; the pressed twin sits lower and darker, with a tighter shadow.
 void paintButton(Image& image, TextPainter& text, const ButtonLook& b, bool pressed) {
-    paintPlate(image, {8, 6, b.width - 8.0, b.height - 10.0}, (b.height - 16.0) / 2, b.tone,
-               pressed);
+    paintPlate(image, plateBody(b.width, b.height), (b.height - 16.0) / 2, b.tone, pressed);
     const double drop = pressed ? kPressDrop : 0;
     const Rect body{8, 6 + drop, b.width - 8.0, b.height - 10.0 + drop};
     const double radius = (body.bottom - body.top) / 2;
@@ -109,16 +107,13 @@ void paintButton(Image& image, TextPainter& text, const ButtonLook& b, bool pres
     words(image, text, {cx, mid + 12}, b.word, "Font_Art_Button_Small", ink);
 }
 
-PictureInfo buttonInfo(const ButtonLook& b) {
-    return centred(b.width, b.height, {8, 6, b.width - 8.0, b.height - 10.0 + kPressDrop});
-}
-
 }  // namespace
 
 void addTournamentBracketPictures(runtime::Assets& assets) {
     for (const ButtonLook& b : kLooks) {
         for (const bool pressed : {false, true}) {
-            assets.addPicture(std::string(pressed ? b.pressed : b.normal), buttonInfo(b),
+            assets.addPicture(std::string(pressed ? b.pressed : b.normal),
+                              plateButtonInfo(b.width, b.height),
                               [&b, pressed](Image& image, int, TextPainter& text) {
                                   paintButton(image, text, b, pressed);
                               });

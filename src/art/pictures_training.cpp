@@ -17,7 +17,6 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 // Each drill keeps the colour of one main-menu plate, so the rows read apart at a glance.

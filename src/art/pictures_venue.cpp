@@ -11,7 +11,6 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 // The lines the rally calls by, in screen pixels.
