@@ -1,6 +1,5 @@
 #include "challenge/results.h"
 
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -91,12 +90,6 @@ void fixRewards(state::GameValues& g) {
                                            kBonusSkill, kBonusSkill, CPU_Bonus_XP[c]}
                       : state::Bonus_Entry{};
     }
-}
-
-void addCapped(int& to, int amount) {
-    const long long sum = static_cast<long long>(to) + amount;
-    to = sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                               : static_cast<int>(sum);
 }
 
 void payReward(state::GameValues& g, const state::Bonus_Entry& reward) {

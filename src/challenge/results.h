@@ -4,6 +4,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
+#include "shell/capped_add.h"
 #include "shell/picture_button.h"
 #include "state/game_object.h"
 
@@ -19,8 +20,8 @@ constexpr int kBonusSkill = 8;
 void fixRewards(state::GameValues& g);
 // Adds the reward to the profile; a huge value stops at the largest int.
 void payReward(state::GameValues& g, const state::Bonus_Entry& reward);
-// Adds to a count or an amount, stopping at the largest int.
-void addCapped(int& to, int amount);
+// The results' counts and amounts stop at the largest int.
+using shell::addCapped;
 
 // The frames between a result button's last press and its effects.
 constexpr int kResultWait = 40;

@@ -1,8 +1,9 @@
 #include "drills/drill_rewards.h"
 
 #include <cstddef>
-#include <limits>
 #include <utility>
+
+#include "shell/capped_add.h"
 
 namespace drills {
 
@@ -10,12 +11,6 @@ namespace {
 
 bool validLevel(int level) {
     return level >= 0 && level < kDrillLevels;
-}
-
-void add(int& to, int amount) {
-    const long long sum = static_cast<long long>(to) + amount;
-    to = sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                               : static_cast<int>(sum);
 }
 
 }  // namespace
@@ -49,10 +44,10 @@ void payDrillReward(state::GameValues& g, const Drill& drill, int level) {
     int* flag = firstWinFlag(g, drill.kind, level);
     if (flag == nullptr) return;
     const state::Drill_Bonus reward = fixedReward(g, drill.kind, level);
-    add(g.profile.XP.*drill.skill, reward.Skill);
-    add(g.profile.XP.Speed, reward.Speed);
-    add(g.profile.XP.Stamina, reward.Stamina);
-    add(g.profile.XP_General, reward.XP);
+    shell::addCapped(g.profile.XP.*drill.skill, reward.Skill);
+    shell::addCapped(g.profile.XP.Speed, reward.Speed);
+    shell::addCapped(g.profile.XP.Stamina, reward.Stamina);
+    shell::addCapped(g.profile.XP_General, reward.XP);
     *flag = 1;
 }
 
