@@ -17,7 +17,7 @@ constexpr Color kCourtLight{40, 132, 82, 255};
 // Lines and text on the court.
 constexpr Color kLine{246, 248, 242, 255};
 constexpr Color kLineFaint{246, 248, 242, 44};
-constexpr Color kWhite{255, 255, 255, 255};
+using runtime::kWhite;
 constexpr Color kInk{14, 36, 24, 255};  // dark text on light plates
 
 // Warm accents: the menu orange, a brighter gold for highlights, a red for alerts.
