@@ -11,15 +11,6 @@ namespace art {
 
 namespace {
 
-constexpr Color kSkin{238, 190, 150, 255};
-constexpr Color kSkinShade{206, 154, 118, 255};
-constexpr Color kHair{46, 30, 22, 255};
-constexpr Color kShoe{246, 246, 240, 255};
-constexpr Color kSole{60, 60, 66, 255};
-constexpr Color kRacketFrame{226, 66, 52, 255};
-constexpr Color kRacketStrings{250, 250, 250, 170};
-constexpr Color kGrip{30, 30, 36, 255};
-
 constexpr double kRadians = std::numbers::pi / 180.0;
 
 double lerp(double a, double b, double t) {
@@ -95,8 +86,8 @@ void paintArm(Image& layer, const Projection& at, Vec2 shoulder, Vec2 hand, bool
                      : Vec2{-dir.y / len * amount, dir.x / len * amount};
     }
     const Vec2 elbow = add(mid, bend);
-    fill(layer, polyline({at(shoulder), at(elbow), at(hand)}, at.size(0.15)), kSkin);
-    fill(layer, circle(at(hand), at.size(0.085)), kSkinShade);
+    fill(layer, polyline({at(shoulder), at(elbow), at(hand)}, at.size(0.15)), palette::kSkin);
+    fill(layer, circle(at(hand), at.size(0.085)), palette::kSkinShade);
 }
 
 // A racket about one and a quarter shoulder widths long: grip, shaft, then the head.
@@ -108,15 +99,15 @@ constexpr double kHeadAcross = 0.25;
 
 void paintRacket(Image& layer, const Projection& at, const Skeleton& s) {
     fill(layer, line(at(alongRacket(s, -0.04)), at(alongRacket(s, kGripEnd)), at.size(0.09)),
-         kGrip);
+         palette::kGrip);
     fill(layer,
          line(at(alongRacket(s, kGripEnd - 0.02)), at(alongRacket(s, kShaftEnd)), at.size(0.045)),
-         kRacketFrame);
+         palette::kRacketFrame);
     const double along = std::max(0.04, kHeadAlong * s.racketLength);
     const double angle = at.angleOf(std::atan2(s.racketDir.y, s.racketDir.x) / kRadians);
     const Vec2 centre = at(alongRacket(s, kHeadCentre));
     const Shape head = ellipse(centre, at.size(along), at.size(kHeadAcross), angle);
-    fill(layer, head, withAlpha(kRacketStrings, 0.3));
+    fill(layer, head, withAlpha(palette::kRacketStrings, 0.3));
     for (int i = -3; i <= 3; ++i) {
         const double across = 0.07 * i;
         const double reach =
@@ -126,9 +117,9 @@ void paintRacket(Image& layer, const Projection& at, const Skeleton& s) {
         fill(layer,
              line({centre.x + off.x - axis.x, centre.y + off.y - axis.y},
                   {centre.x + off.x + axis.x, centre.y + off.y + axis.y}, 0.8),
-             kRacketStrings);
+             palette::kRacketStrings);
     }
-    fill(layer, head.outline(at.size(0.06)), kRacketFrame);
+    fill(layer, head.outline(at.size(0.06)), palette::kRacketFrame);
 }
 
 void paintTrail(Image& layer, const Projection& at, const Pose& pose, std::span<const Pose> trail) {
@@ -199,11 +190,11 @@ void paintCourtFigure(Image& image, const FigureView& view, const Kit& kit, cons
     // Legs and shoes: the hips face forward whatever the shoulders do.
     for (const auto& [hip, foot] : {std::pair{Vec2{-0.17, -0.04}, pose.leftFoot},
                                     std::pair{Vec2{0.17, -0.04}, pose.rightFoot}}) {
-        fill(layer, line(at(hip), at(foot), at.size(0.13)), kSkinShade);
+        fill(layer, line(at(hip), at(foot), at.size(0.13)), palette::kSkinShade);
         const Vec2 toe = at(add(foot, {0, 0.09}));
         const Vec2 heel = at(add(foot, {0, -0.09}));
-        fill(layer, line(heel, toe, at.size(0.16)), kSole);
-        fill(layer, line(heel, toe, at.size(0.12)), kShoe);
+        fill(layer, line(heel, toe, at.size(0.16)), palette::kSole);
+        fill(layer, line(heel, toe, at.size(0.12)), palette::kShoe);
     }
     fill(layer, ellipse(at({0, -0.05}), at.size(0.3), at.size(0.17), at.angleOf(0)), kit.shorts);
 
@@ -222,9 +213,9 @@ void paintCourtFigure(Image& image, const FigureView& view, const Kit& kit, cons
     fill(layer, line(body({0.42, -0.02}), body({0.2, 0.2}), at.size(0.07)), kit.trim);
     fill(layer, torso.outline(at.size(0.03)), withAlpha(palette::kSurroundEdge, 0.6));
 
-    fill(layer, circle(body({-0.2, -0.02}), at.size(0.06)), kSkinShade);
-    fill(layer, circle(body({0.2, -0.02}), at.size(0.06)), kSkinShade);
-    fill(layer, circle(body({0, 0}), at.size(0.2)), kHair);
+    fill(layer, circle(body({-0.2, -0.02}), at.size(0.06)), palette::kSkinShade);
+    fill(layer, circle(body({0.2, -0.02}), at.size(0.06)), palette::kSkinShade);
+    fill(layer, circle(body({0, 0}), at.size(0.2)), palette::kHair);
     fill(layer, ellipse(body({-0.05, 0.07}), at.size(0.08), at.size(0.05), at.angleOf(pose.twist)),
          withAlpha(palette::kWhite, 0.18));
 

@@ -17,7 +17,7 @@ constexpr Color kCourtLight{40, 132, 82, 255};
 // Lines and text on the court.
 constexpr Color kLine{246, 248, 242, 255};
 constexpr Color kLineFaint{246, 248, 242, 44};
-constexpr Color kWhite{255, 255, 255, 255};
+using runtime::kWhite;
 constexpr Color kInk{14, 36, 24, 255};  // dark text on light plates
 
 // Warm accents: the menu orange, a brighter gold for highlights, a red for alerts.
@@ -31,6 +31,16 @@ constexpr Color kFeather{252, 252, 248, 255};
 constexpr Color kFeatherShade{206, 212, 206, 255};
 constexpr Color kCork{214, 160, 100, 255};
 constexpr Color kCorkDark{168, 112, 62, 255};
+
+// The players in every view: skin, hair, shoes and racket.
+constexpr Color kSkin{238, 190, 150, 255};
+constexpr Color kSkinShade{206, 154, 118, 255};
+constexpr Color kHair{46, 30, 22, 255};
+constexpr Color kShoe{246, 246, 240, 255};
+constexpr Color kSole{60, 60, 66, 255};
+constexpr Color kRacketFrame = kRed;
+constexpr Color kRacketStrings{250, 250, 250, 170};
+constexpr Color kGrip{30, 30, 36, 255};
 
 // Shadows and glows: used with the blur of `art::shadow`.
 constexpr Color kShadow{0, 0, 0, 110};

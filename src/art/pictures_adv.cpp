@@ -7,6 +7,7 @@
 #include "art/opponent_poses.h"
 #include "art/outfits.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "rally/opponent/adv_pictures.h"
 #include "rally/opponent/adv_tables.h"
 
@@ -48,10 +49,8 @@ void addOpponentPictures(runtime::Assets& assets) {
     }
     for (const rally::CenterZoneSize& zone : rally::kCenterZoneSizes) {
         const int d = zone.diameter;
-        assets.addPicture(
-            std::string(zone.name),
-            {.width = d, .height = d, .origin = {d / 2.0, d / 2.0}, .frames = 1, .box = {}},
-            [d](Image& image, int, runtime::TextPainter&) { paintZone(image, d); });
+        assets.addPicture(std::string(zone.name), centred(d, d),
+                          [d](Image& image, int, runtime::TextPainter&) { paintZone(image, d); });
     }
 }
 

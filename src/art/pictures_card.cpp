@@ -8,15 +8,12 @@
 #include "art/menu_icons.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/player_figure.h"
 
 namespace art {
 
 namespace {
-
-runtime::PictureInfo centred(int w, int h, int frames = 1) {
-    return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = frames, .box = {}};
-}
 
 // --- Titre_My_Player: a purple pill with a player badge, like the menu's My Player ----------
 constexpr int kTitleW = 340;

@@ -12,6 +12,7 @@
 #include "art/outfits.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/player_poses.h"
 #include "art/setup_plates.h"
 #include "challenge/previews.h"
@@ -22,14 +23,9 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 constexpr double kTau = 2 * std::numbers::pi;
-
-PictureInfo centred(int w, int h, int frames = 1, Rect box = {}) {
-    return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = frames, .box = box};
-}
 
 // --- MapWorld3 -------------------------------------------------------------------------
 constexpr Color kOceanTop{22, 66, 96, 255};
@@ -115,7 +111,7 @@ void paintGlobe(Image& image, Vec2 c, double r, Color color) {
 }
 
 void paintWorldTitle(Image& image, int, TextPainter& text) {
-    const Rect body{8, 6, kWorldTitleW - 8.0, kWorldTitleH - 10.0};
+    const Rect body = plateBody(kWorldTitleW, kWorldTitleH);
     paintPlate(image, body, 34, kOrangeTone, false);
     const double mid = (body.top + body.bottom) / 2;
     const Vec2 badge{body.left + 38, mid};
@@ -130,7 +126,7 @@ constexpr int kSideTitleW = 340;
 constexpr int kSideTitleH = 84;
 
 void paintOpponentTitle(Image& image, int, TextPainter& text) {
-    const Rect body{8, 6, kSideTitleW - 8.0, kSideTitleH - 10.0};
+    const Rect body = plateBody(kSideTitleW, kSideTitleH);
     paintPlate(image, body, 34, kOrangeTone, false);
     const Vec2 badge{body.left + 38, (body.top + body.bottom) / 2};
     fill(image, circle(badge, 25), withAlpha(palette::kSurroundEdge, 0.3));
@@ -242,7 +238,7 @@ constexpr std::array<IconButton, 6> kButtons{{
 constexpr int kArrowSize = 92;
 
 void paintArrow(Image& image, bool right, bool pressed) {
-    const Rect body{8, 6, kArrowSize - 8.0, kArrowSize - 10.0};
+    const Rect body = plateBody(kArrowSize, kArrowSize);
     paintPlate(image, body, (body.right - body.left) / 2, kOrangeTone, pressed);
     const Rect in = inset(body, 0, pressed);
     const Vec2 c{(in.left + in.right) / 2, (in.top + in.bottom) / 2};
@@ -257,14 +253,13 @@ void paintResultPanel(Image& image, bool pressed) {
     const double sink = pressed ? 2 : 0;
     const Rect b{10, -40, kResultPanelW - 10.0, kResultPanelBottom + sink};
     const Shape shape = roundRect(b, 30);
-    const Color green{0, 255, 0, 255};
     shadow(image, shape, {0, pressed ? 2.0 : 6.0}, pressed ? 6 : 14, palette::kShadow);
     const Color top = pressed ? Color{4, 30, 16, 226} : Color{8, 44, 24, 216};
     const Color bottom = pressed ? Color{2, 18, 10, 236} : Color{4, 28, 16, 228};
     fill(image, shape, Fill::linear({0, 0}, {0, b.bottom}, top, bottom));
-    fill(image, shape.outline(pressed ? 5 : 4), withAlpha(green, pressed ? 0.75 : 0.9));
+    fill(image, shape.outline(pressed ? 5 : 4), withAlpha(runtime::kGreen, pressed ? 0.75 : 0.9));
     fill(image, roundRect({b.left + 10, b.top, b.right - 10, b.bottom - 10}, 22).outline(1.5),
-         withAlpha(green, 0.25));
+         withAlpha(runtime::kGreen, 0.25));
 }
 
 }  // namespace
@@ -306,12 +301,11 @@ void addChallengePictures(runtime::Assets& assets) {
     for (const IconButton& ib : kButtons) {
         for (const bool pressed : {false, true}) {
             const Button& b = ib.button;
-            assets.addPicture(
-                std::string(pressed ? b.pressed : b.normal),
-                centred(b.width, b.height, 1, {8, 6, b.width - 8.0, b.height - 10.0 + kPressDrop}),
-                [&ib, pressed](Image& image, int, TextPainter& text) {
-                    paintButton(image, text, ib.button, ib.icon, pressed);
-                });
+            assets.addPicture(std::string(pressed ? b.pressed : b.normal),
+                              plateButtonInfo(b.width, b.height),
+                              [&ib, pressed](Image& image, int, TextPainter& text) {
+                                  paintButton(image, text, ib.button, ib.icon, pressed);
+                              });
         }
     }
     for (const bool right : {false, true}) {

@@ -7,6 +7,7 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
@@ -122,20 +123,15 @@ void paintStrokeButton(Image& image, const StrokeLook& look, bool pressed,
     composite(image, label);
 }
 
-runtime::PictureInfo centred(int side) {
-    return {
-        .width = side, .height = side, .origin = {side / 2.0, side / 2.0}, .frames = 1, .box = {}};
-}
-
 }  // namespace
 
 void addControlsPictures(runtime::Assets& assets) {
-    assets.addPicture("spr_joy_base", centred(kBaseSide), paintJoyBase);
-    assets.addPicture("spr_joystick", centred(kKnobSide), paintJoyKnob);
+    assets.addPicture("spr_joy_base", centred(kBaseSide, kBaseSide), paintJoyBase);
+    assets.addPicture("spr_joystick", centred(kKnobSide, kKnobSide), paintJoyKnob);
     for (const StrokeLook& look : kLooks) {
         for (const bool pressed : {false, true}) {
             assets.addPicture(std::string(pressed ? look.pressed : look.normal),
-                              centred(kButtonSide),
+                              centred(kButtonSide, kButtonSide),
                               [&look, pressed](Image& image, int, runtime::TextPainter& text) {
                                   paintStrokeButton(image, look, pressed, text);
                               });

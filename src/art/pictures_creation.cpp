@@ -6,6 +6,7 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
@@ -245,10 +246,6 @@ void paintTag(Image& image, int, TextPainter& text) {
     fill(image, pill, Fill::linear({0, 3}, {0, kTagH - 8.0}, palette::kGold, palette::kAccent));
     text.text(image, kTagW / 2.0, (kTagH - 5) / 2.0, "QUICK PLAY", "Font_Art_Edit_Tab",
               palette::kInk, 1, true);
-}
-
-PictureInfo centred(int w, int h) {
-    return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = 1, .box = {}};
 }
 
 PictureInfo at(int w, int h, Vec2 origin) {

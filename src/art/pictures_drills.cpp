@@ -6,17 +6,13 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
-
-PictureInfo centred(int w, int h) {
-    return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = 1, .box = {}};
-}
 
 // --- the start spot: a glowing pad with "START" --------------------------------------------
 // Wide and tall enough that the player, who runs no nearer the net than y 640, still meets

@@ -9,6 +9,7 @@
 
 #include "art/flag_kit.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
@@ -543,11 +544,7 @@ void paintLocked(Image& image, int, runtime::TextPainter&) {
 // shows it at 0.4 size, with a rim bold enough to hold a dark flag off the dark screen.
 constexpr int kSmallFlagFrame = 1;
 
-const runtime::PictureInfo kFlagInfo{.width = kFlagW,
-                                     .height = kFlagH,
-                                     .origin = {kFlagW / 2.0, kFlagH / 2.0},
-                                     .frames = 2,
-                                     .box = {}};
+constexpr runtime::PictureInfo kFlagInfo = centred(kFlagW, kFlagH, 2);
 
 void rimForSmallSize(Image& image, int frame) {
     if (frame != kSmallFlagFrame) return;

@@ -10,17 +10,15 @@
 #include "art/motifs.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 // --- BG_Help: the whole court, the far half dimmed under the page panel --------------------
-constexpr int kScreenW = 840;
-constexpr int kScreenH = 1500;
 constexpr Rect kFloor{24, 16, 816, 1214};
 constexpr Rect kPanel{12, 98, 828, 456};
 
@@ -292,17 +290,10 @@ void paintBack(Image& image, TextPainter& text, const BackLook& look, bool press
     composite(image, label, pressed ? 0.85 : 1);
 }
 
-PictureInfo centred(int w, int h, Rect box = {}) {
-    return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = 1, .box = box};
-}
-
 }  // namespace
 
 void addHelpPictures(runtime::Assets& assets) {
-    assets.addPicture(
-        "BG_Help",
-        {.width = kScreenW, .height = kScreenH, .origin = {0, 0}, .frames = 1, .box = {}},
-        paintHelpBackground);
+    assets.addPicture("BG_Help", kWholeScreen, paintHelpBackground);
     for (const PageLook& look : kPages) {
         assets.addPicture(
             std::string(look.name), centred(kPageW, kPageH),

@@ -9,13 +9,13 @@
 #include "art/motifs.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/pictures_venue.h"
 
 namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 // --- the umpire's flyers: a plate across the net with the call ---------------------------
@@ -139,23 +139,14 @@ void paintMarker(Image& image, TextPainter& text, int frame, bool down) {
 void addMatchPictures(runtime::Assets& assets) {
     addVenuePictures(assets);
     for (const FlyerArt& f : kFlyers) {
-        assets.addPicture(std::string(f.name),
-                          {.width = f.width,
-                           .height = f.height,
-                           .origin = {f.width / 2.0, f.height / 2.0},
-                           .frames = 1,
-                           .box = {}},
+        assets.addPicture(std::string(f.name), centred(f.width, f.height),
                           [&f](Image& image, int, TextPainter& text) {
                               paintFlyer(image, text, *f.look, f.words, f.font, f.shuttle);
                           });
     }
     for (const bool down : {true, false}) {
         assets.addPicture(down ? "Mess_Service_Bas" : "Mess_Service_Haut",
-                          {.width = kMarkerW,
-                           .height = kMarkerH,
-                           .origin = {kMarkerW / 2.0, kMarkerH / 2.0},
-                           .frames = kServerMarkerFrames,
-                           .box = {}},
+                          centred(kMarkerW, kMarkerH, kServerMarkerFrames),
                           [down](Image& image, int frame, TextPainter& text) {
                               paintMarker(image, text, frame, down);
                           });

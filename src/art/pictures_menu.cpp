@@ -6,6 +6,7 @@
 #include "art/motifs.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
@@ -236,8 +237,7 @@ void paintMenuRibbon(Image& image, int, runtime::TextPainter& text) {
 
 void addButtonPair(runtime::Assets& assets, const std::string& name, int w, int h, Rect box,
                    std::function<void(Image&, runtime::TextPainter&, bool)> paint) {
-    const runtime::PictureInfo info{
-        .width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = 1, .box = box};
+    const runtime::PictureInfo info = centred(w, h, box);
     assets.addPicture(name, info, [paint](Image& image, int, runtime::TextPainter& text) {
         paint(image, text, false);
     });
@@ -274,20 +274,8 @@ void addMenuPictures(runtime::Assets& assets) {
                   [](Image& image, runtime::TextPainter& text, bool pressed) {
                       paintBack(image, text, pressed);
                   });
-    assets.addPicture("Titre_Android",
-                      {.width = kTitleW,
-                       .height = kTitleH,
-                       .origin = {kTitleW / 2.0, kTitleH / 2.0},
-                       .frames = 1,
-                       .box = {}},
-                      paintMenuTitle);
-    assets.addPicture("Titre_Android2",
-                      {.width = kRibbonW,
-                       .height = kRibbonH,
-                       .origin = {kRibbonW / 2.0, kRibbonH / 2.0},
-                       .frames = 1,
-                       .box = {}},
-                      paintMenuRibbon);
+    assets.addPicture("Titre_Android", centred(kTitleW, kTitleH), paintMenuTitle);
+    assets.addPicture("Titre_Android2", centred(kRibbonW, kRibbonH), paintMenuRibbon);
 }
 
 }  // namespace art

@@ -8,6 +8,7 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
@@ -134,13 +135,7 @@ void addShuttlePictures(runtime::Assets& assets) {
     }
     assets.addPicture("Vsol", shuttleInfo(),
                       [](Image& image, int, runtime::TextPainter&) { paintGrounded(image); });
-    assets.addPicture("CO",
-                      {.width = kMarkerSide,
-                       .height = kMarkerSide,
-                       .origin = {kMarkerSide / 2.0, kMarkerSide / 2.0},
-                       .frames = 1,
-                       .box = {}},
-                      paintMarker);
+    assets.addPicture("CO", centred(kMarkerSide, kMarkerSide), paintMarker);
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 #include "art/motifs.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
@@ -59,8 +60,6 @@ void paintTitle(Image& image, int frame, runtime::TextPainter& text) {
 }
 
 // --- BG_Menu: a court seen from above, dimmed behind the menus ---------------------------
-constexpr int kScreenW = 840;
-constexpr int kScreenH = 1500;
 constexpr Rect kField{48, 96, 792, 1404};
 
 // A court's proportions (13.4 m by 6.1 m), fitted to the field.
@@ -146,17 +145,8 @@ void paintMenuBackground(Image& image, int, runtime::TextPainter&) {
 }  // namespace
 
 void addStartPictures(runtime::Assets& assets) {
-    assets.addPicture("Titre_QLW",
-                      {.width = kTitleW,
-                       .height = kTitleH,
-                       .origin = {kTitleW / 2.0, kTitleH / 2.0},
-                       .frames = kTitleFrames,
-                       .box = {}},
-                      paintTitle);
-    assets.addPicture(
-        "BG_Menu",
-        {.width = kScreenW, .height = kScreenH, .origin = {0, 0}, .frames = 1, .box = {}},
-        paintMenuBackground);
+    assets.addPicture("Titre_QLW", centred(kTitleW, kTitleH, kTitleFrames), paintTitle);
+    assets.addPicture("BG_Menu", kWholeScreen, paintMenuBackground);
 }
 
 }  // namespace art

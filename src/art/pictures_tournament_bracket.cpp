@@ -6,13 +6,13 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/setup_plates.h"
 
 namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
 
 // Stepping is the menu's orange, playing a match green, results and the way back their own.
@@ -84,8 +84,7 @@ void words(Image& image, TextPainter& text, Vec2 at, std::string_view w, std::st
 
 // A raised pill; the pressed twin sits lower and darker, with a tighter shadow.
 void paintButton(Image& image, TextPainter& text, const ButtonLook& b, bool pressed) {
-    paintPlate(image, {8, 6, b.width - 8.0, b.height - 10.0}, (b.height - 16.0) / 2, b.tone,
-               pressed);
+    paintPlate(image, plateBody(b.width, b.height), (b.height - 16.0) / 2, b.tone, pressed);
     const double drop = pressed ? kPressDrop : 0;
     const Rect body{8, 6 + drop, b.width - 8.0, b.height - 10.0 + drop};
     const double radius = (body.bottom - body.top) / 2;
@@ -108,20 +107,13 @@ void paintButton(Image& image, TextPainter& text, const ButtonLook& b, bool pres
     words(image, text, {cx, mid + 12}, b.word, "Font_Art_Button_Small", ink);
 }
 
-PictureInfo buttonInfo(const ButtonLook& b) {
-    return {.width = b.width,
-            .height = b.height,
-            .origin = {b.width / 2.0, b.height / 2.0},
-            .frames = 1,
-            .box = {8, 6, b.width - 8.0, b.height - 10.0 + kPressDrop}};
-}
-
 }  // namespace
 
 void addTournamentBracketPictures(runtime::Assets& assets) {
     for (const ButtonLook& b : kLooks) {
         for (const bool pressed : {false, true}) {
-            assets.addPicture(std::string(pressed ? b.pressed : b.normal), buttonInfo(b),
+            assets.addPicture(std::string(pressed ? b.pressed : b.normal),
+                              plateButtonInfo(b.width, b.height),
                               [&b, pressed](Image& image, int, TextPainter& text) {
                                   paintButton(image, text, b, pressed);
                               });

@@ -8,18 +8,14 @@
 #include "art/motifs.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/setup_plates.h"
 
 namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
-
-PictureInfo centred(int w, int h, Rect box = {}) {
-    return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = 1, .box = box};
-}
 
 // The tournaments' own plate colour, so the series reads apart from the challenge.
 constexpr Tone kSeriesTone{{84, 118, 232, 255}, {34, 54, 150, 255}};
@@ -29,7 +25,7 @@ constexpr int kTitleW = 372;
 constexpr int kTitleH = 84;
 
 void paintSeriesTitle(Image& image, int, TextPainter& text) {
-    const Rect body{8, 6, kTitleW - 8.0, kTitleH - 10.0};
+    const Rect body = plateBody(kTitleW, kTitleH);
     paintPlate(image, body, 34, kSeriesTone, false);
     const double mid = (body.top + body.bottom) / 2;
     const Vec2 badge{body.left + 38, mid};
@@ -179,12 +175,11 @@ void addTournamentSelectPictures(runtime::Assets& assets) {
     assets.addPicture("Titre_World_SERIES", centred(kTitleW, kTitleH), paintSeriesTitle);
     for (const Button& b : kSelectors) {
         for (const bool pressed : {false, true}) {
-            assets.addPicture(
-                std::string(pressed ? b.pressed : b.normal),
-                centred(b.width, b.height, {8, 6, b.width - 8.0, b.height - 10.0 + kPressDrop}),
-                [&b, pressed](Image& image, int, TextPainter& text) {
-                    paintButton(image, text, b, Icon::Cycle, pressed);
-                });
+            assets.addPicture(std::string(pressed ? b.pressed : b.normal),
+                              plateButtonInfo(b.width, b.height),
+                              [&b, pressed](Image& image, int, TextPainter& text) {
+                                  paintButton(image, text, b, Icon::Cycle, pressed);
+                              });
         }
     }
     for (const Venue& v : kVenues) {

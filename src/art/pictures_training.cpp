@@ -9,6 +9,7 @@
 #include "art/motifs.h"
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/setup_plates.h"
 #include "drills/drill_kinds.h"
 
@@ -16,12 +17,7 @@ namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
-
-PictureInfo centred(int w, int h, int frames = 1, Rect box = {}) {
-    return {.width = w, .height = h, .origin = {w / 2.0, h / 2.0}, .frames = frames, .box = box};
-}
 
 // Each drill keeps the colour of one main-menu plate, so the rows read apart at a glance.
 constexpr std::array<Tone, drills::kDrillKinds> kDrillTones{{

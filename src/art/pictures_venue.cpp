@@ -5,16 +5,13 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
 namespace {
 
-using runtime::PictureInfo;
 using runtime::TextPainter;
-
-constexpr int kScreenW = 840;
-constexpr int kScreenH = 1500;
 
 // The lines the rally calls by, in screen pixels.
 constexpr double kSinglesLeft = 309;
@@ -178,10 +175,8 @@ void paintHall(Image& image, const Hall& hall) {
 }  // namespace
 
 void addVenuePictures(runtime::Assets& assets) {
-    const PictureInfo floor{
-        .width = kScreenW, .height = kScreenH, .origin = {0, 0}, .frames = 1, .box = {}};
     for (const Hall& hall : kHalls) {
-        assets.addPicture(std::string(hall.name), floor,
+        assets.addPicture(std::string(hall.name), kWholeScreen,
                           [&hall](Image& image, int, TextPainter&) { paintHall(image, hall); });
     }
     assets.addPicture(

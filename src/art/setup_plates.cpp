@@ -79,7 +79,7 @@ void paintIcon(Image& image, Icon icon, Vec2 c, Color color) {
 }
 
 void paintButton(Image& image, TextPainter& text, const Button& b, Icon icon, bool pressed) {
-    const Rect body{8, 6, b.width - 8.0, b.height - 10.0};
+    const Rect body = plateBody(b.width, b.height);
     const double radius = (body.bottom - body.top) / 2;
     paintPlate(image, body, radius, b.tone, pressed);
     const Rect in = inset(body, 0, pressed);

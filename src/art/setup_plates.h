@@ -4,6 +4,7 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "runtime/assets.h"
 
 namespace art {
@@ -31,6 +32,17 @@ constexpr Tone kSlateTone{{92, 104, 116, 255}, {42, 50, 58, 255}};
 
 constexpr double kPressDrop = 3;
 constexpr double kPressDarken = 0.28;
+
+// A plate's body in a picture w by h, with room round it for the shadow.
+constexpr Rect plateBody(int w, int h) {
+    return {8, 6, w - 8.0, h - 10.0};
+}
+// A plate button's picture: centred, taking presses on its body and on the pressed twin's.
+constexpr runtime::PictureInfo plateButtonInfo(int w, int h) {
+    Rect box = plateBody(w, h);
+    box.bottom += kPressDrop;
+    return centred(w, h, box);
+}
 
 // A raised plate; the pressed twin sits lower, darker and with a tighter shadow.
 void paintPlate(Image& image, Rect body, double radius, const Tone& tone, bool pressed);

@@ -4,66 +4,48 @@
 #include <string_view>
 #include <utility>
 
-#include "challenge/reward_amounts.h"
 #include "shell/profile.h"
+#include "shell/result_lines.h"
 #include "state/game_values.h"
 
 namespace challenge {
 
 namespace {
 
-constexpr runtime::Color kGreen{0, 255, 0, 255};
 // Above the court and its players; the texts above their button.
 constexpr double kButtonDepth = -900;
 constexpr double kTextDepth = -950;
 constexpr double kQuitDepth = -1000;
 
-enum class Result { Lost, FirstWin, RepeatWin, QuickWin };
-
-struct Line {
-    Result result;
-    std::string_view words;
-    double x;
-    double y;  // the text's top
-    runtime::Align align;
-    Amount amount;
-};
-
+using shell::ResultLine;
 constexpr auto C = runtime::Align::Center;
 constexpr auto L = runtime::Align::Left;
 
 // clang-format off
-constexpr std::array<Line, 18> kLines{{
-    {Result::Lost,      "Try Again !",             504, 168, C, Amount::None},
-    {Result::Lost,      " Press to Continue ",     504, 420, C, Amount::None},
-    {Result::FirstWin,  "Great !!!",               504,   8, C, Amount::None},
-    {Result::FirstWin,  "You win many XP points:", 504,  48, C, Amount::None},
-    {Result::FirstWin,  " Clear XP",               374,  88, L, Amount::Clear},
-    {Result::FirstWin,  " Drop  XP",               374, 128, L, Amount::Drop},
-    {Result::FirstWin,  " Drive XP",               374, 168, L, Amount::Drive},
-    {Result::FirstWin,  " Serve XP",               374, 208, L, Amount::Serve},
-    {Result::FirstWin,  " Speed XP",               374, 248, L, Amount::Speed},
-    {Result::FirstWin,  " Stamina XP",             374, 288, L, Amount::Stamina},
-    {Result::FirstWin,  " EXP",                    374, 328, L, Amount::XP},
-    {Result::FirstWin,  " Press to Continue ",     287, 420, L, Amount::None},
-    {Result::RepeatWin, "Great !!!",               504,   8, C, Amount::None},
-    {Result::RepeatWin, "But You have already",    504, 168, C, Amount::None},
-    {Result::RepeatWin, "won this stage",          504, 208, C, Amount::None},
-    {Result::RepeatWin, " Press to Continue ",     504, 420, C, Amount::None},
-    {Result::QuickWin,  "Great !!!",               504, 168, C, Amount::None},
-    {Result::QuickWin,  " Press to Continue ",     287, 420, L, Amount::None},
+constexpr std::array<ResultLine, 2> kLost{{
+    {.words = "Try Again !",          .x = 504, .y = 168, .align = C},
+    {.words = " Press to Continue ",  .x = 504, .y = 420, .align = C},
+}};
+constexpr std::array<ResultLine, 4> kRepeatWin{{
+    {.words = "Great !!!",            .x = 504, .y =   8, .align = C},
+    {.words = "But You have already", .x = 504, .y = 168, .align = C},
+    {.words = "won this stage",       .x = 504, .y = 208, .align = C},
+    {.words = " Press to Continue ",  .x = 504, .y = 420, .align = C},
+}};
+constexpr std::array<ResultLine, 2> kQuickWin{{
+    {.words = "Great !!!",            .x = 504, .y = 168, .align = C},
+    {.words = " Press to Continue ",  .x = 287, .y = 420, .align = L},
 }};
 // clang-format on
 
-void drawLines(runtime::Canvas& canvas, Result result, const state::Bonus_Entry& reward) {
+constexpr shell::FirstWinPanel kFirstWin{
+    .middleX = 504, .top = 8, .rewardX = 374, .pressAt = {287, 420}};
+
+runtime::TextStyle textStyle() {
     runtime::TextStyle style;
     style.font = "font8";
-    style.color = kGreen;
-    for (const Line& line : kLines) {
-        if (line.result != result) continue;
-        style.align = line.align;
-        canvas.text(line.x, line.y, withAmount(reward, line.amount, line.words), style);
-    }
+    style.color = runtime::kGreen;
+    return style;
 }
 
 // Row 4, column c of TAB_LOCK, if c names an opponent.
@@ -128,16 +110,17 @@ void GEST_BONUS_MATCH_CHALLENGE::create() {
 void GEST_BONUS_MATCH_CHALLENGE::draw(runtime::Canvas& canvas) const {
     const auto& g = values();
     if (world().exists(MATCH_Return_MenuMatch_Lost::kKind)) {
-        drawLines(canvas, Result::Lost, {});
+        shell::drawResultLines(canvas, kLost, textStyle());
         return;
     }
     if (!world().exists(MATCH_Return_MenuMatch_Vict::kKind)) return;
     const int* flag = challengeFlag(g, g.shell.CPU_ADV);
     if (flag != nullptr && *flag == 0) {
-        drawLines(canvas, Result::FirstWin,
-                  g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)]);
+        shell::drawFirstWin(canvas, kFirstWin,
+                            g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)],
+                            textStyle());
     } else {
-        drawLines(canvas, Result::RepeatWin, {});
+        shell::drawResultLines(canvas, kRepeatWin, textStyle());
     }
 }
 
@@ -147,9 +130,9 @@ void GEST_BONUS_MATCH_CHALLENGE_DEMO::create() {
 
 void GEST_BONUS_MATCH_CHALLENGE_DEMO::draw(runtime::Canvas& canvas) const {
     if (world().exists(MATCH_Return_MenuMatch_Lost::kKind)) {
-        drawLines(canvas, Result::Lost, {});
+        shell::drawResultLines(canvas, kLost, textStyle());
     } else if (world().exists(MATCH_Return_MenuMatch_Vict::kKind)) {
-        drawLines(canvas, Result::QuickWin, {});
+        shell::drawResultLines(canvas, kQuickWin, textStyle());
     }
 }
 

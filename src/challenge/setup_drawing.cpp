@@ -6,9 +6,6 @@ namespace challenge {
 
 namespace {
 
-constexpr runtime::Color kWhite{255, 255, 255, 255};
-constexpr runtime::Color kGreen{0, 255, 0, 255};
-
 // Still pictures show sub-image 1, flags sub-image 0; the animated ones follow the clock.
 constexpr double kStill = 1;
 constexpr double kFlagFrame = 0;
@@ -43,14 +40,14 @@ void text(runtime::Canvas& canvas, double x, double y, std::string_view words,
 runtime::TextStyle panelStyle() {
     runtime::TextStyle s;
     s.font = "font5";
-    s.color = kWhite;
+    s.color = runtime::kWhite;
     return s;
 }
 
 runtime::TextStyle greenStyle() {
     runtime::TextStyle s;
     s.font = "font9";
-    s.color = kGreen;
+    s.color = runtime::kGreen;
     return s;
 }
 

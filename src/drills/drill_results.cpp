@@ -8,13 +8,13 @@
 
 #include "drills/drill_rewards.h"
 #include "shell/profile.h"
+#include "shell/result_lines.h"
 #include "state/game_values.h"
 
 namespace drills {
 
 namespace {
 
-constexpr runtime::Color kGreen{0, 255, 0, 255};
 constexpr const char* kFont = "font8";
 // Above the court and its players; the texts above their button.
 constexpr double kButtonDepth = -900;
@@ -30,29 +30,21 @@ constexpr std::array<std::array<double, kDrillLevels>, kDrillKinds> kCareerPress
     {345, 385, 385, 385},
 }};
 constexpr double kMiddleX = 504;
-constexpr double kRewardX = 374;
+constexpr runtime::Vec2 kRewardAt{374, 185};
 constexpr runtime::Vec2 kQuickPressAt{474, 345};
 constexpr const char* kPress = " Press to Continue";
 
-struct RewardLine {
-    int state::Drill_Bonus::*amount;
-    std::string_view words;  // empty: the drill's own skill line
-    double y;
-};
-constexpr std::array<RewardLine, 4> kRewardLines{{
-    {&state::Drill_Bonus::Skill, "", 185},
-    {&state::Drill_Bonus::Speed, " Speed XP", 225},
-    {&state::Drill_Bonus::Stamina, " Stamina XP", 265},
-    {&state::Drill_Bonus::XP, " EXP", 305},
-}};
+runtime::TextStyle textStyle(runtime::Align align) {
+    runtime::TextStyle style;
+    style.font = kFont;
+    style.color = runtime::kGreen;
+    style.align = align;
+    return style;
+}
 
 void say(runtime::Canvas& canvas, double x, double y, const std::string& words,
          runtime::Align align) {
-    runtime::TextStyle style;
-    style.font = kFont;
-    style.color = kGreen;
-    style.align = align;
-    canvas.text(x, y, words, style);
+    canvas.text(x, y, words, textStyle(align));
 }
 
 std::string score(const state::GameValues& g) {
@@ -69,15 +61,12 @@ void drawCareerWin(runtime::Canvas& canvas, const Drill& drill, const state::Gam
     say(canvas, kMiddleX, 145, "You win many XP points :", runtime::Align::Center);
     const int level = g.practice.NB_LEVEL;
     const state::Drill_Bonus reward = fixedReward(g, drill.kind, level);
-    for (const RewardLine& line : kRewardLines) {
-        const std::string_view words = line.words.empty() ? drill.skillLine : line.words;
-        say(canvas, kRewardX, line.y, std::to_string(reward.*line.amount) + std::string(words),
-            runtime::Align::Left);
-    }
+    shell::drawRewardLines(canvas, kRewardAt, shell::rewardLines(reward, drill.skillLine),
+                           textStyle(runtime::Align::Left));
     const bool knownLevel = level >= 0 && level < kDrillLevels;
     const double pressY = kCareerPressY[static_cast<std::size_t>(drill.kind)]
                                        [knownLevel ? static_cast<std::size_t>(level) : 0];
-    say(canvas, kRewardX, pressY, kPress, runtime::Align::Left);
+    say(canvas, kRewardAt.x, pressY, kPress, runtime::Align::Left);
 }
 
 void drawLost(runtime::Canvas& canvas, const state::GameValues& g) {

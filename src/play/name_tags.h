@@ -19,7 +19,7 @@ constexpr TagLayout kTagLayout{
     {-79, 90, 154, 120}, {-80, 90, 155, 120}, {-48, 105}, 0.6, {-12, 91}};
 constexpr runtime::Color kTagPlate{0, 0, 128, 255};
 constexpr runtime::Color kTagOutline{64, 64, 64, 255};
-constexpr runtime::Color kUserNameColour{0, 255, 0, 255};
+constexpr runtime::Color kUserNameColour = runtime::kGreen;
 constexpr runtime::Color kOpponentNameColour{255, 0, 0, 255};
 constexpr double kTagDepth = -600;
 

@@ -8,7 +8,7 @@ namespace play {
 
 constexpr double kScoreboardDepth = 500;
 constexpr runtime::Color kScoreRed{255, 0, 0, 255};
-constexpr runtime::Color kScoreGreen{0, 255, 0, 255};
+constexpr runtime::Color kScoreGreen = runtime::kGreen;
 constexpr runtime::Color kScoreInk{0, 0, 0, 255};
 constexpr runtime::Color kBoardBack{0, 0, 0, 255};
 constexpr runtime::Color kBoardEdge{64, 64, 64, 255};

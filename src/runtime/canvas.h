@@ -34,8 +34,8 @@ struct PictureDraw {
 
 struct GaugeStyle {
     Color back{40, 40, 40, 255};
-    Color low{255, 0, 0, 255};   // colour at 0 %
-    Color high{0, 255, 0, 255};  // colour at 100 %
+    Color low{255, 0, 0, 255};  // colour at 0 %
+    Color high = kGreen;        // colour at 100 %
     bool showBack = true;
     bool showBorder = true;
 };

@@ -15,5 +15,7 @@ struct Color {
 
 constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kBlack{0, 0, 0, 255};
+// The green of the game's texts, bars and gauges.
+constexpr Color kGreen{0, 255, 0, 255};
 
 }  // namespace runtime

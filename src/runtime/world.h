@@ -19,12 +19,11 @@
 #include "runtime/input.h"
 #include "runtime/object.h"
 #include "runtime/rng.h"
+#include "runtime/screen_size.h"
 #include "runtime/sound.h"
 
 namespace runtime {
 
-constexpr double kScreenWidth = 840;
-constexpr double kScreenHeight = 1500;
 constexpr int kFramesPerSecond = 60;
 
 // What the game asks of the machine it runs on.

@@ -13,7 +13,6 @@ namespace shell {
 
 namespace {
 
-constexpr runtime::Color kHelpGreen{0, 255, 0, 255};
 // A dark strip under each line down the court, so the green text reads over the floor
 // and over the player running through it.
 constexpr runtime::Color kStrip{4, 20, 12, 150};
@@ -63,7 +62,7 @@ void HelpController::draw(runtime::Canvas& canvas) const {
 
     runtime::TextStyle style;
     style.font = "Font11";
-    style.color = kHelpGreen;
+    style.color = runtime::kGreen;
     style.align = runtime::Align::Left;
     for (std::size_t row = 1; row < kHelpRows; ++row) {
         const std::string& line = g.help.Tab_HELP[row][page];

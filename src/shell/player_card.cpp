@@ -13,7 +13,7 @@ namespace shell {
 
 namespace {
 
-constexpr runtime::Color kSection{0, 255, 0, 255};
+constexpr runtime::Color kSection = runtime::kGreen;
 constexpr runtime::Color kPanel{6, 24, 16, 215};
 constexpr runtime::Color kPanelEdge{255, 255, 255, 40};
 

@@ -8,7 +8,7 @@ namespace shell {
 namespace {
 
 constexpr runtime::Color kTrack{64, 64, 64, 255};
-constexpr runtime::Color kFill{0, 255, 0, 255};
+constexpr runtime::Color kFill = runtime::kGreen;
 
 constexpr std::array<const char*, kSkills> kLabels{
     "Titre_Clear", "Titre_Drop_Net", "Titre_Drive_Smash",

@@ -45,7 +45,7 @@ void drawMenuSubtitle(const runtime::World& world, runtime::Canvas& canvas, std:
     const auto& g = world.values<state::GameValues>();
     runtime::TextStyle style;
     style.font = "Font18_Start_Traduction";
-    style.color = runtime::Color{0, 255, 0, 255};
+    style.color = runtime::kGreen;
     canvas.text(g.shell.L_Txt2, labelY + 80, Text(g, key), style);
 }
 

@@ -41,12 +41,12 @@ struct Open {
     std::string_view hostFlagPicture;
 };
 
-constexpr runtime::Color kGreen{0, 255, 0};
+using runtime::kGreen;
 constexpr runtime::Color kCyan{0, 255, 255};
 constexpr runtime::Color kBlue{0, 0, 255};
 constexpr runtime::Color kDarkGreen{0, 128, 0};
 constexpr runtime::Color kOrange{255, 160, 64};
-constexpr runtime::Color kWhite{255, 255, 255};
+using runtime::kWhite;
 constexpr runtime::Color kRed{255, 0, 0};
 
 // clang-format off

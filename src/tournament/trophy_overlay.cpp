@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "challenge/reward_amounts.h"
+#include "shell/result_lines.h"
 #include "tournament/open_table.h"
 #include "tournament/trophy_button.h"
 
@@ -14,53 +14,32 @@ namespace {
 // In front of the trophy and of the bracket.
 constexpr double kTextDepth = -1100;
 
-enum class Case { FirstWin, WonBefore, QuickPlay };
-
-using challenge::Amount;
-
-struct Line {
-    Case shown;
-    std::string_view words;
-    double x;
-    double y;  // the text's top
-    runtime::Align align;
-    Amount amount;
-};
-
+using shell::ResultLine;
 constexpr auto C = runtime::Align::Center;
 constexpr auto L = runtime::Align::Left;
 
 // clang-format off
-constexpr std::array<Line, 16> kLines{{
-    {Case::FirstWin,  "Great !!!",                374,  18, C, Amount::None},
-    {Case::FirstWin,  "You win many XP points:",  374,  58, C, Amount::None},
-    {Case::FirstWin,  " Clear XP",                274,  98, L, Amount::Clear},
-    {Case::FirstWin,  " Drop  XP",                274, 138, L, Amount::Drop},
-    {Case::FirstWin,  " Drive XP",                274, 178, L, Amount::Drive},
-    {Case::FirstWin,  " Serve XP",                274, 218, L, Amount::Serve},
-    {Case::FirstWin,  " Speed XP",                274, 258, L, Amount::Speed},
-    {Case::FirstWin,  " Stamina XP",              274, 298, L, Amount::Stamina},
-    {Case::FirstWin,  " EXP",                     274, 338, L, Amount::XP},
-    {Case::FirstWin,  " Press to Continue ",      214, 420, L, Amount::None},
-    {Case::WonBefore, "Great !!!",                374,  18, C, Amount::None},
-    {Case::WonBefore, " But You have already ",   214, 168, L, Amount::None},
-    {Case::WonBefore, " won this stage ",         214, 208, L, Amount::None},
-    {Case::WonBefore, " Press to Continue ",      214, 420, L, Amount::None},
-    {Case::QuickPlay, "Great !!!",                374,  18, C, Amount::None},
-    {Case::QuickPlay, " Press to Continue ",      214, 420, L, Amount::None},
+constexpr std::array<ResultLine, 4> kWonBefore{{
+    {.words = "Great !!!",              .x = 374, .y =  18, .align = C},
+    {.words = " But You have already ", .x = 214, .y = 168, .align = L},
+    {.words = " won this stage ",       .x = 214, .y = 208, .align = L},
+    {.words = " Press to Continue ",    .x = 214, .y = 420, .align = L},
+}};
+constexpr std::array<ResultLine, 2> kQuickPlay{{
+    {.words = "Great !!!",              .x = 374, .y =  18, .align = C},
+    {.words = " Press to Continue ",    .x = 214, .y = 420, .align = L},
 }};
 // clang-format on
 
-void drawLines(runtime::Canvas& canvas, Case shown, const state::Bonus_Entry& reward) {
+constexpr shell::FirstWinPanel kFirstWin{
+    .middleX = 374, .top = 18, .rewardX = 274, .pressAt = {214, 420}};
+
+runtime::TextStyle textStyle() {
     runtime::TextStyle style;
     style.font = "font7";
     style.scale = 1.5;
-    style.color = runtime::Color{0, 255, 0, 255};
-    for (const Line& line : kLines) {
-        if (line.shown != shown) continue;
-        style.align = line.align;
-        canvas.text(line.x, line.y, challenge::withAmount(reward, line.amount, line.words), style);
-    }
+    style.color = runtime::kGreen;
+    return style;
 }
 
 const auto& tournamentRow(const state::GameValues& g) {
@@ -100,9 +79,10 @@ void GEST_BONUS_TOURNOI::draw(runtime::Canvas& canvas) const {
     const auto& g = values();
     const int i = g.shell.CPU_ADV;
     if (namesAnOpen(i) && fixedFlags_[static_cast<std::size_t>(i)] == 0) {
-        drawLines(canvas, Case::FirstWin, g.tournament.B_TR[static_cast<std::size_t>(i)]);
+        shell::drawFirstWin(canvas, kFirstWin, g.tournament.B_TR[static_cast<std::size_t>(i)],
+                            textStyle());
     } else {
-        drawLines(canvas, Case::WonBefore, {});
+        shell::drawResultLines(canvas, kWonBefore, textStyle());
     }
 }
 
@@ -111,7 +91,9 @@ void GEST_BONUS_TOURNOI_DEMO::create() {
 }
 
 void GEST_BONUS_TOURNOI_DEMO::draw(runtime::Canvas& canvas) const {
-    if (world().exists(TOURNOI_Vict::kKind)) drawLines(canvas, Case::QuickPlay, {});
+    if (world().exists(TOURNOI_Vict::kKind)) {
+        shell::drawResultLines(canvas, kQuickPlay, textStyle());
+    }
 }
 
 }  // namespace tournament

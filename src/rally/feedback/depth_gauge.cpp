@@ -17,7 +17,7 @@ constexpr double kPercentPerUnit = 4;
 constexpr runtime::Color kBack{0, 0, 0, 255};
 constexpr runtime::Color kBorder{246, 248, 242, 255};
 constexpr runtime::Color kEmpty{255, 0, 0, 255};
-constexpr runtime::Color kFull{0, 255, 0, 255};
+constexpr runtime::Color kFull = runtime::kGreen;
 
 std::uint8_t mix(std::uint8_t a, std::uint8_t b, double t) {
     return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));

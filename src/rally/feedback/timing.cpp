@@ -10,7 +10,6 @@ namespace {
 
 constexpr runtime::Color kRed{255, 0, 0, 255};
 constexpr runtime::Color kBlue{0, 0, 255, 255};
-constexpr runtime::Color kGreen{0, 255, 0, 255};
 
 // A band of measures, both ends included; an empty band has from > to.
 struct Band {
@@ -91,7 +90,7 @@ std::optional<runtime::Color> discColour(std::string_view profile, int measure) 
     if (row == nullptr) return std::nullopt;
     if (row->red.holds(measure)) return kRed;
     if (row->blue.holds(measure)) return kBlue;
-    if (row->green.holds(measure)) return kGreen;
+    if (row->green.holds(measure)) return runtime::kGreen;
     return std::nullopt;
 }
 

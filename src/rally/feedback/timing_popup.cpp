@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array kPopups{
     PopupLook{TimingWord::Perfect, "Timing_Perfect", "PERFECT", {0, 255, 255, 255}, -8},
-    PopupLook{TimingWord::Good, "Timing_Good", "GOOD", {0, 255, 0, 255}, -8},
+    PopupLook{TimingWord::Good, "Timing_Good", "GOOD", runtime::kGreen, -8},
     PopupLook{TimingWord::Soon, "Timing_Soon", "TOO SOON", {255, 255, 0, 255}, -12},
     PopupLook{TimingWord::Late, "Timing_Late", "TOO LATE", {255, 0, 0, 255}, -12},
 };

@@ -37,7 +37,7 @@ struct ColourBand {
     runtime::Color colour;
 };
 constexpr std::array<ColourBand, 4> kColourBands{{
-    {70, {0, 255, 0, 255}},
+    {70, runtime::kGreen},
     {50, {255, 160, 64, 255}},
     {25, {255, 0, 0, 255}},
     {-std::numeric_limits<double>::infinity(), {255, 0, 255, 255}},
