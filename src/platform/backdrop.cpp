@@ -194,6 +194,13 @@ bool Backdrop::keep(std::size_t count) {
     inKept_.clear();
     // The screen is about to take a different kept picture.
     onScreen_ = false;
+    // The frame under all may have to come back first, as a texture of the screen's size:
+    // the old picture goes before, so that the two are not held at once.
+    if (kept_ && count > 0 && !gathered_[0].texture) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (count > 0) ready(gathered_[0]);
     if (!kept_) {
         // In the screen's format the kept picture copies as memory is copied.
         kept_ = SDL_CreateTexture(renderer_, screenFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
