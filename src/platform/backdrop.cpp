@@ -212,7 +212,17 @@ bool Backdrop::keep(std::size_t count) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (ready(gathered_[i])) issue(renderer_, gathered_[i]);
+        PictureCopy& c = gathered_[i];
+        const bool fetched = !c.texture;
+        if (!ready(c)) continue;
+        issue(renderer_, c);
+        const bool usedAgain =
+            std::any_of(gathered_.begin() + static_cast<std::ptrdiff_t>(i) + 1, gathered_.end(),
+                        [&](const PictureCopy& later) { return later.texture == c.texture; });
+        if (fetched && putBack_ && !usedAgain) {
+            putBack_(c);
+            c.texture = nullptr;
+        }
     }
     SDL_SetRenderTarget(renderer_, target);
     inKept_.assign(gathered_.begin(), gathered_.begin() + static_cast<std::ptrdiff_t>(count));
