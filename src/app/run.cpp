@@ -140,11 +140,14 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         }
         // A second after the start, the big pictures not kept yet are painted aside: not
         // sooner, so that the start has the processor and a run quit at once is not held up
-        // by a painting under way.
+        // by a painting under way. Only while the start screen waits for the user: in play
+        // a big picture being painted would cost the match its memory and processor.
         if (!ahead && ++shown == kPaintAheadAfter) {
             ahead = std::make_unique<platform::PaintAhead>(session.assets(), kept,
-                                                           platform::PictureTextures::kKeptArea);
+                                                           platform::PictureTextures::kKeptArea,
+                                                           !onStartScreen(session));
         }
+        if (ahead) ahead->hold(!onStartScreen(session));
         trimAfterWarmUp(session.world().screenName(), trimmedScreen, onScreen);
     }
     return driver.finish();

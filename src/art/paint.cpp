@@ -45,27 +45,32 @@ void boxRow(float* data, int count, int radius, std::vector<float>& scratch) {
     }
 }
 
-// The same down the columns, a whole row at a time so memory is read in order.
-void boxColumns(Mask& mask, int radius, std::vector<float>& scratch) {
+// The same down the columns, a whole row at a time so memory is read in order. Rows are
+// overwritten as the sums pass them, so the last few are kept as they were in a ring rather
+// than the whole mask in a copy: a full-screen shadow needs a few rows, not megabytes.
+void boxColumns(Mask& mask, int radius, std::vector<float>& ring) {
     const auto w = static_cast<std::size_t>(mask.width());
     const int h = mask.height();
-    scratch = mask.values;
+    const auto rows = static_cast<std::size_t>(radius) + 2;
+    ring.resize(rows * w);
     std::vector<float> sum(w, 0.0f);
     const float scale = 1.0f / float(2 * radius + 1);
-    auto source = [&](int y) { return &scratch[std::size_t(y) * w]; };
+    auto row = [&](int y) { return &mask.values[std::size_t(y) * w]; };
+    auto kept = [&](int y) { return &ring[(std::size_t(y) % rows) * w]; };
     for (int y = 0; y < std::min(radius, h); ++y) {
-        for (std::size_t x = 0; x < w; ++x) sum[x] += source(y)[x];
+        for (std::size_t x = 0; x < w; ++x) sum[x] += row(y)[x];
     }
     for (int y = 0; y < h; ++y) {
         if (y + radius < h) {
-            const float* add = source(y + radius);
+            const float* add = row(y + radius);
             for (std::size_t x = 0; x < w; ++x) sum[x] += add[x];
         }
         if (y - radius - 1 >= 0) {
-            const float* drop = source(y - radius - 1);
+            const float* drop = kept(y - radius - 1);
             for (std::size_t x = 0; x < w; ++x) sum[x] -= drop[x];
         }
-        float* out = &mask.values[std::size_t(y) * w];
+        float* out = row(y);
+        std::copy(out, out + w, kept(y));
         for (std::size_t x = 0; x < w; ++x) out[x] = std::max(sum[x], 0.0f) * scale;
     }
 }

@@ -194,6 +194,13 @@ bool Backdrop::keep(std::size_t count) {
     inKept_.clear();
     // The screen is about to take a different kept picture.
     onScreen_ = false;
+    // The frame under all may have to come back first, as a texture of the screen's size:
+    // the old picture goes before, so that the two are not held at once.
+    if (kept_ && count > 0 && !gathered_[0].texture) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (count > 0) ready(gathered_[0]);
     if (!kept_) {
         // In the screen's format the kept picture copies as memory is copied.
         kept_ = SDL_CreateTexture(renderer_, screenFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
@@ -205,7 +212,17 @@ bool Backdrop::keep(std::size_t count) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) return false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (ready(gathered_[i])) issue(renderer_, gathered_[i]);
+        PictureCopy& c = gathered_[i];
+        const bool fetched = !c.texture;
+        if (!ready(c)) continue;
+        issue(renderer_, c);
+        const bool usedAgain =
+            std::any_of(gathered_.begin() + static_cast<std::ptrdiff_t>(i) + 1, gathered_.end(),
+                        [&](const PictureCopy& later) { return later.texture == c.texture; });
+        if (fetched && putBack_ && !usedAgain) {
+            putBack_(c);
+            c.texture = nullptr;
+        }
     }
     SDL_SetRenderTarget(renderer_, target);
     inKept_.assign(gathered_.begin(), gathered_.begin() + static_cast<std::ptrdiff_t>(count));

@@ -25,6 +25,10 @@ class Backdrop {
     // while the kept picture holds its pixels); null when it cannot.
     using Fetch = std::function<SDL_Texture*(const PictureCopy&)>;
     void fetchWith(Fetch fetch) { fetch_ = std::move(fetch); }
+    // Puts out again a texture brought back only to be painted into the kept picture, before
+    // the next is brought back.
+    using PutBack = std::function<void(const PictureCopy&)>;
+    void putBackWith(PutBack putBack) { putBack_ = std::move(putBack); }
     // Whether the kept picture holds `copy` as the next to be gathered, texture apart: it can
     // be gathered without one.
     bool keptNext(const PictureCopy& copy) const;
@@ -103,6 +107,7 @@ class Backdrop {
     bool anyDrawnOver_ = false;
     bool newlyKept_ = false;
     Fetch fetch_;
+    PutBack putBack_;
 
     SDL_Renderer* renderer_;
     SDL_Texture* kept_ = nullptr;

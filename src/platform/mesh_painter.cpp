@@ -151,9 +151,46 @@ void Tiles::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Verte
     }
 }
 
+// Parts on shelves from left to right, `width` wide; the sheet's size.
+SDL_Point shelve(const std::vector<SDL_Rect>& parts, int width, std::vector<SDL_Point>& places) {
+    places.clear();
+    int x = 0;
+    int y = 0;
+    int shelf = 0;
+    int used = 0;
+    for (const SDL_Rect& p : parts) {
+        if (x > 0 && x + p.w > width) {
+            y += shelf;
+            x = 0;
+            shelf = 0;
+        }
+        places.push_back({x, y});
+        x += p.w;
+        used = std::max(used, x);
+        shelf = std::max(shelf, p.h);
+    }
+    return {used, y + shelf};
+}
+
+long long area(SDL_Point size) {
+    return static_cast<long long>(size.x) * size.y;
+}
+
+// Rows of the parts as wide as the widest, or as the bounds when that packs closer.
+void pack(PaintedMesh& out) {
+    int widest = 0;
+    for (const SDL_Rect& p : out.parts) widest = std::max(widest, p.w);
+    std::vector<SDL_Point> narrow;
+    const SDL_Point tight = shelve(out.parts, widest, narrow);
+    out.sheet = shelve(out.parts, out.bounds.w, out.places);
+    if (area(tight) < area(out.sheet)) {
+        out.sheet = tight;
+        out.places.swap(narrow);
+    }
+}
+
 void Tiles::finish(PaintedMesh& out, bool blueFirst) const {
     const int red = blueFirst ? 2 : 0;
-    out.bytes.assign(static_cast<std::size_t>(bounds_.w) * bounds_.h * 4, 0);
     for (int ty = 0; ty < down_; ++ty) {
         const int* row = at_.data() + static_cast<std::size_t>(ty) * across_;
         const int height = std::min(kTile, bounds_.h - ty * kTile);
@@ -166,12 +203,29 @@ void Tiles::finish(PaintedMesh& out, bool blueFirst) const {
             } else {
                 out.parts.back().w += width;
             }
+        }
+    }
+    pack(out);
+    const auto pitch = static_cast<std::size_t>(out.sheet.x) * 4;
+    out.bytes.assign(pitch * static_cast<std::size_t>(out.sheet.y), 0);
+    std::size_t part = 0;
+    for (int ty = 0; ty < down_; ++ty) {
+        const int* row = at_.data() + static_cast<std::size_t>(ty) * across_;
+        const int height = std::min(kTile, bounds_.h - ty * kTile);
+        for (int tx = 0; tx < across_; ++tx) {
+            if (row[tx] < 0) continue;
+            // A run of tiles is one part; the next run starts the next.
+            if (tx == 0 || row[tx - 1] < 0) ++part;
+            const SDL_Rect& p = out.parts[part - 1];
+            const SDL_Point& place = out.places[part - 1];
+            const int left = place.x + bounds_.x + tx * kTile - p.x;
+            const int width = std::min(kTile, bounds_.w - tx * kTile);
             const float* tile = floats_.data() + static_cast<std::size_t>(row[tx]) * kTileFloats;
             for (int y = 0; y < height; ++y) {
                 const float* in = tile + y * kTile * 4;
-                std::uint8_t* px =
-                    out.bytes.data() +
-                    ((static_cast<std::size_t>(ty) * kTile + y) * bounds_.w + tx * kTile) * 4;
+                std::uint8_t* px = out.bytes.data() +
+                                   static_cast<std::size_t>(place.y + y) * pitch +
+                                   static_cast<std::size_t>(left) * 4;
                 for (int x = 0; x < width; ++x, in += 4, px += 4) {
                     if (in[3] * 255 < 0.5f) continue;
                     // Unpremultiplied again, as the renderer blends a picture.
@@ -201,6 +255,8 @@ void paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indice
     out.bounds = {0, 0, 0, 0};
     out.bytes.clear();
     out.parts.clear();
+    out.places.clear();
+    out.sheet = {0, 0};
     if (vertices.empty() || indices.size() < 3) return;
     float left = vertices[0].position.x;
     float right = left;

@@ -8,11 +8,15 @@
 
 namespace platform {
 
-// Coloured triangles painted on the CPU, one over another as the renderer blends them.
+// Coloured triangles painted on the CPU, one over another as the renderer blends them. Only
+// the parts painted are kept, side by side on a sheet, not the space between them: shapes at
+// both ends of the screen cost their own size.
 struct PaintedMesh {
     SDL_Rect bounds{0, 0, 0, 0};      // in screen pixels
-    std::vector<std::uint8_t> bytes;  // the bounds' pixels, row by row, four bytes each
     std::vector<SDL_Rect> parts;      // where anything is painted, in screen pixels
+    std::vector<SDL_Point> places;    // each part's corner on the sheet
+    SDL_Point sheet{0, 0};            // the sheet's width and height
+    std::vector<std::uint8_t> bytes;  // the sheet's pixels, row by row, four bytes each
 };
 
 // The working memory of paintMesh, kept by a caller that paints every frame so that its

@@ -20,8 +20,9 @@ class RefusingText : public runtime::TextPainter {
 
 }  // namespace
 
-PaintAhead::PaintAhead(const runtime::Assets& assets, const PaintedCache& cache, int area)
-    : cache_(cache) {
+PaintAhead::PaintAhead(const runtime::Assets& assets, const PaintedCache& cache, int area,
+                       bool held)
+    : cache_(cache), held_(held) {
     if (!cache.ready()) return;
     for (const auto& [name, picture] : assets.pictures()) {
         if (!picture.paint || picture.info.width * picture.info.height < area) continue;
@@ -38,8 +39,27 @@ PaintAhead::PaintAhead(const runtime::Assets& assets, const PaintedCache& cache,
 }
 
 PaintAhead::~PaintAhead() {
-    stop_ = true;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
     if (thread_.joinable()) thread_.join();
+}
+
+void PaintAhead::hold(bool held) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (held_ == held) return;
+        held_ = held;
+    }
+    changed_.notify_all();
+}
+
+bool PaintAhead::waitWhileHeld() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return !held_ || stop_; });
+    return !stop_;
 }
 
 void PaintAhead::finish() {
@@ -48,7 +68,7 @@ void PaintAhead::finish() {
 
 void PaintAhead::run() {
     for (const Job& job : jobs_) {
-        if (stop_) return;
+        if (!waitWhileHeld()) return;
         const runtime::PictureInfo& info = job.picture->info;
         if (cache_.has(job.name, job.frame)) continue;
         runtime::Image image(info.width, info.height);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,11 +18,16 @@ namespace platform {
 // Going away stops it after the frame it is painting.
 class PaintAhead {
   public:
-    PaintAhead(const runtime::Assets& assets, const PaintedCache& cache, int area);
+    // Starts held when `held`.
+    PaintAhead(const runtime::Assets& assets, const PaintedCache& cache, int area,
+               bool held = false);
     ~PaintAhead();
     PaintAhead(const PaintAhead&) = delete;
     PaintAhead& operator=(const PaintAhead&) = delete;
 
+    // Held, no new frame is begun until let go again; the one under way is finished. Never
+    // waits.
+    void hold(bool held);
     // Waits until every picture is painted; for tests.
     void finish();
 
@@ -31,10 +38,15 @@ class PaintAhead {
         int frame;
     };
     void run();
+    // False once it should stop.
+    bool waitWhileHeld();
 
     const PaintedCache& cache_;
     std::vector<Job> jobs_;
     std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
     std::thread thread_;
 };
 

@@ -61,7 +61,7 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
     const bool blueFirst = format_ == SDL_PIXELFORMAT_BGRA32;
     paintMesh(vertices, indices, width, height, blueFirst, painted_, meshScratch_);
     bool drawn = true;
-    if (painted_.bounds.w > 0 && painted_.bounds.h > 0) {
+    if (painted_.sheet.x > 0 && painted_.sheet.y > 0) {
         auto seen = std::find(seen_.begin(), seen_.end(), key);
         if (seen != seen_.end()) {
             seen_.erase(seen);
@@ -80,24 +80,19 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
 }
 
 bool ShapeCache::show(const PaintedMesh& painted) {
-    const SDL_Rect& b = painted.bounds;
-    if (!scratch_ || b.w > scratchWidth_ || b.h > scratchHeight_) {
+    const SDL_Point& sheet = painted.sheet;
+    if (!scratch_ || sheet.x > scratchWidth_ || sheet.y > scratchHeight_) {
         if (scratch_) SDL_DestroyTexture(scratch_);
-        scratchWidth_ = std::max(scratchWidth_, b.w);
-        scratchHeight_ = std::max(scratchHeight_, b.h);
+        scratchWidth_ = std::max(scratchWidth_, sheet.x);
+        scratchHeight_ = std::max(scratchHeight_, sheet.y);
         scratch_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, scratchWidth_,
                                      scratchHeight_);
         if (!scratch_) return false;
         SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     }
-    // Only the painted parts: the space between far-apart shapes is not sent.
-    for (const SDL_Rect& part : painted.parts) {
-        const SDL_Rect area{part.x - b.x, part.y - b.y, part.w, part.h};
-        const std::uint8_t* first =
-            painted.bytes.data() + (static_cast<std::size_t>(area.y) * b.w + area.x) * 4;
-        if (SDL_UpdateTexture(scratch_, &area, first, b.w * 4) != 0) return false;
-    }
-    copyParts(scratch_, b, painted.parts);
+    const SDL_Rect area{0, 0, sheet.x, sheet.y};
+    if (SDL_UpdateTexture(scratch_, &area, painted.bytes.data(), sheet.x * 4) != 0) return false;
+    copyParts(scratch_, painted.parts, painted.places);
     return true;
 }
 
@@ -118,14 +113,15 @@ bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
     e.key = key;
     e.vertices.assign(vertices.begin(), vertices.end());
     e.indices.assign(indices.begin(), indices.end());
-    e.bounds = painted.bounds;
     e.parts = painted.parts;
+    e.places = painted.places;
     e.used = clock_;
-    if (e.bounds.w > 0 && e.bounds.h > 0) {
+    const SDL_Point& sheet = painted.sheet;
+    if (sheet.x > 0 && sheet.y > 0) {
         e.texture =
-            SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, e.bounds.w, e.bounds.h);
+            SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, sheet.x, sheet.y);
         if (!e.texture ||
-            SDL_UpdateTexture(e.texture, nullptr, painted.bytes.data(), e.bounds.w * 4) != 0) {
+            SDL_UpdateTexture(e.texture, nullptr, painted.bytes.data(), sheet.x * 4) != 0) {
             if (e.texture) SDL_DestroyTexture(e.texture);
             return false;
         }
@@ -144,15 +140,15 @@ bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
 }
 
 void ShapeCache::copy(const Entry& entry) {
-    if (entry.texture) copyParts(entry.texture, entry.bounds, entry.parts);
+    if (entry.texture) copyParts(entry.texture, entry.parts, entry.places);
 }
 
-void ShapeCache::copyParts(SDL_Texture* texture, const SDL_Rect& bounds,
-                           const std::vector<SDL_Rect>& parts) {
+void ShapeCache::copyParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts,
+                           const std::vector<SDL_Point>& places) {
     drawnParts_ = parts;
-    for (const SDL_Rect& part : parts) {
-        const SDL_Rect source{part.x - bounds.x, part.y - bounds.y, part.w, part.h};
-        SDL_RenderCopy(renderer_, texture, &source, &part);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const SDL_Rect source{places[i].x, places[i].y, parts[i].w, parts[i].h};
+        SDL_RenderCopy(renderer_, texture, &source, &parts[i]);
     }
 }
 

@@ -34,9 +34,9 @@ class ShapeCache {
         std::uint64_t key = 0;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
-        SDL_Texture* texture = nullptr;
-        SDL_Rect bounds{0, 0, 0, 0};
+        SDL_Texture* texture = nullptr;  // the painted sheet
         std::vector<SDL_Rect> parts;
+        std::vector<SDL_Point> places;
         std::uint64_t used = 0;
     };
 
@@ -47,8 +47,8 @@ class ShapeCache {
     // Through the scratch texture.
     bool show(const PaintedMesh& painted);
     void copy(const Entry& entry);
-    void copyParts(SDL_Texture* texture, const SDL_Rect& bounds,
-                   const std::vector<SDL_Rect>& parts);
+    void copyParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts,
+                   const std::vector<SDL_Point>& places);
 
     SDL_Renderer* renderer_;
     Uint32 format_;

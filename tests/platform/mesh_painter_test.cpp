@@ -16,10 +16,17 @@ std::vector<SDL_Vertex> square(float x, float y, float size, SDL_Color c) {
     return {at(x, y, c), at(x + size, y, c), at(x + size, y + size, c), at(x, y + size, c)};
 }
 
+// Through the part that holds the screen pixel; transparent where none does.
 std::array<std::uint8_t, 4> pixel(const platform::PaintedMesh& m, int x, int y) {
-    const std::size_t i =
-        (static_cast<std::size_t>(y - m.bounds.y) * m.bounds.w + (x - m.bounds.x)) * 4;
-    return {m.bytes[i], m.bytes[i + 1], m.bytes[i + 2], m.bytes[i + 3]};
+    for (std::size_t p = 0; p < m.parts.size(); ++p) {
+        const SDL_Rect& r = m.parts[p];
+        if (x < r.x || y < r.y || x >= r.x + r.w || y >= r.y + r.h) continue;
+        const std::size_t i = (static_cast<std::size_t>(m.places[p].y + y - r.y) * m.sheet.x +
+                               static_cast<std::size_t>(m.places[p].x + x - r.x)) *
+                              4;
+        return {m.bytes[i], m.bytes[i + 1], m.bytes[i + 2], m.bytes[i + 3]};
+    }
+    return {0, 0, 0, 0};
 }
 
 TEST(PaintMesh, PaintsPixelsAsTheTextureStoresThem) {
@@ -65,6 +72,18 @@ TEST(PaintMesh, PartsCoverWhatIsPaintedWithinTheScreen) {
         area += static_cast<long>(p.w) * p.h;
     }
     EXPECT_LT(area, static_cast<long>(m.bounds.w) * m.bounds.h / 20);
+    // The pixels kept are the parts', not the space between them.
+    EXPECT_LE(m.bytes.size(), static_cast<std::size_t>(area) * 4 * 2);
+    ASSERT_EQ(m.places.size(), m.parts.size());
+    for (std::size_t i = 0; i < m.parts.size(); ++i) {
+        const SDL_Rect on{m.places[i].x, m.places[i].y, m.parts[i].w, m.parts[i].h};
+        EXPECT_LE(on.x + on.w, m.sheet.x);
+        EXPECT_LE(on.y + on.h, m.sheet.y);
+        for (std::size_t j = 0; j < i; ++j) {
+            const SDL_Rect other{m.places[j].x, m.places[j].y, m.parts[j].w, m.parts[j].h};
+            EXPECT_FALSE(SDL_HasIntersection(&on, &other)) << i << " over " << j;
+        }
+    }
     EXPECT_EQ(pixel(m, 14, 14)[2], 255);
     EXPECT_EQ(pixel(m, 704, 1404)[1], 255);
     EXPECT_EQ(pixel(m, 835, 5)[0], 255);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/harness.h"
@@ -64,6 +66,27 @@ TEST(PaintAheadTest, KeepsTheBigPicturesPaintedWithoutTextAsTheyArePainted) {
                 << x << "," << y;
         }
     }
+}
+
+// Held, it paints nothing until let go; going away held ends it without waiting for more.
+TEST(PaintAheadTest, PaintsNothingWhileHeld) {
+    runtime::Assets assets;
+    assets.addPicture("big", {400, 300, {0, 0}, 2, {}}, stripes);
+    testing_support::TempFolder folder;
+    platform::PaintedCache cache(folder.file("painted"), "build 1");
+    {
+        platform::PaintAhead ahead(assets, cache, 100'000, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(cache.has("big", 0));
+    }
+    EXPECT_FALSE(cache.has("big", 0));
+    {
+        platform::PaintAhead ahead(assets, cache, 100'000, true);
+        ahead.hold(false);
+        ahead.finish();
+    }
+    EXPECT_TRUE(cache.has("big", 0));
+    EXPECT_TRUE(cache.has("big", 1));
 }
 
 }  // namespace
