@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "game/session.h"
+#include "play/match_controller.h"
+#include "play/match_rules.h"
 #include "runtime/null_canvas.h"
+#include "state/rally_host.h"
 #include "support/harness.h"
 
 namespace {
@@ -38,16 +41,16 @@ struct NameUse {
     std::string where;
 };
 
-constexpr std::string_view kCalls[] = {
-    "goTo",          "exists",      "find",          "all",        "count", "create",
-    "createIfKnown", "activateAll", "deactivateAll", "changeKind", "knows"};
+constexpr std::string_view kCalls[] = {"goTo",          "exists",    "find",          "all",
+                                       "count",         "create",    "createIfNamed", "activateAll",
+                                       "deactivateAll", "changeKind"};
 
 bool identifierChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
 // The text literal a call's arguments open with, or that follows one plain first argument
-// (`world`, `world()`): `goTo("H_START")`, `createIfKnown(world(), "SL", ...)`.
+// (`world`, `world()`): `goTo("H_START")`, `createIfNamed(world(), "SL", ...)`.
 std::optional<std::string> literalArgument(std::string_view args) {
     std::size_t i = args.find_first_not_of(' ');
     if (i == std::string_view::npos) return std::nullopt;
@@ -109,6 +112,48 @@ TEST(Names, EveryScreensObjectsAreRegistered) {
             EXPECT_TRUE(known(session.catalog(), p.kind)) << p.kind << " on " << name;
         }
     }
+}
+
+// What a screen's host hands in is registered: its rally host's flyer on every floor, its
+// server markers and feeder, and a match's result kinds.
+TEST(Names, EveryKindAHostHandsInIsRegistered) {
+    int hosts = 0;
+    int matches = 0;
+    game::Session session({});
+    const runtime::Catalog& catalog = session.catalog();
+    const auto expectKnown = [&](std::string_view kind, const std::string& screen) {
+        if (!kind.empty()) {
+            EXPECT_TRUE(catalog.hasKind(kind)) << kind << " on " << screen;
+        }
+    };
+    for (const std::string& screen : catalog.screenNames()) {
+        testing_support::Harness g;
+        g.world().enter(screen);
+        if (const state::RallyHost* host = state::rallyHost(g.world())) {
+            ++hosts;
+            expectKnown(host->serverMarker(state::Side::User), screen);
+            expectKnown(host->serverMarker(state::Side::Opponent), screen);
+            expectKnown(host->feeder(), screen);
+            for (int floor = 0; floor < play::kFloors; ++floor) {
+                g.values().match.Open_Floor = floor;
+                expectKnown(host->serviceOverFlyer(), screen);
+            }
+        }
+        for (const runtime::Object* o : g.world().objects()) {
+            const auto* match = dynamic_cast<const play::MatchController*>(o);
+            if (match == nullptr) continue;
+            ++matches;
+            const play::MatchResults& r = match->results();
+            for (std::string_view kind :
+                 {r.careerOverlay, r.quickOverlay, r.lostButton, r.wonButton}) {
+                expectKnown(kind, screen);
+            }
+            EXPECT_FALSE(r.lostButton.empty() || r.wonButton.empty()) << screen;
+        }
+    }
+    // Both match screens, both help screens and the four drills.
+    EXPECT_GE(hosts, 8);
+    EXPECT_EQ(matches, 2);
 }
 
 // Every screen entered afresh, each of its buttons pressed in turn, frames stepped with the
