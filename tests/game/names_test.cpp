@@ -1,5 +1,5 @@
-// Every kind and screen name the game asks for is one that some part of the game registers,
-// or one of the few still to be built: a typo must not pass for a part not built yet.
+// Every kind and screen name the game asks for or a part hands in is one that some part of
+// the game registers, and the code names it by its owner's constant.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -17,6 +17,7 @@
 #include "play/match_controller.h"
 #include "play/match_rules.h"
 #include "runtime/null_canvas.h"
+#include "shell/start_menu.h"
 #include "state/rally_host.h"
 #include "support/harness.h"
 
@@ -70,9 +71,13 @@ std::optional<std::string> literalArgument(std::string_view args) {
     return std::string(args.substr(i + 1, end - i - 1));
 }
 
-// Names written as string literals straight into the world's calls.
-std::vector<NameUse> literalNames() {
-    std::vector<NameUse> uses;
+struct CallScan {
+    int calls = 0;
+    std::vector<NameUse> literals;  // names written as string literals straight into them
+};
+
+CallScan scanCalls() {
+    CallScan scan;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceFolder())) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
@@ -84,25 +89,25 @@ std::vector<NameUse> literalNames() {
                 for (std::size_t at = line.find(opening); at != std::string::npos;
                      at = line.find(opening, at + 1)) {
                     if (at > 0 && identifierChar(line[at - 1])) continue;
+                    ++scan.calls;
                     const auto name =
                         literalArgument(std::string_view(line).substr(at + opening.size()));
                     if (!name) continue;
-                    uses.push_back(
+                    scan.literals.push_back(
                         {*name, entry.path().filename().string() + ":" + std::to_string(number)});
                 }
             }
         }
     }
-    return uses;
+    return scan;
 }
 
-TEST(Names, EveryNameWrittenIntoACallIsRegistered) {
-    game::Session session({});
-    const std::vector<NameUse> uses = literalNames();
-    EXPECT_GT(uses.size(), 10u) << "the scan found no calls: has the source moved?";
-    for (const NameUse& use : uses) {
-        EXPECT_TRUE(known(session.catalog(), use.name)) << use.name << " at " << use.where;
-    }
+// A kind or screen reaches the world's calls by its owner's constant, so that the includes
+// show who names whom; a name spelled there again is a fault even while it is registered.
+TEST(Names, NoCallSpellsAKindOrScreen) {
+    const CallScan scan = scanCalls();
+    EXPECT_GT(scan.calls, 100) << "the scan found hardly any calls: has the source moved?";
+    for (const NameUse& use : scan.literals) ADD_FAILURE() << use.name << " at " << use.where;
 }
 
 TEST(Names, EveryScreensObjectsAreRegistered) {
@@ -112,6 +117,41 @@ TEST(Names, EveryScreensObjectsAreRegistered) {
             EXPECT_TRUE(known(session.catalog(), p.kind)) << p.kind << " on " << name;
         }
     }
+}
+
+// The code names screens by constants; scripts, dumps and the menus' wiring by these
+// names, the game's own, which the constants must keep.
+TEST(Names, TheScreensAreTheGamesOwn) {
+    const std::set<std::string> expected{
+        "H_START",
+        "I_ACCUEIL",
+        "II_EDIT_PLAYER",
+        "II_EDIT_PLAYER_DEMO",
+        "III_MENU_PRINCIPAL",
+        "III_MENU_PRINCIPAL_DEMO",
+        "IV_MY_PLAYER",
+        "IV_MY_PLAYER_DEMO",
+        "V_MENU_TRAINING",
+        "V_MENU_TRAINING_DEMO",
+        "VI_MENU_MATCH",
+        "VI_MENU_MATCH_DEMO",
+        "VII_MENU_TOURNOI",
+        "VII_MENU_TOURNOI_DEMO",
+        "VII_MENU_TOURNOI_DEMO_2",
+        "VIII_HELP",
+        "VIII_HELP_DEMO",
+        "MATCH_CHALLENGE",
+        "MATCH",
+        "PRACTICE_CLEAR",
+        "PRACTICE_DROP",
+        "PRACTICE_DRIVE",
+        "PRACTICE_SERVE",
+        "TOURNOI_Init",
+        "TOURNOI",
+    };
+    game::Session session({});
+    const std::vector<std::string> names = session.catalog().screenNames();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
 }
 
 // What a screen's host hands in is registered: its rally host's flyer on every floor, its
@@ -169,7 +209,7 @@ TEST(Names, EveryNameAskedForWhilePlayingIsRegistered) {
     for (const std::string& screen : screens) {
         std::vector<std::string> buttons;
         {
-            testing_support::Harness g("en", "H_START", 3, true);
+            testing_support::Harness g("en", shell::kStartScreen, 3, true);
             g.world().watchUnknownNames([&](std::string_view n) { unknown.emplace(n); });
             g.world().enter(screen);
             const auto gather = [&] {
@@ -186,7 +226,7 @@ TEST(Names, EveryNameAskedForWhilePlayingIsRegistered) {
             if (g.screen() == screen) gather();
         }
         for (const std::string& button : buttons) {
-            testing_support::Harness g("en", "H_START", 3, true);
+            testing_support::Harness g("en", shell::kStartScreen, 3, true);
             g.world().watchUnknownNames([&](std::string_view n) { unknown.emplace(n); });
             g.world().enter(screen);
             g.frames(2);
