@@ -2,12 +2,11 @@
 
 #include "challenge/opponents.h"
 #include "challenge/skill_fields.h"
+#include "play/match_screens.h"
 
 namespace challenge {
 
 namespace {
-constexpr const char* kMatchScreen = "MATCH_CHALLENGE";
-
 constexpr bool inRange(int i, int size) {
     return i >= 0 && i < size;
 }
@@ -43,7 +42,7 @@ void Confirm_Menu_Match::act() {
     handOffOpponent(g, g.challenge.TAB_CPU[static_cast<std::size_t>(c)]);
     g.shell.username = g.profile.Player_Name;
     g.profile.JO_Color = 2;
-    world().goTo(kMatchScreen);
+    world().goTo(play::kSingleMatchScreen);
 }
 
 void Confirm_Menu_Match_Demo::act() {
@@ -58,7 +57,7 @@ void Confirm_Menu_Match_Demo::act() {
     handOffOpponent(g, g.challenge.TAB_CPU[static_cast<std::size_t>(g.shell.CPU_ADV)]);
     handOffPreset(g, g.challenge.TAB_PLAYER[static_cast<std::size_t>(g.challenge.PLAYER_FLAG)]);
     g.shell.DEMO = state::PlayMode::QuickPlay;
-    world().goTo(kMatchScreen);
+    world().goTo(play::kSingleMatchScreen);
 }
 
 void registerHandOff(runtime::Catalog& catalog) {

@@ -4,8 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "challenge/setup_screens.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
 #include "shell/result_lines.h"
+#include "shell/start_menu.h"
 #include "state/game_values.h"
 
 namespace challenge {
@@ -156,19 +159,19 @@ void MATCH_Return_MenuMatch_Lost::settle() {
     auto& g = values();
     g.match.victory = state::Victory::Running;
     if (!career(g)) {
-        world().goTo("VI_MENU_MATCH_DEMO");
+        world().goTo(kMatchSetupDemoScreen);
         return;
     }
     state::raiseCount(g.profile.Player_Lost, 1);
     keepCareer(world());
-    world().goTo("VI_MENU_MATCH");
+    world().goTo(kMatchSetupScreen);
 }
 
 void MATCH_Return_MenuMatch_Vict::settle() {
     auto& g = values();
     g.match.victory = state::Victory::Running;
     if (!career(g)) {
-        world().goTo("VI_MENU_MATCH_DEMO");
+        world().goTo(kMatchSetupDemoScreen);
         return;
     }
     state::raiseCount(g.profile.Player_Wins, 1);
@@ -179,7 +182,7 @@ void MATCH_Return_MenuMatch_Vict::settle() {
         payReward(g, g.challenge.B_M[static_cast<std::size_t>(g.shell.CPU_ADV)]);
     }
     keepCareer(world());
-    world().goTo("VI_MENU_MATCH");
+    world().goTo(kMatchSetupScreen);
 }
 
 void Match_Quit::create() {
@@ -196,9 +199,9 @@ void Match_Quit::act() {
     if (career(g)) {
         state::raiseCount(g.profile.Player_Lost, 1);
         keepCareer(world());
-        world().goTo("III_MENU_PRINCIPAL");
+        world().goTo(shell::kMainMenuScreen);
     } else {
-        world().goTo("H_START");
+        world().goTo(shell::kStartScreen);
     }
 }
 

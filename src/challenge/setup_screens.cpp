@@ -8,6 +8,7 @@
 #include "challenge/setup_drawing.h"
 #include "shell/back_buttons.h"
 #include "shell/experience_level.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
 
 namespace challenge {
@@ -112,7 +113,7 @@ void GESTION_MENU_MATCH_DEMO::draw(runtime::Canvas& canvas) const {
 void Return_Menu_Match::act() {
     // Saved whatever the screen shows; a failed save leaves the profile in memory.
     shell::Save_Parameters(world());
-    world().goTo("III_MENU_PRINCIPAL");
+    world().goTo(shell::kMainMenuScreen);
 }
 
 void registerSetupScreens(runtime::Catalog& catalog) {
@@ -121,7 +122,7 @@ void registerSetupScreens(runtime::Catalog& catalog) {
     catalog.addKind<Return_Menu_Match>();
 
     runtime::Screen career;
-    career.name = "VI_MENU_MATCH";
+    career.name = kMatchSetupScreen;
     career.objects = {
         {GESTION_MENU_MATCH::kKind, 0, 0},
         {MATCH_BArrow_Left_Adv::kKind, kArrowLeftAt.x, kArrowLeftAt.y},
@@ -132,7 +133,7 @@ void registerSetupScreens(runtime::Catalog& catalog) {
     catalog.addScreen(std::move(career));
 
     runtime::Screen quick;
-    quick.name = "VI_MENU_MATCH_DEMO";
+    quick.name = kMatchSetupDemoScreen;
     quick.objects = {
         {GESTION_MENU_MATCH_DEMO::kKind, 0, 0},
         {MATCH_Select_Player::kKind, kPlayerChangeAt.x, kPlayerChangeAt.y},

@@ -76,6 +76,9 @@ class Return_Menu_Match final : public shell::PictureButton {
 // What entering either setup screen resets.
 void resetChoice(state::GameValues& g);
 
+inline constexpr const char* kMatchSetupScreen = "VI_MENU_MATCH";
+inline constexpr const char* kMatchSetupDemoScreen = "VI_MENU_MATCH_DEMO";
+
 void registerSetupScreens(runtime::Catalog& catalog);
 
 }  // namespace challenge

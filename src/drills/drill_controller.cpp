@@ -35,7 +35,7 @@ std::size_t levelIndex(int level) {
 }  // namespace
 
 DrillController::DrillController(const Drill& drill)
-    : drill_(drill), host_(drill.strokes, serveCourtOf(drill)) {}
+    : drill_(drill), host_(drill.strokes, serveCourtOf(drill), drill.feeder) {}
 
 void DrillController::create() {
     // First: the player and the touch controls ask the host's rules as they are made.

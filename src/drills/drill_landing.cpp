@@ -3,15 +3,13 @@
 #include <string_view>
 
 #include "drills/practice_targets.h"
+#include "drills/start_spot.h"
 #include "rally/rally.h"
 #include "state/game_values.h"
 
 namespace drills {
 
 namespace {
-
-// The drills' restart spot, which the training work brings.
-constexpr std::string_view kStartSpot = "SL";
 
 void countShuttle(state::GameValues& v, bool onTarget) {
     if (onTarget) {
@@ -33,8 +31,8 @@ void closeShuttle(runtime::World& world, state::GameValues& v, const TargetFamil
     for (std::string_view kind : family.targets) world.deactivateAll(kind);
     world.deactivateAll(rally::VO::kKind);
     if (v.practice.NB_LEVEL >= 0 && v.practice.NB_LEVEL < kDrillLevels) {
-        rally::createIfKnown(world, kStartSpot, kStartSpotX,
-                             family.startSpotY[static_cast<std::size_t>(v.practice.NB_LEVEL)]);
+        world.create(SL::kKind, kStartSpotX,
+                     family.startSpotY[static_cast<std::size_t>(v.practice.NB_LEVEL)]);
     }
     v.rally.st1 = 0;
     v.rally.fanion = 0;

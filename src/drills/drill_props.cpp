@@ -1,5 +1,8 @@
 #include "drills/drill_props.h"
 
+#include "drills/training_menus.h"
+#include "shell/main_menu.h"
+
 namespace drills {
 
 namespace {
@@ -24,9 +27,9 @@ void Practice_Quit::create() {
 
 void Practice_Quit::act() {
     if (values().shell.DEMO == state::PlayMode::Career) {
-        world().goTo("III_MENU_PRINCIPAL");
+        world().goTo(shell::kMainMenuScreen);
     } else {
-        world().goTo("V_MENU_TRAINING_DEMO");
+        world().goTo(kTrainingMenuDemoScreen);
     }
 }
 

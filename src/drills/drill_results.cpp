@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "drills/drill_rewards.h"
+#include "drills/training_menus.h"
 #include "shell/profile.h"
 #include "shell/result_lines.h"
 #include "state/game_values.h"
@@ -80,9 +81,9 @@ void drawQuickPress(runtime::Canvas& canvas) {
 
 void backToTraining(runtime::World& world, const state::GameValues& g) {
     if (g.shell.DEMO == state::PlayMode::Career) {
-        world.goTo("V_MENU_TRAINING");
+        world.goTo(kTrainingMenuScreen);
     } else {
-        world.goTo("V_MENU_TRAINING_DEMO");
+        world.goTo(kTrainingMenuDemoScreen);
     }
 }
 

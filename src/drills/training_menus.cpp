@@ -85,14 +85,14 @@ void registerTrainingMenus(runtime::Catalog& catalog) {
     catalog.addKind<GESTION_MENU_TRAINING_DEMO>();
 
     runtime::Screen career;
-    career.name = "V_MENU_TRAINING";
+    career.name = kTrainingMenuScreen;
     career.objects = {
         {shell::Menu_Backdrop::kKind, 0, 0},
         {GESTION_MENU_TRAINING::kKind, 0, 0},
         {GESTION_LOCKED::kKind, 0, 0},
     };
     runtime::Screen quick;
-    quick.name = "V_MENU_TRAINING_DEMO";
+    quick.name = kTrainingMenuDemoScreen;
     quick.objects = {
         {shell::Menu_Backdrop::kKind, 0, 0},
         {GESTION_MENU_TRAINING_DEMO::kKind, 0, 0},

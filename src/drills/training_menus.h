@@ -88,6 +88,9 @@ void startQuickDrill(state::GameValues& g);
 void drawRows(runtime::Canvas& canvas);
 
 // V_MENU_TRAINING and V_MENU_TRAINING_DEMO with their objects.
+inline constexpr const char* kTrainingMenuScreen = "V_MENU_TRAINING";
+inline constexpr const char* kTrainingMenuDemoScreen = "V_MENU_TRAINING_DEMO";
+
 void registerTrainingMenus(runtime::Catalog& catalog);
 
 }  // namespace drills

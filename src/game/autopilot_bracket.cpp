@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "play/match_screens.h"
 #include "tournament/bracket_screens.h"
 #include "tournament/match_handoff.h"
 #include "tournament/match_results.h"
@@ -54,9 +55,9 @@ constexpr std::array kBracket{
 };
 
 constexpr std::array kStops{
-    BracketStop{"TOURNOI_Init", kStart},
-    BracketStop{"MATCH", kResult},
-    BracketStop{"TOURNOI", kBracket},
+    BracketStop{tournament::kBracketStartScreen, kStart},
+    BracketStop{play::kTournamentMatchScreen, kResult},
+    BracketStop{tournament::kBracketScreen, kBracket},
 };
 
 runtime::Vec2 middle(const runtime::Object& o) {

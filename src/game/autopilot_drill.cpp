@@ -1,6 +1,7 @@
 #include "game/autopilot_drill.h"
 
 #include "drills/practice_targets.h"
+#include "drills/start_spot.h"
 #include "state/rally_host.h"
 
 namespace game {
@@ -30,7 +31,7 @@ std::optional<runtime::Vec2> practiceTarget(const runtime::World& world) {
 
 std::optional<runtime::Vec2> startSpotStep(const runtime::World& world,
                                            const runtime::Object& player) {
-    const runtime::Object* spot = world.find("SL");
+    const runtime::Object* spot = world.find(drills::SL::kKind);
     if (spot == nullptr) return std::nullopt;
     // The player's place lies off its picture's middle: move the place by what parts them.
     const runtime::Vec2 to = middle(*spot);

@@ -2,7 +2,9 @@
 
 #include "art/book.h"
 #include "challenge/challenge.h"
+#include "challenge/setup_screens.h"
 #include "drills/drills.h"
+#include "drills/training_menus.h"
 #include "play/match_screens.h"
 #include "rally/rally.h"
 #include "shell/back_buttons.h"
@@ -13,15 +15,30 @@
 #include "shell/player_creation.h"
 #include "shell/start_menu.h"
 #include "shell/touch_controls.h"
+#include "tournament/selection.h"
 #include "tournament/tournament.h"
 
 namespace game {
 
+namespace {
+
+constexpr shell::Activities kActivities{
+    .training = drills::kTrainingMenuScreen,
+    .trainingDemo = drills::kTrainingMenuDemoScreen,
+    .match = challenge::kMatchSetupScreen,
+    .matchDemo = challenge::kMatchSetupDemoScreen,
+    .tournament = tournament::kSelectionScreen,
+    .tournamentDemo = tournament::kSelectionDemoScreen,
+    .tournamentFromStart = tournament::kSelectionDemo2Screen,
+};
+
+}  // namespace
+
 void registerEverything(runtime::Catalog& catalog, runtime::Assets& assets) {
     art::registerAll(assets);
-    shell::registerStartScreen(catalog);
+    shell::registerStartScreen(catalog, kActivities);
     shell::registerTouchControls(catalog);
-    shell::registerMainMenus(catalog);
+    shell::registerMainMenus(catalog, kActivities);
     shell::registerPlayerCard(catalog);
     shell::registerCareerHome(catalog);
     shell::registerPlayerCreation(catalog);

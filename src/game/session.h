@@ -13,6 +13,7 @@
 #include "runtime/rng.h"
 #include "runtime/sound.h"
 #include "runtime/world.h"
+#include "shell/start_menu.h"
 #include "state/game_values.h"
 
 namespace game {
@@ -23,7 +24,7 @@ struct SessionOptions {
     std::string saveFolder;  // where savefile.ini lives
     std::string dataFolder = BADMINTON_DATA_DIR;
     runtime::Sound* sound = nullptr;  // null: sounds are recorded only
-    std::string firstScreen = "H_START";
+    std::string firstScreen = shell::kStartScreen;
     bool autopilot = false;  // a scripted user plays the user's side through the keys
 };
 

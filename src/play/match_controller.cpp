@@ -11,29 +11,19 @@ namespace play {
 namespace {
 
 constexpr MatchKind kSingleMatch{
-    .careerOverlay = "GEST_BONUS_MATCH_CHALLENGE",
-    .quickOverlay = "GEST_BONUS_MATCH_CHALLENGE_DEMO",
-    .lostButton = "MATCH_Return_MenuMatch_Lost",
-    .wonButton = "MATCH_Return_MenuMatch_Vict",
     .resultAt = kSingleResultAt,
     .resultDelay = kSingleResultDelay,
 };
 
 constexpr MatchKind kTournamentMatch{
-    .careerOverlay = {},
-    .quickOverlay = {},
-    .lostButton = "TOURNOI_Match_Lost",
-    .wonButton = "TOURNOI_Match_Victory",
     .resultAt = kTournamentResultAt,
     .resultDelay = 0,
 };
 
 constexpr int kCareerPoints = 21;
 
-// The flyers, overlays and result buttons belong to other parts of the game, which may not
-// all be there yet.
 void createFlyer(runtime::World& world, const FlyerColours& flyer, int floor, runtime::Vec2 at) {
-    if (const auto kind = flyerFor(flyer, floor)) rally::createIfKnown(world, *kind, at.x, at.y);
+    if (const auto kind = flyerFor(flyer, floor)) world.create(*kind, at.x, at.y);
 }
 
 void put(runtime::Object& o, runtime::Vec2 at) {
@@ -43,9 +33,11 @@ void put(runtime::Object& o, runtime::Vec2 at) {
 
 }  // namespace
 
-GESTION_MATCH_CHALLENGE::GESTION_MATCH_CHALLENGE() : MatchController(kSingleMatch) {}
+GESTION_MATCH_CHALLENGE::GESTION_MATCH_CHALLENGE(const MatchResults& results)
+    : MatchController(kSingleMatch, results) {}
 
-GESTION_MATCH::GESTION_MATCH() : MatchController(kTournamentMatch) {}
+GESTION_MATCH::GESTION_MATCH(const MatchResults& results)
+    : MatchController(kTournamentMatch, results) {}
 
 void MatchController::create() {
     state::GameValues& v = values();
@@ -65,9 +57,9 @@ void MatchController::create() {
     // Quick play keeps the length chosen before the match.
     if (v.shell.DEMO == state::PlayMode::Career) v.match.PointsMAX = kCareerPoints;
     std::string_view overlay;
-    if (v.shell.DEMO == state::PlayMode::Career) overlay = kind_.careerOverlay;
-    if (v.shell.DEMO == state::PlayMode::QuickPlay) overlay = kind_.quickOverlay;
-    if (!overlay.empty()) rally::createIfKnown(world(), overlay, x, y);
+    if (v.shell.DEMO == state::PlayMode::Career) overlay = results_.careerOverlay;
+    if (v.shell.DEMO == state::PlayMode::QuickPlay) overlay = results_.quickOverlay;
+    if (!overlay.empty()) world().create(overlay, x, y);
 
     v.match.Old_Cligno = 0;
     v.match.victory = state::Victory::Running;
@@ -132,8 +124,8 @@ void MatchController::endGame(state::Victory winner) {
 void MatchController::createResultButton() {
     if (!ended()) return;
     const std::string_view button =
-        winner_ == state::Victory::UserWon ? kind_.wonButton : kind_.lostButton;
-    rally::createIfKnown(world(), button, kind_.resultAt.x, kind_.resultAt.y);
+        winner_ == state::Victory::UserWon ? results_.wonButton : results_.lostButton;
+    world().create(button, kind_.resultAt.x, kind_.resultAt.y);
 }
 
 // Every frame until the server takes its stance: a player still running or swinging when

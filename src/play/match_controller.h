@@ -12,13 +12,17 @@ namespace play {
 
 // What tells the single match from the tournament match.
 struct MatchKind {
+    runtime::Vec2 resultAt;
+    int resultDelay;  // frames after the game's end; 0: in that very frame
+};
+
+// The kinds of a match's results, which the part that hands the match over brings.
+struct MatchResults {
     // The career and quick-play result overlays; empty for none.
     std::string_view careerOverlay;
     std::string_view quickOverlay;
     std::string_view lostButton;
     std::string_view wonButton;
-    runtime::Vec2 resultAt;
-    int resultDelay;  // frames after the game's end; 0: in that very frame
 };
 
 // Runs one game: opens it (floor, players, scoreboard, reach tests, name tags, love all),
@@ -29,7 +33,8 @@ class MatchController : public state::GameObject {
     static constexpr int kIntroTimer = 0;
     static constexpr int kResultTimer = 1;
 
-    explicit MatchController(const MatchKind& kind) : kind_(kind) {}
+    MatchController(const MatchKind& kind, const MatchResults& results)
+        : kind_(kind), results_(results) {}
 
     void create() override;
     void step() override;
@@ -38,6 +43,7 @@ class MatchController : public state::GameObject {
 
     // Whether this game has ended.
     bool ended() const { return winner_ != state::Victory::Running; }
+    const MatchResults& results() const { return results_; }
 
   private:
     void endIntro();
@@ -46,6 +52,7 @@ class MatchController : public state::GameObject {
     void createResultButton();
 
     const MatchKind& kind_;
+    MatchResults results_;
     std::optional<MatchHost> host_;  // made with the values of the world it stands in
     state::Victory winner_ = state::Victory::Running;
 };
@@ -54,14 +61,14 @@ class MatchController : public state::GameObject {
 class GESTION_MATCH_CHALLENGE final : public MatchController {
   public:
     static constexpr const char* kKind = "GESTION_MATCH_CHALLENGE";
-    GESTION_MATCH_CHALLENGE();
+    explicit GESTION_MATCH_CHALLENGE(const MatchResults& results);
 };
 
 // A tournament match on MATCH.
 class GESTION_MATCH final : public MatchController {
   public:
     static constexpr const char* kKind = "GESTION_MATCH";
-    GESTION_MATCH();
+    explicit GESTION_MATCH(const MatchResults& results);
 };
 
 }  // namespace play

@@ -1,6 +1,8 @@
 #include "play/match_screens.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "play/flyers.h"
 #include "play/match_controller.h"
@@ -16,13 +18,12 @@ namespace play {
 
 namespace {
 
-constexpr const char* kMatchQuit = "Match_Quit";
-
-runtime::Screen matchScreen(const char* name, const char* controller, bool quitButton) {
+runtime::Screen matchScreen(const char* name, const char* controller,
+                            std::vector<runtime::Placement> buttons) {
     rally::HostParts parts;
     parts.name = name;
     parts.controller = {controller, 0, 0};
-    if (quitButton) parts.buttons.push_back({kMatchQuit, kMatchQuitAt.x, kMatchQuitAt.y});
+    parts.buttons = std::move(buttons);
     shell::addTouchControls(parts.touchControls, state::kAllStrokes);
     return rally::matchScreen(std::move(parts));
 }
@@ -30,8 +31,6 @@ runtime::Screen matchScreen(const char* name, const char* controller, bool quitB
 }  // namespace
 
 void registerMatch(runtime::Catalog& catalog) {
-    catalog.addKind<GESTION_MATCH_CHALLENGE>();
-    catalog.addKind<GESTION_MATCH>();
     catalog.addKind<TOURNOI_Background>();
     catalog.addKind<Find_Players>();
     catalog.addKind<Scoreboard_M>();
@@ -51,9 +50,18 @@ void registerMatch(runtime::Catalog& catalog) {
     catalog.addKind<Message_Victory0_Pink>();
     catalog.addKind<Message_Service_Bas>();
     catalog.addKind<Message_Service_Haut>();
-    catalog.addScreen(
-        matchScreen("MATCH_CHALLENGE", GESTION_MATCH_CHALLENGE::kKind, /*quitButton=*/true));
-    catalog.addScreen(matchScreen("MATCH", GESTION_MATCH::kKind, /*quitButton=*/false));
+}
+
+void registerSingleMatch(runtime::Catalog& catalog, const MatchResults& results,
+                         std::string_view quitButton) {
+    catalog.addKind<GESTION_MATCH_CHALLENGE>(results);
+    catalog.addScreen(matchScreen(kSingleMatchScreen, GESTION_MATCH_CHALLENGE::kKind,
+                                  {{std::string(quitButton), kMatchQuitAt.x, kMatchQuitAt.y}}));
+}
+
+void registerTournamentMatch(runtime::Catalog& catalog, const MatchResults& results) {
+    catalog.addKind<GESTION_MATCH>(results);
+    catalog.addScreen(matchScreen(kTournamentMatchScreen, GESTION_MATCH::kKind, {}));
 }
 
 }  // namespace play

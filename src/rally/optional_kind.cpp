@@ -2,8 +2,8 @@
 
 namespace rally {
 
-runtime::Object* createIfKnown(runtime::World& world, std::string_view kind, double x, double y) {
-    if (kind.empty() || !world.knows(kind)) return nullptr;
+runtime::Object* createIfNamed(runtime::World& world, std::string_view kind, double x, double y) {
+    if (kind.empty()) return nullptr;
     return &world.create(kind, x, y);
 }
 

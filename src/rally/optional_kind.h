@@ -7,9 +7,9 @@
 
 namespace rally {
 
-// Creates an object of a kind that another part of the game provides (flyers, the drill's
-// start spot), or nothing while no part has registered it: an unknown kind would give an
-// inert object that tests and dumps would mistake for the real one.
-runtime::Object* createIfKnown(runtime::World& world, std::string_view kind, double x, double y);
+// Creates an object of a kind that a host may leave out (its flyer, its server markers):
+// nothing for no kind, an empty name. A kind named is made the world's normal way, so one
+// that nothing registered is heard by the world's watcher of unknown names.
+runtime::Object* createIfNamed(runtime::World& world, std::string_view kind, double x, double y);
 
 }  // namespace rally

@@ -8,7 +8,6 @@
 
 #include "rally/game_end.h"
 #include "rally/opponent/adv.h"
-#include "rally/optional_kind.h"
 #include "rally/player/jo.h"
 #include "rally/player/reach.h"
 #include "rally/rally_screens.h"

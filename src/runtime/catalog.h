@@ -33,10 +33,11 @@ class Catalog {
   public:
     using Factory = std::function<std::unique_ptr<Object>()>;
 
-    template <class T>
-    void addKind() {
-        addKind(T::kKind, [] {
-            auto made = std::make_unique<T>();
+    // Each object of T made from `args`, copied here: what another part hands in.
+    template <class T, class... Args>
+    void addKind(Args... args) {
+        addKind(T::kKind, [args...] {
+            auto made = std::make_unique<T>(args...);
             made->handlers_ = handlersOf<T>();
             return made;
         });

@@ -113,14 +113,9 @@ class World {
     Services& services() { return services_; }
 
     // Objects. Creation runs `create` at once. Destroyed objects leave at the end of the
-    // frame and are invisible to every query from the moment of destruction.
+    // frame and are invisible to every query from the moment of destruction. A kind that
+    // nothing registered gives an inert object, and the watcher of unknown names hears it.
     Object& create(std::string_view kind, double x, double y);
-    // Whether some subsystem has registered the kind; creating an unknown kind gives an
-    // inert object.
-    bool knows(std::string_view kind) const {
-        vetKind(kind);
-        return catalog_.hasKind(kind);
-    }
     template <class T>
     T& create(double x, double y) {
         return static_cast<T&>(create(T::kKind, x, y));

@@ -1,5 +1,8 @@
 #include "shell/back_buttons.h"
 
+#include "shell/main_menu.h"
+#include "shell/start_menu.h"
+
 namespace shell {
 
 namespace {
@@ -13,7 +16,7 @@ void Return::create() {
 }
 
 void Return::act() {
-    world().goTo("III_MENU_PRINCIPAL");
+    world().goTo(kMainMenuScreen);
 }
 
 void Return_Training_Demo::create() {
@@ -22,7 +25,7 @@ void Return_Training_Demo::create() {
 }
 
 void Return_Training_Demo::act() {
-    world().goTo("H_START");
+    world().goTo(kStartScreen);
 }
 
 void registerBackButtons(runtime::Catalog& catalog) {

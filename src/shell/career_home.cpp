@@ -3,7 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "shell/main_menu.h"
+#include "shell/player_creation.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "shell/text_menu.h"
 
 namespace shell {
@@ -31,17 +34,17 @@ constexpr std::array<Item, 3> kItems{{
 void act(runtime::World& world, Action action) {
     switch (action) {
         case Action::NewGame:
-            world.goTo("II_EDIT_PLAYER");
+            world.goTo(kPlayerCreationScreen);
             break;
         case Action::Continue:
             // Without a save file there is nothing to continue: the press only sounds. A file
             // that cannot be read keeps the home too: the main menu's way back would save
             // over it.
             if (!saveFileExists(world) || Load_Parameters(world) != SaveFile::Loaded) break;
-            world.goTo("III_MENU_PRINCIPAL");
+            world.goTo(kMainMenuScreen);
             break;
         case Action::Return:
-            world.goTo("H_START");
+            world.goTo(kStartScreen);
             break;
     }
 }
@@ -70,7 +73,7 @@ void CAREER_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) const {
 void registerCareerHome(runtime::Catalog& catalog) {
     catalog.addKind<CAREER_GESTION_MENU>();
     runtime::Screen screen;
-    screen.name = "I_ACCUEIL";
+    screen.name = kCareerHomeScreen;
     screen.objects = {{CAREER_GESTION_MENU::kKind, 0, 0}};
     catalog.addScreen(std::move(screen));
 }

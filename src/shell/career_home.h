@@ -17,6 +17,8 @@ class CAREER_GESTION_MENU : public state::GameObject {
     void drawOverlay(runtime::Canvas& canvas) const override;
 };
 
+inline constexpr const char* kCareerHomeScreen = "I_ACCUEIL";
+
 void registerCareerHome(runtime::Catalog& catalog);
 
 }  // namespace shell

@@ -129,9 +129,9 @@ void registerControlsHelp(runtime::Catalog& catalog) {
     catalog.addKind<H_Arrow_Left>();
     catalog.addKind<H_Arrow_Right>();
     catalog.addKind<HELP_Court>();
-    catalog.addScreen(helpScreen("VIII_HELP", GESTION_HELP::kKind, Return::kKind));
+    catalog.addScreen(helpScreen(kHelpScreen, GESTION_HELP::kKind, Return::kKind));
     catalog.addScreen(
-        helpScreen("VIII_HELP_DEMO", GESTION_HELP_DEMO::kKind, Return_Training_Demo::kKind));
+        helpScreen(kHelpDemoScreen, GESTION_HELP_DEMO::kKind, Return_Training_Demo::kKind));
 }
 
 }  // namespace shell

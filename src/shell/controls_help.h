@@ -86,6 +86,9 @@ inline constexpr runtime::Vec2 kHelpPlayerAt{400, 800};
 inline constexpr runtime::Vec2 kHelpCrossAt{416, 192};
 
 // VIII_HELP and VIII_HELP_DEMO with their controllers, arrows and backdrop.
+inline constexpr const char* kHelpScreen = "VIII_HELP";
+inline constexpr const char* kHelpDemoScreen = "VIII_HELP_DEMO";
+
 void registerControlsHelp(runtime::Catalog& catalog);
 
 }  // namespace shell

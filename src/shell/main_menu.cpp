@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "shell/career_home.h"
+#include "shell/controls_help.h"
 #include "shell/menu_button.h"
+#include "shell/player_card.h"
 #include "shell/profile.h"
 
 namespace shell {
@@ -13,27 +16,27 @@ constexpr state::PlayMode kCareer = state::PlayMode::Career;
 constexpr state::PlayMode kQuickPlay = state::PlayMode::QuickPlay;
 
 // The career and quick-play buttons of the same role share their pictures. Training and
-// Match put the game in its play mode as the menu comes up.
+// Match put the game in its play mode as the menu comes up. The activities' buttons open
+// the screens handed in.
 constexpr MenuButtonEntry kTrain{"MENU_Princip_Train", "Court_Wood_Dark", "Court_Wood_Dark_Press",
-                                 "V_MENU_TRAINING", kCareer};
+                                 nullptr, kCareer};
 constexpr MenuButtonEntry kMatch{"MENU_Princip_Match", "Court_Green_Dark", "Court_Green_Dark_Press",
-                                 "VI_MENU_MATCH", kCareer};
+                                 nullptr, kCareer};
 constexpr MenuButtonEntry kTour{"MENU_Princip_Tour", "Court_Blue_Dark", "Court_Blue_Dark_Press",
-                                "VII_MENU_TOURNOI"};
+                                nullptr};
 constexpr MenuButtonEntry kMyPlayer{"PRINCIPAL_My_Player", "MY_PLAYER", "MY_PLAYER_Press",
-                                    "IV_MY_PLAYER"};
-constexpr MenuButtonEntry kHelp{"PRINCIPAL_HELP", "HELP", "HELP_Press", "VIII_HELP"};
+                                    kPlayerCardScreen};
+constexpr MenuButtonEntry kHelp{"PRINCIPAL_HELP", "HELP", "HELP_Press", kHelpScreen};
 
 constexpr MenuButtonEntry kTrainDemo{"MENU_Princip_Train_Demo", "Court_Wood_Dark",
-                                     "Court_Wood_Dark_Press", "V_MENU_TRAINING_DEMO", kQuickPlay};
+                                     "Court_Wood_Dark_Press", nullptr, kQuickPlay};
 constexpr MenuButtonEntry kMatchDemo{"MENU_Princip_Match_Demo", "Court_Green_Dark",
-                                     "Court_Green_Dark_Press", "VI_MENU_MATCH_DEMO", kQuickPlay};
-// The tournament screen the start screen opens, under its other name.
+                                     "Court_Green_Dark_Press", nullptr, kQuickPlay};
 constexpr MenuButtonEntry kTourDemo{"MENU_Princip_Tour_Demo", "Court_Blue_Dark",
-                                    "Court_Blue_Dark_Press", "VII_MENU_TOURNOI_DEMO"};
+                                    "Court_Blue_Dark_Press", nullptr};
 constexpr MenuButtonEntry kMyPlayerDemo{"PRINCIPAL_My_Player_Demo", "MY_PLAYER", "MY_PLAYER_Press",
-                                        "IV_MY_PLAYER_DEMO"};
-constexpr MenuButtonEntry kHelpDemo{"PRINCIPAL_HELP_DEMO", "HELP", "HELP_Press", "VIII_HELP_DEMO"};
+                                        kPlayerCardDemoScreen};
+constexpr MenuButtonEntry kHelpDemo{"PRINCIPAL_HELP_DEMO", "HELP", "HELP_Press", kHelpDemoScreen};
 
 // Where the buttons stand, the same on both menus: three wide plates, two half-width ones
 // side by side, and the back button under them.
@@ -56,7 +59,7 @@ void addButtons(runtime::Catalog& catalog) {
 void PRINCIPAL_Back_Save::act() {
     // A failed save goes unnoticed here: the profile stays in memory and the home opens.
     Save_Parameters(world());
-    world().goTo("I_ACCUEIL");
+    world().goTo(kCareerHomeScreen);
 }
 
 void GESTION_MENU_PRINCIPAL_DEMO::draw(runtime::Canvas& canvas) const {
@@ -79,9 +82,14 @@ void Menu_Backdrop::draw(runtime::Canvas& canvas) const {
     canvas.picture(runtime::PictureDraw{"BG_Menu", 0, 0, 0});
 }
 
-void registerMainMenus(runtime::Catalog& catalog) {
-    addButtons<kTrain, kMatch, kTour, kMyPlayer, kHelp, kTrainDemo, kMatchDemo, kTourDemo,
-               kMyPlayerDemo, kHelpDemo>(catalog);
+void registerMainMenus(runtime::Catalog& catalog, const Activities& activities) {
+    addButtons<kMyPlayer, kHelp, kMyPlayerDemo, kHelpDemo>(catalog);
+    catalog.addKind<MenuButton<kTrain>>(activities.training);
+    catalog.addKind<MenuButton<kMatch>>(activities.match);
+    catalog.addKind<MenuButton<kTour>>(activities.tournament);
+    catalog.addKind<MenuButton<kTrainDemo>>(activities.trainingDemo);
+    catalog.addKind<MenuButton<kMatchDemo>>(activities.matchDemo);
+    catalog.addKind<MenuButton<kTourDemo>>(activities.tournamentDemo);
     catalog.addKind<PRINCIPAL_Back_Save>();
     catalog.addKind<GESTION_MENU_PRINCIPAL_DEMO>();
     catalog.addKind<MNPR2>();
@@ -89,7 +97,7 @@ void registerMainMenus(runtime::Catalog& catalog) {
     catalog.addKind<Menu_Backdrop>();
 
     runtime::Screen career;
-    career.name = "III_MENU_PRINCIPAL";
+    career.name = kMainMenuScreen;
     career.objects = {
         {Menu_Backdrop::kKind, 0, 0},
         {MNPR2::kKind, 420, 150},
@@ -105,7 +113,7 @@ void registerMainMenus(runtime::Catalog& catalog) {
 
     // No way back: the quick-play menu is left through its activities.
     runtime::Screen quickPlay;
-    quickPlay.name = "III_MENU_PRINCIPAL_DEMO";
+    quickPlay.name = kMainMenuDemoScreen;
     quickPlay.objects = {
         {Menu_Backdrop::kKind, 0, 0},
         {GESTION_MENU_PRINCIPAL_DEMO::kKind, 0, 0},

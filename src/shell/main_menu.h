@@ -2,6 +2,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/catalog.h"
+#include "shell/activities.h"
 #include "shell/picture_button.h"
 #include "state/game_object.h"
 
@@ -45,6 +46,10 @@ class Menu_Backdrop : public state::GameObject {
     void draw(runtime::Canvas& canvas) const override;
 };
 
-void registerMainMenus(runtime::Catalog& catalog);
+inline constexpr const char* kMainMenuScreen = "III_MENU_PRINCIPAL";
+inline constexpr const char* kMainMenuDemoScreen = "III_MENU_PRINCIPAL_DEMO";
+
+// The activities' buttons open the screens handed in.
+void registerMainMenus(runtime::Catalog& catalog, const Activities& activities);
 
 }  // namespace shell

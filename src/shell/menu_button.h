@@ -6,8 +6,8 @@
 
 namespace shell {
 
-// One menu button: its pictures, the screen a press opens, and the play mode it sets when
-// it comes into being (none: it leaves DEMO alone).
+// One menu button: its pictures, the screen a press opens (null: the one its registration
+// hands in), and the play mode it sets when it comes into being (none: it leaves DEMO alone).
 struct MenuButtonEntry {
     const char* kind;
     const char* normal;
@@ -16,14 +16,14 @@ struct MenuButtonEntry {
     std::optional<state::PlayMode> demoOnCreate{};
 };
 
-// A picture button that plays the menu sound and opens its screen at once. A screen that is
-// not built yet is ignored by the world, so the button then only sounds.
+// A picture button that plays the menu sound and opens its screen at once.
 template <const MenuButtonEntry& S>
 class MenuButton : public PictureButton {
   public:
     static constexpr const char* kKind = S.kind;
 
-    MenuButton() : PictureButton(S.normal, S.pressed, "Snd_Menu_Valid") {}
+    explicit MenuButton(const char* opens = S.opens)
+        : PictureButton(S.normal, S.pressed, "Snd_Menu_Valid"), opens_(opens) {}
 
     void create() override {
         PictureButton::create();
@@ -31,7 +31,10 @@ class MenuButton : public PictureButton {
     }
 
   protected:
-    void act() override { world().goTo(S.opens); }
+    void act() override { world().goTo(opens_); }
+
+  private:
+    const char* opens_;
 };
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 
 #include "shell/countries.h"
 #include "shell/experience_level.h"
+#include "shell/main_menu.h"
 #include "shell/menu_button.h"
 #include "shell/player_card_figures.h"
 #include "shell/skill_bars.h"
@@ -158,9 +159,9 @@ void palmares(runtime::Canvas& canvas, const state::GameValues& g, double animat
 }
 
 constexpr MenuButtonEntry kReturnCareer{"Return_My_Player", "Court_Back", "Court_Back_Press",
-                                        "III_MENU_PRINCIPAL"};
+                                        kMainMenuScreen};
 constexpr MenuButtonEntry kReturnQuickPlay{"Return_My_Player_Demo", "Court_Back",
-                                           "Court_Back_Press", "III_MENU_PRINCIPAL_DEMO"};
+                                           "Court_Back_Press", kMainMenuDemoScreen};
 
 }  // namespace
 
@@ -201,12 +202,12 @@ void registerPlayerCard(runtime::Catalog& catalog) {
     catalog.addKind<ReturnQuickPlay>();
 
     runtime::Screen career;
-    career.name = "IV_MY_PLAYER";
+    career.name = kPlayerCardScreen;
     career.objects = {{GESTION_MY_PLAYER::kKind, 0, 0}, {ReturnCareer::kKind, 420, kBackY}};
     catalog.addScreen(std::move(career));
 
     runtime::Screen quickPlay;
-    quickPlay.name = "IV_MY_PLAYER_DEMO";
+    quickPlay.name = kPlayerCardDemoScreen;
     quickPlay.objects = {{GESTION_MY_PLAYER_DEMO::kKind, 0, 0},
                          {ReturnQuickPlay::kKind, 420, kBackY}};
     catalog.addScreen(std::move(quickPlay));

@@ -35,6 +35,9 @@ class GESTION_MY_PLAYER_DEMO : public PlayerCard {
     GESTION_MY_PLAYER_DEMO() : PlayerCard(true) {}
 };
 
+inline constexpr const char* kPlayerCardScreen = "IV_MY_PLAYER";
+inline constexpr const char* kPlayerCardDemoScreen = "IV_MY_PLAYER_DEMO";
+
 void registerPlayerCard(runtime::Catalog& catalog);
 
 }  // namespace shell

@@ -79,8 +79,8 @@ void registerPlayerCreation(runtime::Catalog& catalog) {
     catalog.addKind<Name_Input>();
     addPlayerCreationButtons(catalog);
     catalog.addScreen(
-        creationScreen("II_EDIT_PLAYER", GESTION_EDIT_PLAYER::kKind, EDIT_Confirm_obj::kKind));
-    catalog.addScreen(creationScreen("II_EDIT_PLAYER_DEMO", GESTION_EDIT_PLAYER_DEMO::kKind,
+        creationScreen(kPlayerCreationScreen, GESTION_EDIT_PLAYER::kKind, EDIT_Confirm_obj::kKind));
+    catalog.addScreen(creationScreen(kPlayerCreationDemoScreen, GESTION_EDIT_PLAYER_DEMO::kKind,
                                      EDIT_Confirm_obj_Demo::kKind));
 }
 

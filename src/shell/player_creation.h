@@ -28,6 +28,9 @@ class GESTION_EDIT_PLAYER_DEMO : public GESTION_EDIT_PLAYER {
 };
 
 // Registers II_EDIT_PLAYER, its quick-play twin II_EDIT_PLAYER_DEMO and their objects.
+inline constexpr const char* kPlayerCreationScreen = "II_EDIT_PLAYER";
+inline constexpr const char* kPlayerCreationDemoScreen = "II_EDIT_PLAYER_DEMO";
+
 void registerPlayerCreation(runtime::Catalog& catalog);
 
 }  // namespace shell

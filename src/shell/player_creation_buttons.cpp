@@ -1,5 +1,7 @@
 #include "shell/player_creation_buttons.h"
 
+#include "shell/career_home.h"
+
 namespace shell {
 
 void CursorArrow::act() {
@@ -25,7 +27,7 @@ void EDIT_Confirm_obj::act() {
 }
 
 void EDIT_RETURN::act() {
-    world().goTo("I_ACCUEIL");
+    world().goTo(kCareerHomeScreen);
 }
 
 void addPlayerCreationButtons(runtime::Catalog& catalog) {

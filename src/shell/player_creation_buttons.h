@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/catalog.h"
+#include "shell/main_menu.h"
 #include "shell/picture_button.h"
 #include "shell/player_creation_rules.h"
 
@@ -89,7 +90,7 @@ class EDIT_Confirm_obj : public PictureButton {
   protected:
     void act() override;
     virtual int xpSpeed() const { return 0; }
-    virtual const char* mainMenu() const { return "III_MENU_PRINCIPAL"; }
+    virtual const char* mainMenu() const { return kMainMenuScreen; }
 };
 
 // Quick play starts with some speed and goes to its own main menu.
@@ -99,7 +100,7 @@ class EDIT_Confirm_obj_Demo : public EDIT_Confirm_obj {
 
   protected:
     int xpSpeed() const override { return 60; }
-    const char* mainMenu() const override { return "III_MENU_PRINCIPAL_DEMO"; }
+    const char* mainMenu() const override { return kMainMenuDemoScreen; }
 };
 
 // Back to the career home; the profile stays as it was.

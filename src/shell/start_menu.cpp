@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "shell/career_home.h"
+#include "shell/controls_help.h"
+
 namespace shell {
 
 namespace {
@@ -9,17 +12,24 @@ namespace {
 struct Item {
     std::string_view label;
     double y;
-    std::string_view subtitle;  // empty: none
-    std::string_view opens;     // empty: ends the program
+    std::string_view subtitle;                    // empty: none
+    const char* Activities::*activity = nullptr;  // the screen it opens, when handed in
+    const char* opens = nullptr;                  // else this; neither: ends the program
 };
 
 constexpr std::array<Item, 6> kItems{{
-    {"Training", 360, "Start_Training", "V_MENU_TRAINING_DEMO"},
-    {"Match", 520, "Start_Match", "VI_MENU_MATCH_DEMO"},
-    {"Tournament", 680, "Start_Tournament", "VII_MENU_TOURNOI_DEMO_2"},
-    {"Career", 840, "", "I_ACCUEIL"},
-    {"Controls", 1000, "Start_Controls", "VIII_HELP_DEMO"},
-    {"Quit", 1160, "Start_Quit", ""},
+    {.label = "Training",
+     .y = 360,
+     .subtitle = "Start_Training",
+     .activity = &Activities::trainingDemo},
+    {.label = "Match", .y = 520, .subtitle = "Start_Match", .activity = &Activities::matchDemo},
+    {.label = "Tournament",
+     .y = 680,
+     .subtitle = "Start_Tournament",
+     .activity = &Activities::tournamentFromStart},
+    {.label = "Career", .y = 840, .subtitle = "", .opens = kCareerHomeScreen},
+    {.label = "Controls", .y = 1000, .subtitle = "Start_Controls", .opens = kHelpDemoScreen},
+    {.label = "Quit", .y = 1160, .subtitle = "Start_Quit"},
 }};
 
 }  // namespace
@@ -46,10 +56,11 @@ void START_GESTION_MENU::lateStepOverlay() {
     const Pointer pointer = firstTouch(world());
     for (const Item& item : kItems) {
         if (!menuLabelPressed(world(), pointer, item.label, item.y)) continue;
-        if (item.opens.empty()) {
+        const char* opens = item.activity != nullptr ? activities_.*item.activity : item.opens;
+        if (opens == nullptr) {
             world().quit();
         } else {
-            world().goTo(item.opens);
+            world().goTo(opens);
         }
     }
 }
@@ -64,8 +75,8 @@ void START_GESTION_MENU::drawOverlay(runtime::Canvas& canvas) const {
     for (const Item& item : kItems) drawMenuLabel(world(), canvas, pointer, item.label, item.y);
 }
 
-void registerStartScreen(runtime::Catalog& catalog) {
-    catalog.addKind<START_GESTION_MENU>();
+void registerStartScreen(runtime::Catalog& catalog, const Activities& activities) {
+    catalog.addKind<START_GESTION_MENU>(activities);
     runtime::Screen screen;
     screen.name = kStartScreen;
     screen.objects = {{START_GESTION_MENU::kKind, 0, 0}};

@@ -50,6 +50,9 @@ class RallyHost {
     virtual std::string_view serviceOverFlyer() const { return {}; }
     // The marker kind that shows a side taking its serve stance; empty for none.
     virtual std::string_view serverMarker(Side) const { return {}; }
+    // The kind that strikes the shuttles toward the user where the opponent does not: a
+    // drill's feeder; empty for none.
+    virtual std::string_view feeder() const { return {}; }
     virtual PlayerStand playerStand() const { return PlayerStand::OnCourt; }
     // A drill's counting: the landing marker's frame over the practice targets, and the
     // count of a shuttle that has landed (Landing::DrillShuttle).

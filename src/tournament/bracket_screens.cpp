@@ -151,7 +151,7 @@ void registerBracketRun(runtime::Catalog& catalog) {
     catalog.addKind<GESTION_TOURNOI>();
 
     runtime::Screen start;
-    start.name = "TOURNOI_Init";
+    start.name = kBracketStartScreen;
     start.objects = {
         {GESTION_TOURNOI_Init::kKind, 0, 0},
         {ButtonTournoi_First_Start::kKind, kStepperAt.x, kStepperAt.y},
@@ -159,7 +159,7 @@ void registerBracketRun(runtime::Catalog& catalog) {
     catalog.addScreen(std::move(start));
 
     runtime::Screen bracket;
-    bracket.name = "TOURNOI";
+    bracket.name = kBracketScreen;
     bracket.objects = {
         {Return_Tournament::kKind, kBackAt.x, kBackAt.y},
         {GESTION_TOURNOI::kKind, 0, 0},

@@ -49,6 +49,9 @@ class GESTION_TOURNOI final : public state::GameObject {
 };
 
 // The bracket run: its screens, steppers, confirms and result buttons.
+inline constexpr const char* kBracketStartScreen = "TOURNOI_Init";
+inline constexpr const char* kBracketScreen = "TOURNOI";
+
 void registerBracketRun(runtime::Catalog& catalog);
 
 }  // namespace tournament

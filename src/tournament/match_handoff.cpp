@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "play/match_screens.h"
 #include "tournament/bracket_run.h"
 #include "tournament/open_table.h"
 
@@ -92,7 +93,8 @@ void Confirm::create() {
 }
 
 void Confirm::actOnce() {
-    if (handOffMatch(values(), rule_.round, rule_.iTour)) world().goTo("MATCH");
+    if (handOffMatch(values(), rule_.round, rule_.iTour))
+        world().goTo(play::kTournamentMatchScreen);
 }
 
 void registerMatchHandOff(runtime::Catalog& catalog) {

@@ -2,8 +2,12 @@
 
 #include <cstddef>
 
+#include "shell/main_menu.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "state/game_values.h"
+#include "tournament/bracket_screens.h"
+#include "tournament/selection.h"
 
 namespace tournament {
 
@@ -44,7 +48,7 @@ void TOURNOI_Match_Victory::actOnce() {
     }
     // Quick play's preset stands over the profile in memory: it never reaches the file.
     if (career(g)) shell::Save_Parameters(world());
-    world().goTo("TOURNOI");
+    world().goTo(kBracketScreen);
 }
 
 void TOURNOI_Match_Lost::create() {
@@ -68,9 +72,9 @@ void TOURNOI_Match_Lost::actOnce() {
                 .outfit = 0};
     }
     if (career(g)) {
-        world().goTo("III_MENU_PRINCIPAL");
+        world().goTo(shell::kMainMenuScreen);
     } else {
-        world().goTo("H_START");
+        world().goTo(shell::kStartScreen);
     }
 }
 
@@ -82,9 +86,9 @@ void Return_Tournament::create() {
 void Return_Tournament::actOnce() {
     if (career(values())) {
         shell::Save_Parameters(world());
-        world().goTo("III_MENU_PRINCIPAL");
+        world().goTo(shell::kMainMenuScreen);
     } else {
-        world().goTo("VII_MENU_TOURNOI_DEMO_2");
+        world().goTo(kSelectionDemo2Screen);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "challenge/setup_drawing.h"
 #include "challenge/setup_screens.h"
 #include "shell/back_buttons.h"
+#include "tournament/bracket_screens.h"
 #include "tournament/open_cards.h"
 #include "tournament/open_table.h"
 #include "tournament/selection_drawing.h"
@@ -121,7 +122,7 @@ void PLAY_Tournoi::act() {
     const int c = g.shell.CPU_ADV;
     if (!openIsOpen(c, g.profile.XP_General)) return;
     g.match.Open_Floor = open(c).floor;
-    world().goTo("TOURNOI_Init");
+    world().goTo(kBracketStartScreen);
 }
 
 void PLAY_Tournoi_Demo::act() {
@@ -139,7 +140,7 @@ void PLAY_Tournoi_Demo::act() {
     challenge::writePresetOverProfile(g, preset);
     g.shell.DEMO = state::PlayMode::QuickPlay;
     g.match.Open_Floor = shownOpen(g.shell.CPU_ADV, true).floor;
-    world().goTo("TOURNOI_Init");
+    world().goTo(kBracketStartScreen);
 }
 
 void registerSelection(runtime::Catalog& catalog) {
@@ -151,7 +152,7 @@ void registerSelection(runtime::Catalog& catalog) {
     catalog.addKind<PLAY_Tournoi_Demo>();
 
     runtime::Screen career;
-    career.name = "VII_MENU_TOURNOI";
+    career.name = kSelectionScreen;
     career.objects = {
         {GESTION_MENU_TOURNOI::kKind, 0, 0},
         {TOURNOI_Select_Open::kKind, kSelectOpenAt.x, kSelectOpenAt.y},
@@ -162,7 +163,7 @@ void registerSelection(runtime::Catalog& catalog) {
 
     // The quick-play main menu's tournament button and the start screen's item lead to the
     // same screen under two names.
-    for (const char* name : {"VII_MENU_TOURNOI_DEMO_2", "VII_MENU_TOURNOI_DEMO"}) {
+    for (const char* name : {kSelectionDemo2Screen, kSelectionDemoScreen}) {
         runtime::Screen quick;
         quick.name = name;
         quick.objects = {

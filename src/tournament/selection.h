@@ -89,6 +89,11 @@ class PLAY_Tournoi_Demo final : public shell::PictureButton {
 // stands there.
 inline constexpr runtime::Vec2 kSelectOpenAt{712, 1400};
 
+inline constexpr const char* kSelectionScreen = "VII_MENU_TOURNOI";
+// One quick-play screen under two names: the main menu's, and the start screen's.
+inline constexpr const char* kSelectionDemoScreen = "VII_MENU_TOURNOI_DEMO";
+inline constexpr const char* kSelectionDemo2Screen = "VII_MENU_TOURNOI_DEMO_2";
+
 void registerSelection(runtime::Catalog& catalog);
 
 }  // namespace tournament

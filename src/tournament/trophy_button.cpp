@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "challenge/setup_screens.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
 #include "state/game_values.h"
 #include "tournament/trophy_overlay.h"
@@ -24,7 +26,7 @@ void TOURNOI_Vict::settle() {
     auto& g = values();
     g.match.victory = state::Victory::Running;
     if (g.shell.DEMO != state::PlayMode::Career) {
-        world().goTo("VI_MENU_MATCH_DEMO");
+        world().goTo(challenge::kMatchSetupDemoScreen);
         return;
     }
     state::raiseCount(g.profile.Player_Wins, 1);
@@ -38,7 +40,7 @@ void TOURNOI_Vict::settle() {
     // The extra win, the reward and the flag are on disk before the main menu opens: the
     // game may be closed there. Quick play never saves its preset skills over the career.
     shell::Save_Parameters(world());
-    world().goTo("III_MENU_PRINCIPAL");
+    world().goTo(shell::kMainMenuScreen);
 }
 
 void registerTrophy(runtime::Catalog& catalog) {

@@ -5,8 +5,12 @@
 
 #include "challenge/career_fixture.h"
 #include "challenge/setup_screens.h"
+#include "play/match_screens.h"
 #include "runtime/ini_store.h"
+#include "shell/career_home.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 using state::code;
@@ -28,15 +32,15 @@ void tap(Harness& h, runtime::Vec2 at) {
 }
 
 TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     std::ofstream(shell::saveFilePath(h.world()), std::ios::binary) << kFixture;
     h.frames(1);
     tap(h, kCareerOnStart);
-    ASSERT_EQ(h.screen(), "I_ACCUEIL");
+    ASSERT_EQ(h.screen(), shell::kCareerHomeScreen);
     tap(h, kContinue);
-    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    ASSERT_EQ(h.screen(), shell::kMainMenuScreen);
     tap(h, kMatchOnMenu);
-    ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
+    ASSERT_EQ(h.screen(), challenge::kMatchSetupScreen);
 
     auto& g = h.values();
     EXPECT_EQ(code(g.shell.DEMO), 0);
@@ -44,7 +48,7 @@ TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
     EXPECT_EQ(g.challenge.TAB_CPU[1].lock2, "NEEDS 270 EXP");
 
     tap(h, challenge::kPlayAt);
-    ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
+    ASSERT_EQ(h.screen(), play::kSingleMatchScreen);
     EXPECT_EQ(g.shell.username, "NOVA");
     EXPECT_EQ(g.match.PointsMAX, 21);
     EXPECT_EQ(g.opponentSetup.Pays_ADV, g.challenge.TAB_CPU[0].name);
@@ -61,7 +65,7 @@ TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
     tap(h, kResultButton);
     tap(h, kResultButton);
     h.frames(45);
-    ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
+    ASSERT_EQ(h.screen(), challenge::kMatchSetupScreen);
 
     EXPECT_EQ(g.profile.Player_Wins, 3);
     EXPECT_EQ(g.profile.Player_Lost, 5);
@@ -75,7 +79,7 @@ TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
     EXPECT_EQ(g.challenge.TAB_CPU[1].lock1, "");
 
     tap(h, challenge::kBackAt);
-    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    ASSERT_EQ(h.screen(), shell::kMainMenuScreen);
     state::GameValues saved;
     shell::loadProfile(saved, runtime::IniStore(shell::saveFilePath(h.world())));
     EXPECT_EQ(saved.profile.Player_Name, "NOVA");
@@ -90,14 +94,14 @@ TEST(ChallengeCareerFlow, WinAgainstTheFirstOpponentPaysOnceAndBackSaves) {
     // A second win against the same opponent pays nothing more.
     tap(h, kMatchOnMenu);
     tap(h, challenge::kPlayAt);
-    ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
+    ASSERT_EQ(h.screen(), play::kSingleMatchScreen);
     g.match.scorej = 21;
     for (int i = 0; i < 100 && !h.world().exists("MATCH_Return_MenuMatch_Vict"); ++i) {
         h.frames(1);
     }
     tap(h, kResultButton);
     h.frames(45);
-    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+    EXPECT_EQ(h.screen(), challenge::kMatchSetupScreen);
     EXPECT_EQ(g.profile.Player_Wins, 4);
     EXPECT_EQ(g.profile.XP_General, 270);
     EXPECT_EQ(g.profile.XP.Clear, 306);
@@ -124,15 +128,15 @@ Lost = 5
 
 // The same road with real rallies: the scripted user plays the whole game at the keys.
 TEST(ChallengeCareerFlow, ARealGameWonAgainstTheFirstOpponentCountsAndPaysOnce) {
-    Harness h("en", "H_START", kSeed, true);
+    Harness h("en", shell::kStartScreen, kSeed, true);
     std::ofstream(shell::saveFilePath(h.world()), std::ios::binary) << kStrongFixture;
     h.frames(1);
     tap(h, kCareerOnStart);
     tap(h, kContinue);
     tap(h, kMatchOnMenu);
-    ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
+    ASSERT_EQ(h.screen(), challenge::kMatchSetupScreen);
     tap(h, challenge::kPlayAt);
-    ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
+    ASSERT_EQ(h.screen(), play::kSingleMatchScreen);
 
     auto& g = h.values();
     int rallies = 0;
@@ -151,7 +155,7 @@ TEST(ChallengeCareerFlow, ARealGameWonAgainstTheFirstOpponentCountsAndPaysOnce) 
     EXPECT_GE(rallies, 21);
     tap(h, kResultButton);
     h.frames(45);
-    ASSERT_EQ(h.screen(), "VI_MENU_MATCH");
+    ASSERT_EQ(h.screen(), challenge::kMatchSetupScreen);
     EXPECT_EQ(g.profile.Player_Wins, 3);
     EXPECT_EQ(g.profile.XP_General, 270);
     EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][0], 1);

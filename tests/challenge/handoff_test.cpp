@@ -4,6 +4,8 @@
 
 #include "challenge/opponents.h"
 #include "challenge/setup_screens.h"
+#include "play/match_screens.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 using state::code;
@@ -47,26 +49,26 @@ TEST(ChallengeCareerPlay, OpensTheMatchExactlyAtTheOpponentsThreshold) {
         const int threshold = challenge::CPU_Unlock_XP[static_cast<std::size_t>(c)];
         for (int xp : {threshold - 1, threshold}) {
             SCOPED_TRACE("opponent " + std::to_string(c) + ", XP " + std::to_string(xp));
-            Harness h("en", "H_START");
+            Harness h("en", shell::kStartScreen);
             auto& g = h.values();
             g.shell.DEMO = state::PlayMode::Career;
             g.profile.XP_General = xp;
             g.profile.Player_Name = "ANA";
             g.shell.username = "";
             g.match.Open_Floor = 5;
-            enter(h, "VI_MENU_MATCH");
+            enter(h, challenge::kMatchSetupScreen);
             stepOpponentTo(h, c);
             const state::CPU_Entry row = g.challenge.TAB_CPU[static_cast<std::size_t>(c)];
             play(h);
             EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
             EXPECT_EQ(g.match.Open_Floor, 0);
             if (xp < threshold) {
-                EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+                EXPECT_EQ(h.screen(), challenge::kMatchSetupScreen);
                 EXPECT_EQ(g.shell.username, "");
                 EXPECT_EQ(g.profile.JO_Color, 0);
                 EXPECT_EQ(g.opponentSetup.ADV_Color, 0);
             } else {
-                EXPECT_EQ(h.screen(), "MATCH_CHALLENGE");
+                EXPECT_EQ(h.screen(), play::kSingleMatchScreen);
                 expectOpponent(g, row);
                 EXPECT_EQ(g.shell.username, "ANA");
                 EXPECT_EQ(g.profile.JO_Color, 2);
@@ -80,13 +82,13 @@ TEST(ChallengeCareerPlay, OpensTheMatchExactlyAtTheOpponentsThreshold) {
 // The thresholds decide, not the row: a row opened by an earlier, larger total still
 // stays shut when the total has since fallen.
 TEST(ChallengeCareerPlay, TheThresholdNotTheRowDecides) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     g.profile.XP_General = 5000;
-    enter(h, "VI_MENU_MATCH");
+    enter(h, challenge::kMatchSetupScreen);
     g.profile.XP_General = 100;
     play(h);
-    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+    EXPECT_EQ(h.screen(), challenge::kMatchSetupScreen);
 }
 
 TEST(ChallengeQuickPlay, HandsOverThePresetTheOpponentAndTheLength) {
@@ -98,13 +100,13 @@ TEST(ChallengeQuickPlay, HandsOverThePresetTheOpponentAndTheLength) {
     };
     for (const Case& c : {Case{0, 0, 0, 5}, Case{1, 1, 2, 11}, Case{2, 2, 1, 21}}) {
         SCOPED_TRACE(c.expectedPoints);
-        Harness h("en", "H_START");
+        Harness h("en", shell::kStartScreen);
         auto& g = h.values();
         g.shell.DEMO = state::PlayMode::Career;
         g.profile.XP_General = 777;
         g.profile.Player_Name = "CAREER";
         g.profile.TAB_LOCK[4][0] = 1;
-        enter(h, "VI_MENU_MATCH_DEMO");
+        enter(h, challenge::kMatchSetupDemoScreen);
         for (int i = 0; i < c.points; ++i)
             h.tap(challenge::kPointsChangeAt.x, challenge::kPointsChangeAt.y);
         for (int i = 0; i < c.preset; ++i)
@@ -115,7 +117,7 @@ TEST(ChallengeQuickPlay, HandsOverThePresetTheOpponentAndTheLength) {
         const state::CPU_Entry opponent = g.challenge.TAB_CPU[static_cast<std::size_t>(c.opponent)];
         const state::CPU_Entry preset = g.challenge.TAB_PLAYER[static_cast<std::size_t>(c.preset)];
         play(h);
-        EXPECT_EQ(h.screen(), "MATCH_CHALLENGE");
+        EXPECT_EQ(h.screen(), play::kSingleMatchScreen);
         EXPECT_EQ(g.match.PointsMAX, c.expectedPoints);
         EXPECT_EQ(code(g.shell.DEMO), 1);
         EXPECT_EQ(g.match.Open_Floor, 0);
@@ -135,8 +137,8 @@ TEST(ChallengeQuickPlay, HandsOverThePresetTheOpponentAndTheLength) {
 }
 
 TEST(ChallengeQuickPlay, RowZeroPlaysAtLevelTwoWithSpeedOneHundred) {
-    Harness h("en", "H_START");
-    enter(h, "VI_MENU_MATCH_DEMO");
+    Harness h("en", shell::kStartScreen);
+    enter(h, challenge::kMatchSetupDemoScreen);
     play(h);
     const auto& g = h.values();
     EXPECT_EQ(g.opponentSetup.Pays_ADV, challenge::kOpponents[1].name);
@@ -147,13 +149,13 @@ TEST(ChallengeQuickPlay, RowZeroPlaysAtLevelTwoWithSpeedOneHundred) {
 }
 
 TEST(ChallengeQuickPlay, AChoiceOutsideThePresetsOnlySetsTheLength) {
-    Harness h("en", "H_START");
-    enter(h, "VI_MENU_MATCH_DEMO");
+    Harness h("en", shell::kStartScreen);
+    enter(h, challenge::kMatchSetupDemoScreen);
     auto& g = h.values();
     g.shell.CPU_ADV = 3;
     g.opponentSetup.Pays_ADV = "BEFORE";
     play(h);
-    EXPECT_EQ(h.screen(), "VI_MENU_MATCH_DEMO");
+    EXPECT_EQ(h.screen(), challenge::kMatchSetupDemoScreen);
     EXPECT_EQ(g.match.PointsMAX, 5);
     EXPECT_EQ(g.opponentSetup.Pays_ADV, "BEFORE");
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);

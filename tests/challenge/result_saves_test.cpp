@@ -9,9 +9,12 @@
 
 #include "challenge/career_fixture.h"
 #include "challenge/setup_screens.h"
+#include "play/match_screens.h"
 #include "runtime/file_text.h"
 #include "runtime/ini_store.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 namespace {
@@ -108,19 +111,19 @@ TEST(ChallengeResultSaves, ACareerResultIsOnDiskWhenItsScreenChanges) {
         Saved saved;
     };
     const Case cases[] = {
-        {"first win", 0, Ending::Win, "VI_MENU_MATCH", {3, 5, 306, 270, 1}},
-        {"repeat win", 1, Ending::Win, "VI_MENU_MATCH", {3, 5, 298, 240, 1}},
-        {"loss", 0, Ending::Loss, "VI_MENU_MATCH", {2, 6, 298, 240, 0}},
-        {"quit", 0, Ending::Quit, "III_MENU_PRINCIPAL", {2, 6, 298, 240, 0}},
+        {"first win", 0, Ending::Win, challenge::kMatchSetupScreen, {3, 5, 306, 270, 1}},
+        {"repeat win", 1, Ending::Win, challenge::kMatchSetupScreen, {3, 5, 298, 240, 1}},
+        {"loss", 0, Ending::Loss, challenge::kMatchSetupScreen, {2, 6, 298, 240, 0}},
+        {"quit", 0, Ending::Quit, shell::kMainMenuScreen, {2, 6, 298, 240, 0}},
         {"quit during a win's wait",
          0,
          Ending::QuitDuringTheWinsWait,
-         "III_MENU_PRINCIPAL",
+         shell::kMainMenuScreen,
          {2, 6, 298, 240, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h("en", "H_START");
+        Harness h("en", shell::kStartScreen);
         const std::string path = shell::saveFilePath(h.world());
         write(path, fixture(c.flag));
         h.frames(1);
@@ -128,10 +131,10 @@ TEST(ChallengeResultSaves, ACareerResultIsOnDiskWhenItsScreenChanges) {
         tap(h, kContinue);
         tap(h, kMatchOnMenu);
         tap(h, challenge::kPlayAt);
-        ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
+        ASSERT_EQ(h.screen(), play::kSingleMatchScreen);
 
         playUpToTheLastFrame(h, c.ending);
-        ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
+        ASSERT_EQ(h.screen(), play::kSingleMatchScreen);
         EXPECT_EQ(onDisk(h), fixture(c.flag)) << "nothing is saved before the result settles";
 
         playTheLastFrame(h, c.ending);
@@ -155,27 +158,28 @@ TEST(ChallengeResultSaves, QuickPlayLeavesTheSaveFileAsItWas) {
         for (const Ending ending : {Ending::Win, Ending::Loss, Ending::Quit}) {
             SCOPED_TRACE(testing::Message() << (careerFirst ? "after a career" : "no save file")
                                             << ", ending " << static_cast<int>(ending));
-            Harness h("en", "H_START");
+            Harness h("en", shell::kStartScreen);
             h.frames(1);
             if (careerFirst) {
                 // Into the career and out again through the main menu's save.
                 write(shell::saveFilePath(h.world()), fixture(0));
                 tap(h, kCareerOnStart);
                 tap(h, kContinue);
-                ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+                ASSERT_EQ(h.screen(), shell::kMainMenuScreen);
                 ASSERT_TRUE(h.tapOn("PRINCIPAL_Back_Save"));
                 tap(h, kReturnHome);
-                ASSERT_EQ(h.screen(), "H_START");
+                ASSERT_EQ(h.screen(), shell::kStartScreen);
             }
             const std::optional<std::string> before = onDisk(h);
             ASSERT_EQ(before.has_value(), careerFirst);
 
             tap(h, kMatchOnStart);
             ASSERT_TRUE(h.tapOn("Confirm_Menu_Match_Demo"));
-            ASSERT_EQ(h.screen(), "MATCH_CHALLENGE");
+            ASSERT_EQ(h.screen(), play::kSingleMatchScreen);
             playUpToTheLastFrame(h, ending);
             playTheLastFrame(h, ending);
-            EXPECT_EQ(h.screen(), ending == Ending::Quit ? "H_START" : "VI_MENU_MATCH_DEMO");
+            EXPECT_EQ(h.screen(), ending == Ending::Quit ? shell::kStartScreen
+                                                         : challenge::kMatchSetupDemoScreen);
             h.frames(60);
             EXPECT_EQ(onDisk(h), before);
             if (careerFirst) {

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "art/book.h"
+#include "challenge/setup_screens.h"
+#include "play/match_screens.h"
 #include "runtime/ini_store.h"
 #include "runtime/null_canvas.h"
 #include "runtime/world.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 using state::code;
@@ -53,7 +57,7 @@ void openMatch(Harness& h, int demo, int c = 5) {
     g.opponentSetup.ADV_Color = 1;
     g.opponentSetup.niveau_ADV = 1;
     g.profile.JO_Color = 2;
-    h.world().enter("MATCH_CHALLENGE");
+    h.world().enter(play::kSingleMatchScreen);
     h.frames(1);
 }
 
@@ -139,7 +143,7 @@ TEST(ChallengeRewards, PaymentGoesPastAFullSkillAndStopsAtTheCountCap) {
 }
 
 TEST(ChallengeResults, NothingShowsUntilTheResultButtonComes) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     openMatch(h, 0);
     h.frames(5);
     EXPECT_TRUE(resultTexts(h).empty());
@@ -153,7 +157,7 @@ TEST(ChallengeResults, NothingShowsUntilTheResultButtonComes) {
 }
 
 TEST(ChallengeResults, AFirstCareerWinShowsAndPaysTheReward) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     setProfile(g);
     g.profile.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
@@ -176,7 +180,7 @@ TEST(ChallengeResults, AFirstCareerWinShowsAndPaysTheReward) {
     EXPECT_EQ(profileOf(g), before);
     EXPECT_EQ(resultTexts(h), expected) << "the texts stay through the wait";
     h.frames(1);  // 40 frames after the press
-    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+    EXPECT_EQ(h.screen(), challenge::kMatchSetupScreen);
     EXPECT_EQ(code(g.match.victory), 0);
     EXPECT_EQ(profileOf(g), (Profile{4, 4, 306, 18, 28, 38, 48, 58, 770}));
     EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][5], 1);
@@ -202,7 +206,7 @@ TEST(ChallengeResults, ACareerResultCountsOnlyItself) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.userWins ? "repeat win" : "loss");
-        Harness h("en", "H_START");
+        Harness h("en", shell::kStartScreen);
         auto& g = h.values();
         setProfile(g);
         g.profile.TAB_LOCK[state::Lock_Row_Challenge][5] = c.lock;
@@ -212,7 +216,7 @@ TEST(ChallengeResults, ACareerResultCountsOnlyItself) {
         Profile expected = profileOf(g);
         ++(c.userWins ? expected.wins : expected.lost);
         pressResult(h);
-        EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+        EXPECT_EQ(h.screen(), challenge::kMatchSetupScreen);
         EXPECT_EQ(profileOf(g), expected);
         EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][5], c.lock);
     }
@@ -221,7 +225,7 @@ TEST(ChallengeResults, ACareerResultCountsOnlyItself) {
 TEST(ChallengeResults, QuickPlayCountsAndPaysNothing) {
     for (const bool userWins : {true, false}) {
         SCOPED_TRACE(userWins ? "win" : "loss");
-        Harness h("en", "H_START");
+        Harness h("en", shell::kStartScreen);
         auto& g = h.values();
         setProfile(g);
         g.challenge.B_M[0] = {1, 2, 3, 4, 5, 6, 7};
@@ -235,7 +239,7 @@ TEST(ChallengeResults, QuickPlayCountsAndPaysNothing) {
         EXPECT_EQ(resultTexts(h), texts);
         const Profile before = profileOf(g);
         pressResult(h);
-        EXPECT_EQ(h.screen(), "VI_MENU_MATCH_DEMO");
+        EXPECT_EQ(h.screen(), challenge::kMatchSetupDemoScreen);
         EXPECT_EQ(profileOf(g), before);
         EXPECT_EQ(g.challenge.B_M, records);
         EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][0], 0);
@@ -246,7 +250,7 @@ TEST(ChallengeResults, QuickPlayCountsAndPaysNothing) {
 // However many fingers land on the button, at once or during its wait, the match is
 // settled once, 40 frames after the last press.
 TEST(ChallengeResults, AResultButtonPaysOnceUnderManyTouches) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     setProfile(g);
     g.profile.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
@@ -258,14 +262,14 @@ TEST(ChallengeResults, AResultButtonPaysOnceUnderManyTouches) {
     touchAll(h, kButtonAt, 3);  // 30 frames after the first press
     h.frames(38);
     EXPECT_EQ(g.profile.Player_Wins, 3) << "the second press started the wait again";
-    EXPECT_EQ(h.screen(), "MATCH_CHALLENGE");
+    EXPECT_EQ(h.screen(), play::kSingleMatchScreen);
     h.frames(1);  // 40 frames after the second press
-    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+    EXPECT_EQ(h.screen(), challenge::kMatchSetupScreen);
     EXPECT_EQ(profileOf(g), (Profile{4, 4, 306, 18, 28, 38, 48, 58, 770}));
 }
 
 TEST(ChallengeResults, ACareerQuitCountsOneLossHoweverManyFingers) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     setProfile(g);
     openMatch(h, 0, 5);
@@ -273,13 +277,13 @@ TEST(ChallengeResults, ACareerQuitCountsOneLossHoweverManyFingers) {
     Profile expected = profileOf(g);
     ++expected.lost;
     touchAll(h, kQuitAt, 2);
-    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(profileOf(g), expected);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 2);
 }
 
 TEST(ChallengeResults, AQuitDuringTheWaitCountsALossAndNoWin) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     setProfile(g);
     g.profile.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
@@ -290,7 +294,7 @@ TEST(ChallengeResults, AQuitDuringTheWaitCountsALossAndNoWin) {
     Profile expected = profileOf(g);
     ++expected.lost;
     h.tap(kQuitAt.x, kQuitAt.y);
-    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
     h.frames(60);
     EXPECT_EQ(profileOf(g), expected);
     EXPECT_EQ(g.profile.TAB_LOCK[state::Lock_Row_Challenge][5], 0);
@@ -298,7 +302,7 @@ TEST(ChallengeResults, AQuitDuringTheWaitCountsALossAndNoWin) {
 
 // A quit in the very frame in which the result settles must not add a loss to the win.
 TEST(ChallengeResults, AQuitInTheFrameTheResultSettlesCountsNothingMore) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     setProfile(g);
     openMatch(h, 0, 5);
@@ -309,24 +313,24 @@ TEST(ChallengeResults, AQuitInTheFrameTheResultSettlesCountsNothingMore) {
     h.frames(39);
     h.session().input().touchDown(1, kQuitAt);
     h.frames(1);  // the wait ends, then the quit is pressed
-    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+    EXPECT_EQ(h.screen(), challenge::kMatchSetupScreen);
     EXPECT_EQ(g.profile.Player_Wins, 4);
     EXPECT_EQ(g.profile.Player_Lost, 4);
 }
 
 TEST(ChallengeResults, AQuickPlayQuitGoesHomeAndCountsNothing) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     setProfile(g);
     openMatch(h, 1, 0);
     const Profile before = profileOf(g);
     h.tap(kQuitAt.x, kQuitAt.y);
-    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.screen(), shell::kStartScreen);
     EXPECT_EQ(profileOf(g), before);
 }
 
 TEST(ChallengeResults, ARestartDuringTheWaitStartsAgainAndOffersTheRewardAgain) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     setProfile(g);
     g.profile.TAB_LOCK[state::Lock_Row_Challenge].fill(0);
@@ -337,7 +341,7 @@ TEST(ChallengeResults, ARestartDuringTheWaitStartsAgainAndOffersTheRewardAgain) 
     h.frames(5);
     const Profile before = profileOf(g);
     h.tap(kRestartAt.x, kRestartAt.y);
-    EXPECT_EQ(h.screen(), "MATCH_CHALLENGE");
+    EXPECT_EQ(h.screen(), play::kSingleMatchScreen);
     EXPECT_FALSE(h.world().exists(challenge::MATCH_Return_MenuMatch_Vict::kKind));
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
     h.frames(60);
@@ -351,7 +355,7 @@ TEST(ChallengeResults, ARestartDuringTheWaitStartsAgainAndOffersTheRewardAgain) 
 // The result panel never reaches into the restart square at the top right, so a finger on
 // the panel cannot also throw the match away.
 TEST(ChallengeResults, ThePanelKeepsClearOfTheRestartSquare) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     openMatch(h, 0, 5);
     endGame(h, true);
     const runtime::Object* button = h.world().find(challenge::MATCH_Return_MenuMatch_Vict::kKind);

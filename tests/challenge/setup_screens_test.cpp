@@ -8,6 +8,7 @@
 #include "challenge/opponents.h"
 #include "challenge/previews.h"
 #include "challenge/selectors.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(ChallengeSelectorSteps, BackRestsAtZeroAndCyclesWrap) {
 }
 
 TEST(ChallengeCareerSetup, EntryResetsTheChoiceAndTheOpponentSetup) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     g.shell.CPU_ADV = 7;
     g.profile.JO_Color = 1;
@@ -60,7 +61,7 @@ TEST(ChallengeCareerSetup, EntryResetsTheChoiceAndTheOpponentSetup) {
         g.opponentSetup.A_Stamina = g.opponentSetup.A_Serve = 300;
     g.opponentSetup.vitesse_ADV = 123;
     g.opponentSetup.Pays_ADV = "KEPT";
-    enter(h, "VI_MENU_MATCH");
+    enter(h, challenge::kMatchSetupScreen);
     EXPECT_EQ(g.challenge.i_D, 340);
     EXPECT_EQ(g.shell.CPU_ADV, 0);
     EXPECT_EQ(g.profile.JO_Color, 0);
@@ -75,8 +76,8 @@ TEST(ChallengeCareerSetup, EntryResetsTheChoiceAndTheOpponentSetup) {
 }
 
 TEST(ChallengeCareerSetup, TheArrowsStepTheOpponentAndWrapForward) {
-    Harness h("en", "H_START");
-    enter(h, "VI_MENU_MATCH");
+    Harness h("en", shell::kStartScreen);
+    enter(h, challenge::kMatchSetupScreen);
     auto& g = h.values();
     // At opponent 0 the back arrow only sounds.
     h.tap(challenge::kArrowLeftAt.x, challenge::kArrowLeftAt.y);
@@ -93,13 +94,13 @@ TEST(ChallengeCareerSetup, TheArrowsStepTheOpponentAndWrapForward) {
     h.tap(challenge::kArrowLeftAt.x, challenge::kArrowLeftAt.y);
     EXPECT_EQ(g.shell.CPU_ADV, 1);
     EXPECT_EQ(h.sounds("Snd_Menu_Select"), 20);
-    EXPECT_EQ(h.screen(), "VI_MENU_MATCH");
+    EXPECT_EQ(h.screen(), challenge::kMatchSetupScreen);
 }
 
 TEST(ChallengeCareerSetup, ALockedOpponentShowsItsLockLinesAndEmptyBars) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     h.values().profile.XP_General = 0;
-    enter(h, "VI_MENU_MATCH");
+    enter(h, challenge::kMatchSetupScreen);
     const double d = challenge::kPanelOffset;
     EXPECT_TRUE(drewText(h, "NOT AVAILABLE", 527, 360 + d));
     EXPECT_TRUE(drewText(h, "NEEDS 240 EXP", 527, 392 + d));
@@ -123,7 +124,7 @@ TEST(ChallengeCareerSetup, ALockedOpponentShowsItsLockLinesAndEmptyBars) {
 }
 
 TEST(ChallengeCareerSetup, TheUserSideComesFromTheProfile) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     g.profile.Player_Name = "ANA";
     g.profile.Pays_Abv = "FRA";
@@ -134,7 +135,7 @@ TEST(ChallengeCareerSetup, TheUserSideComesFromTheProfile) {
     g.profile.XP.Serve = 2;
     g.profile.XP.Speed = 0;
     g.profile.XP.Stamina = 299;
-    enter(h, "VI_MENU_MATCH");
+    enter(h, challenge::kMatchSetupScreen);
     const double d = challenge::kPanelOffset;
     EXPECT_TRUE(drewText(h, "ANA", 60, 410 + d));
     EXPECT_TRUE(drewText(h, "PRO", 250, 330 + d));
@@ -154,9 +155,9 @@ TEST(ChallengeCareerSetup, TheUserSideComesFromTheProfile) {
 }
 
 TEST(ChallengeCareerSetup, ARookieUserHasNoStar) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     h.values().profile.XP_General = 1000;
-    enter(h, "VI_MENU_MATCH");
+    enter(h, challenge::kMatchSetupScreen);
     EXPECT_TRUE(drewText(h, "ROOKIE", 250, 330 + challenge::kPanelOffset));
     // Only the opponent's star: opponent 0 is open and a ROOKIE.
     const auto stars = h.canvas().find("picture", "Star_Move0");
@@ -165,13 +166,13 @@ TEST(ChallengeCareerSetup, ARookieUserHasNoStar) {
 }
 
 TEST(ChallengeQuickSetup, EntryResetsEveryChoice) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     g.shell.CPU_ADV = 2;
     g.challenge.PLAYER_FLAG = 2;
     g.challenge.POINTS_FLAG = 2;
     g.profile.JO_Color = 1;
-    enter(h, "VI_MENU_MATCH_DEMO");
+    enter(h, challenge::kMatchSetupDemoScreen);
     EXPECT_EQ(g.shell.CPU_ADV, 0);
     EXPECT_EQ(g.challenge.PLAYER_FLAG, 0);
     EXPECT_EQ(g.challenge.POINTS_FLAG, 0);
@@ -181,8 +182,8 @@ TEST(ChallengeQuickSetup, EntryResetsEveryChoice) {
 }
 
 TEST(ChallengeQuickSetup, TheThreeSelectorsCycleBackToTheFirstChoice) {
-    Harness h("en", "H_START");
-    enter(h, "VI_MENU_MATCH_DEMO");
+    Harness h("en", shell::kStartScreen);
+    enter(h, challenge::kMatchSetupDemoScreen);
     auto& g = h.values();
     struct Case {
         runtime::Vec2 at;
@@ -214,8 +215,8 @@ TEST(ChallengeQuickSetup, TheThreeSelectorsCycleBackToTheFirstChoice) {
 }
 
 TEST(ChallengeQuickSetup, ThePresetsSkillsAreTheUsersPercentages) {
-    Harness h("en", "H_START");
-    enter(h, "VI_MENU_MATCH_DEMO");
+    Harness h("en", shell::kStartScreen);
+    enter(h, challenge::kMatchSetupDemoScreen);
     h.tap(challenge::kPlayerChangeAt.x, challenge::kPlayerChangeAt.y);
     h.tap(challenge::kPlayerChangeAt.x, challenge::kPlayerChangeAt.y);
     h.frames(1);
@@ -230,17 +231,17 @@ TEST(ChallengeQuickSetup, ThePresetsSkillsAreTheUsersPercentages) {
 }
 
 TEST(ChallengeQuickSetup, BackGoesToTheStartScreen) {
-    Harness h("en", "H_START");
-    enter(h, "VI_MENU_MATCH_DEMO");
+    Harness h("en", shell::kStartScreen);
+    enter(h, challenge::kMatchSetupDemoScreen);
     h.tap(challenge::kBackAt.x, challenge::kBackAt.y);
-    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.screen(), shell::kStartScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
 }
 
 TEST(ChallengeSetup, EveryPictureTheScreensDrawExists) {
-    for (const char* screen : {"VI_MENU_MATCH", "VI_MENU_MATCH_DEMO"}) {
+    for (const char* screen : {challenge::kMatchSetupScreen, challenge::kMatchSetupDemoScreen}) {
         for (int xp : {0, 100000}) {
-            Harness h("en", "H_START");
+            Harness h("en", shell::kStartScreen);
             h.values().profile.XP_General = xp;
             enter(h, screen);
             for (int step = 0; step < 16; ++step) {

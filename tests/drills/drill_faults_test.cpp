@@ -12,6 +12,7 @@
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
 #include "runtime/input.h"
+#include "shell/main_menu.h"
 
 namespace {
 
@@ -135,9 +136,9 @@ TEST(DrillFaults, QuittingWhileAShuttleLiesOnTheFloorCarriesNothingIntoTheNextDr
     for (int f = 0; f < kLongestShuttle && d.values().rally.st1 != 1; ++f) d.step();
     ASSERT_EQ(d.values().rally.st1, 1);
     d.values().match.faute = 1;
-    d.world().goTo("III_MENU_PRINCIPAL");
+    d.world().goTo(shell::kMainMenuScreen);
     d.step();
-    ASSERT_EQ(d.world().screenName(), "III_MENU_PRINCIPAL");
+    ASSERT_EQ(d.world().screenName(), shell::kMainMenuScreen);
     d.step(100);
     d.world().enter(d.drill.screen);
     EXPECT_EQ(d.values().practice.scoreIN + d.values().practice.scoreOUT, 0);

@@ -12,8 +12,10 @@
 
 #include "drills/drill_kinds.h"
 #include "drills/drill_rewards.h"
+#include "drills/training_menus.h"
 #include "runtime/file_text.h"
 #include "runtime/null_canvas.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
 #include "support/harness.h"
 
@@ -220,7 +222,7 @@ TEST(DrillResults, ADropFirstWinShowsPaysAndSavesTheReward) {
     r.pressButton();
     EXPECT_EQ(profileOf(g), (Profile{100, 211, 300, 400, 53, 63, 545}));
     EXPECT_EQ(flag(g, drills::kDropDrill, 2), 1);
-    EXPECT_EQ(r.asked("V_MENU_TRAINING"), 1);
+    EXPECT_EQ(r.asked(drills::kTrainingMenuScreen), 1);
     EXPECT_EQ(r.h.sounds("Snd_Menu_Valid"), 0) << "an end button is silent";
     const std::optional<state::GameValues> file = saved(r.h);
     ASSERT_TRUE(file.has_value()) << "the reward reaches the save file before the menu";
@@ -245,7 +247,7 @@ TEST(DrillResults, ASecondWinShowsAndPaysNothing) {
     const Profile before = profileOf(g);
     r.pressButton();
     EXPECT_EQ(profileOf(g), before);
-    EXPECT_EQ(r.asked("V_MENU_TRAINING"), 1);
+    EXPECT_EQ(r.asked(drills::kTrainingMenuScreen), 1);
 }
 
 // A won drill left without its win button (by its quit button) pays nothing, and the level
@@ -258,7 +260,7 @@ TEST(DrillResults, LeavingAWonDrillKeepsItsRewardForTheNextWin) {
     r.start(drills::kClearDrill, 1, state::PlayMode::Career);
     r.end(12);
     r.h.frames(60);
-    r.h.world().enter("III_MENU_PRINCIPAL");
+    r.h.world().enter(shell::kMainMenuScreen);
     r.h.frames(1);
     EXPECT_EQ(profileOf(g), before);
     EXPECT_EQ(flag(g, drills::kClearDrill, 1), 0);
@@ -289,7 +291,7 @@ TEST(DrillResults, FirstWinsOfEveryDrillsFirstLevelOpenOnlyTheClearDrillsSecond)
     for (const Drill* drill : {&drills::kDropDrill, &drills::kDriveDrill, &drills::kServeDrill}) {
         EXPECT_FALSE(drills::levelOpen(*drill, 1, g.profile.XP_General)) << drill->name;
     }
-    EXPECT_EQ(r.asked("V_MENU_TRAINING"), 4);
+    EXPECT_EQ(r.asked(drills::kTrainingMenuScreen), 4);
 }
 
 // Where each drill's win texts stand: the clear drill's score line, the serve drill's first
@@ -398,8 +400,8 @@ TEST(DrillResults, QuickPlayNeverPaysMarksOrSaves) {
         EXPECT_EQ(profileOf(g), before);
         EXPECT_EQ(g.profile.TAB_LOCK, locks);
         EXPECT_EQ(saved(r.h), std::nullopt);
-        EXPECT_EQ(r.asked("V_MENU_TRAINING_DEMO"), 1);
-        EXPECT_EQ(r.asked("V_MENU_TRAINING"), 0);
+        EXPECT_EQ(r.asked(drills::kTrainingMenuDemoScreen), 1);
+        EXPECT_EQ(r.asked(drills::kTrainingMenuScreen), 0);
     }
 }
 
@@ -413,7 +415,7 @@ TEST(DrillResults, ALostCareerDrillPaysNothing) {
     r.pressButton();
     EXPECT_EQ(profileOf(g), before);
     EXPECT_EQ(flag(g, drills::kServeDrill, 0), 0);
-    EXPECT_EQ(r.asked("V_MENU_TRAINING"), 1);
+    EXPECT_EQ(r.asked(drills::kTrainingMenuScreen), 1);
 }
 
 // Fingers landing together, or one tap after another, on one end button.
@@ -446,7 +448,7 @@ TEST(DrillResults, AnEndButtonActsOnceHoweverItIsTouched) {
             r.h.frames(1);
         }
         EXPECT_EQ(profileOf(g), c.after);
-        EXPECT_EQ(r.asked("V_MENU_TRAINING"), 1);
+        EXPECT_EQ(r.asked(drills::kTrainingMenuScreen), 1);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "runtime/world.h"
+#include "shell/main_menu.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 namespace {
@@ -71,7 +73,7 @@ class Menus {
         return std::nullopt;
     }
 
-    Harness h{"en", "H_START"};
+    Harness h{"en", shell::kStartScreen};
     std::set<std::string, std::less<>> heard;
 };
 
@@ -92,9 +94,9 @@ TEST(TrainingGates, MarkTextAndPressAtAndJustUnderEveryThreshold) {
     cases.push_back({kGates[12], 5000, true});
     for (const GateCase& c : cases) {
         SCOPED_TRACE(std::string(c.gate.button) + " at " + std::to_string(c.xp));
-        Menus m("H_START");
+        Menus m(shell::kStartScreen);
         m.h.values().profile.XP_General = c.xp;
-        m.h.world().enter("V_MENU_TRAINING");
+        m.h.world().enter(drills::kTrainingMenuScreen);
         m.h.frames(1);
         const runtime::Object* b = m.h.world().find(c.gate.button);
         ASSERT_NE(b, nullptr);
@@ -121,16 +123,16 @@ TEST(TrainingGates, MarkTextAndPressAtAndJustUnderEveryThreshold) {
             EXPECT_EQ(m.h.values().practice.NB_LEVEL, c.gate.level);
         } else {
             EXPECT_FALSE(m.opened(c.gate.screen));
-            EXPECT_EQ(m.h.screen(), "V_MENU_TRAINING");
+            EXPECT_EQ(m.h.screen(), drills::kTrainingMenuScreen);
             EXPECT_EQ(m.h.values().practice.NB_LEVEL, 0);
         }
     }
 }
 
 TEST(TrainingGates, EveryButtonHasOneMarkAndEveryLockedOneItsText) {
-    Menus m("H_START");
+    Menus m(shell::kStartScreen);
     m.h.values().profile.XP_General = 0;
-    m.h.world().enter("V_MENU_TRAINING");
+    m.h.world().enter(drills::kTrainingMenuScreen);
     m.h.frames(1);
     EXPECT_EQ(m.h.canvas().find("picture", "Check").size(), 4u);
     EXPECT_EQ(m.h.canvas().find("picture", "Cadenas").size(), 12u);
@@ -149,7 +151,7 @@ TEST(TrainingGates, EveryButtonHasOneMarkAndEveryLockedOneItsText) {
 }
 
 TEST(TrainingGates, NoMarksWithoutTheMenuController) {
-    Menus m("V_MENU_TRAINING");
+    Menus m(drills::kTrainingMenuScreen);
     runtime::Object* controller = m.h.world().find(drills::GESTION_MENU_TRAINING::kKind);
     ASSERT_NE(controller, nullptr);
     m.h.world().deactivate(*controller);
@@ -159,12 +161,12 @@ TEST(TrainingGates, NoMarksWithoutTheMenuController) {
 }
 
 TEST(TrainingMenu, EntryResetsTheLevelTheOutfitAndTheOutCall) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     g.practice.NB_LEVEL = 3;
     g.profile.JO_Color = 1;
     g.match.faute = 1;
-    h.world().enter("V_MENU_TRAINING");
+    h.world().enter(drills::kTrainingMenuScreen);
     h.frames(1);
     EXPECT_EQ(g.practice.NB_LEVEL, 0);
     EXPECT_EQ(g.profile.JO_Color, 2);
@@ -185,7 +187,7 @@ TEST(TrainingMenu, EntryResetsTheLevelTheOutfitAndTheOutCall) {
 }
 
 TEST(TrainingMenu, TheRowTitlesStandAtTheirRows) {
-    Harness h("en", "V_MENU_TRAINING");
+    Harness h("en", drills::kTrainingMenuScreen);
     h.frames(1);
     const std::array<std::pair<const char*, double>, 4> rows{{
         {"Titre_Clear_Ex", 270},
@@ -216,7 +218,7 @@ constexpr std::array<Quick, 4> kQuick{{
 TEST(TrainingQuickPlay, AButtonOverACareerProfileStartsANewPlayersFirstLevel) {
     for (const Quick& q : kQuick) {
         SCOPED_TRACE(q.button);
-        Menus m("V_MENU_TRAINING_DEMO");
+        Menus m(drills::kTrainingMenuDemoScreen);
         auto& g = m.h.values();
         // A career in memory, and a stale out call from a match.
         g.profile.XP = {250, 260, 270, 280, 290, 300};
@@ -242,7 +244,7 @@ TEST(TrainingQuickPlay, AButtonOverACareerProfileStartsANewPlayersFirstLevel) {
 }
 
 TEST(TrainingQuickPlay, TheButtonsShowTheirPressedTwinUnderAFinger) {
-    Menus m("V_MENU_TRAINING_DEMO");
+    Menus m(drills::kTrainingMenuDemoScreen);
     const runtime::Object* b = m.h.world().find("TRAIN_D1_Demo");
     ASSERT_NE(b, nullptr);
     // A finger slides on from beside the button: it highlights without pressing.
@@ -257,44 +259,44 @@ TEST(TrainingQuickPlay, TheButtonsShowTheirPressedTwinUnderAFinger) {
 
 TEST(TrainingMenus, BothWaysBack) {
     {
-        Harness h("en", "V_MENU_TRAINING");
+        Harness h("en", drills::kTrainingMenuScreen);
         h.values().shell.DEMO = state::PlayMode::QuickPlay;
         h.frames(1);
         ASSERT_TRUE(h.tapOn("Return"));
-        EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+        EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
         EXPECT_EQ(h.values().shell.DEMO, state::PlayMode::Career);
     }
     {
-        Harness h("en", "V_MENU_TRAINING_DEMO");
+        Harness h("en", drills::kTrainingMenuDemoScreen);
         h.frames(1);
         ASSERT_TRUE(h.tapOn("Return_Training_Demo"));
         EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
-        EXPECT_EQ(h.screen(), "H_START");
+        EXPECT_EQ(h.screen(), shell::kStartScreen);
     }
 }
 
 TEST(TrainingMenus, TheStartScreenAndBothMainMenusLeadIn) {
     {
-        Harness h("en", "H_START");
+        Harness h("en", shell::kStartScreen);
         h.frames(1);
         h.tap(300, 370);  // "Training"
-        EXPECT_EQ(h.screen(), "V_MENU_TRAINING_DEMO");
+        EXPECT_EQ(h.screen(), drills::kTrainingMenuDemoScreen);
     }
     {
         // The career main menu puts the game back in career as it comes up.
-        Harness h("en", "H_START");
+        Harness h("en", shell::kStartScreen);
         h.values().shell.DEMO = state::PlayMode::QuickPlay;
-        h.world().enter("III_MENU_PRINCIPAL");
+        h.world().enter(shell::kMainMenuScreen);
         h.frames(1);
         ASSERT_TRUE(h.tapOn("MENU_Princip_Train"));
-        EXPECT_EQ(h.screen(), "V_MENU_TRAINING");
+        EXPECT_EQ(h.screen(), drills::kTrainingMenuScreen);
         EXPECT_EQ(h.values().shell.DEMO, state::PlayMode::Career);
     }
     {
-        Harness h("en", "III_MENU_PRINCIPAL_DEMO");
+        Harness h("en", shell::kMainMenuDemoScreen);
         h.frames(1);
         ASSERT_TRUE(h.tapOn("MENU_Princip_Train_Demo"));
-        EXPECT_EQ(h.screen(), "V_MENU_TRAINING_DEMO");
+        EXPECT_EQ(h.screen(), drills::kTrainingMenuDemoScreen);
     }
 }
 

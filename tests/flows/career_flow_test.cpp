@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "runtime/input.h"
+#include "shell/career_home.h"
+#include "shell/main_menu.h"
+#include "shell/player_creation.h"
 #include "support/harness.h"
 
 using state::code;
@@ -30,9 +33,9 @@ TEST(CareerFlow, NewCareerIsSavedByTheMainMenuBackAndContinueLoadsItBack) {
     Harness h("en");
     h.frames(1);
     h.tap(175, 850);  // "Career"
-    ASSERT_EQ(h.screen(), "I_ACCUEIL");
+    ASSERT_EQ(h.screen(), shell::kCareerHomeScreen);
     h.tap(175, 610);  // "New Game"
-    ASSERT_EQ(h.screen(), "II_EDIT_PLAYER");
+    ASSERT_EQ(h.screen(), shell::kPlayerCreationScreen);
 
     // "C" by touch: down one row from "0" reaches "C", then VALID picks it.
     tapOn(h, "EDIT_Name_Down");
@@ -47,7 +50,7 @@ TEST(CareerFlow, NewCareerIsSavedByTheMainMenuBackAndContinueLoadsItBack) {
 
     h.values().profile.XP_General = 999;  // the commit starts the career afresh
     tapOn(h, "EDIT_Confirm_obj");
-    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    ASSERT_EQ(h.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(h.values().profile.Player_Name, "CD");
     EXPECT_EQ(h.values().profile.Pays_Abv, "AUS");
     EXPECT_EQ(h.values().profile.XP_General, 0);
@@ -56,7 +59,7 @@ TEST(CareerFlow, NewCareerIsSavedByTheMainMenuBackAndContinueLoadsItBack) {
     EXPECT_FALSE(std::filesystem::exists(save));  // the commit writes nothing
 
     tapOn(h, "PRINCIPAL_Back_Save");
-    ASSERT_EQ(h.screen(), "I_ACCUEIL");
+    ASSERT_EQ(h.screen(), shell::kCareerHomeScreen);
     const std::string text = fileText(save);
     EXPECT_NE(text.find("\"CD\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"AUS\""), std::string::npos) << text;
@@ -66,7 +69,7 @@ TEST(CareerFlow, NewCareerIsSavedByTheMainMenuBackAndContinueLoadsItBack) {
     h.values().profile.Pays_Abv = "???";
     h.values().profile.XP.Clear = 77;
     h.tap(175, 810);  // "Continue"
-    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(h.values().profile.Player_Name, "CD");
     EXPECT_EQ(h.values().profile.Pays_Abv, "AUS");
     EXPECT_EQ(h.values().profile.XP.Clear, 0);
@@ -76,10 +79,10 @@ TEST(CareerFlow, ContinueWithoutASaveFileStaysHomeWithOneSound) {
     Harness h("en");
     h.frames(1);
     h.tap(175, 850);
-    ASSERT_EQ(h.screen(), "I_ACCUEIL");
+    ASSERT_EQ(h.screen(), shell::kCareerHomeScreen);
     const int before = h.sounds("Snd_Menu_Valid");
     h.tap(175, 810);
-    EXPECT_EQ(h.screen(), "I_ACCUEIL");
+    EXPECT_EQ(h.screen(), shell::kCareerHomeScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), before + 1);
 }
 

@@ -12,6 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "challenge/setup_screens.h"
+#include "play/match_screens.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 namespace {
@@ -46,12 +49,12 @@ bool renewing() {
 }
 
 TEST(Determinism, ASeededQuickMatchEndsInThePinnedState) {
-    testing_support::Harness g("en", "H_START", kSeed, true);
+    testing_support::Harness g("en", shell::kStartScreen, kSeed, true);
     g.frames(1);
     g.tap(175, 520);  // "Match"
-    ASSERT_EQ(g.screen(), "VI_MENU_MATCH_DEMO");
+    ASSERT_EQ(g.screen(), challenge::kMatchSetupDemoScreen);
     ASSERT_TRUE(g.tapOn("Confirm_Menu_Match_Demo"));
-    ASSERT_EQ(g.screen(), "MATCH_CHALLENGE");
+    ASSERT_EQ(g.screen(), play::kSingleMatchScreen);
 
     auto ended = [&] {
         return g.world().exists("MATCH_Return_MenuMatch_Vict") ||

@@ -6,9 +6,12 @@
 #include <set>
 #include <string>
 
+#include "challenge/setup_screens.h"
 #include "game/autopilot_keys.h"
 #include "game/session.h"
+#include "play/match_screens.h"
 #include "rally/shuttle/shuttle.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 using state::code;
@@ -23,14 +26,14 @@ constexpr const char* kLostButton = "MATCH_Return_MenuMatch_Lost";
 // The whole game headless with the scripted user switched on.
 class PilotedGame : public testing_support::Harness {
   public:
-    PilotedGame() : Harness("en", "H_START", 4, true) {}
+    PilotedGame() : Harness("en", shell::kStartScreen, 4, true) {}
 };
 
 TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
     PilotedGame g;
     g.frames(1);
     g.tap(175, 520);  // "Match"
-    ASSERT_EQ(g.screen(), "VI_MENU_MATCH_DEMO");
+    ASSERT_EQ(g.screen(), challenge::kMatchSetupDemoScreen);
 
     // Round the game lengths once, from 5 by 11 and 21 back to 5.
     const int ticks = g.sounds("Snd_Menu_Select");
@@ -39,7 +42,7 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
     EXPECT_EQ(g.values().challenge.POINTS_FLAG, 0);
 
     ASSERT_TRUE(g.tapOn("Confirm_Menu_Match_Demo"));  // PLAY
-    ASSERT_EQ(g.screen(), "MATCH_CHALLENGE");
+    ASSERT_EQ(g.screen(), play::kSingleMatchScreen);
     EXPECT_EQ(g.values().match.PointsMAX, 5);
     EXPECT_EQ(code(g.values().shell.DEMO), 1);
 
@@ -50,7 +53,7 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
     const char* button = nullptr;
     for (int f = 0; f < kGameFrames && button == nullptr; ++f) {
         g.frames(1);
-        ASSERT_EQ(g.screen(), "MATCH_CHALLENGE");
+        ASSERT_EQ(g.screen(), play::kSingleMatchScreen);
         for (const runtime::Object* o : g.session().world().all(rally::VOR::kKind)) {
             userShuttles.insert(o->id());
         }
@@ -69,7 +72,7 @@ TEST(QuickMatchFlow, FromTheStartScreenThroughAWholeGameAndBack) {
     // The result button waits, then leaves for the setup screen, which starts afresh.
     ASSERT_TRUE(g.tapOn(button));
     g.frames(45);
-    EXPECT_EQ(g.screen(), "VI_MENU_MATCH_DEMO");
+    EXPECT_EQ(g.screen(), challenge::kMatchSetupDemoScreen);
     EXPECT_EQ(code(g.values().match.victory), 0);
     EXPECT_EQ(g.values().challenge.POINTS_FLAG, 0);
 }
@@ -86,7 +89,7 @@ TEST(QuickMatchFlow, AGamePlayedWithoutDrawingIsTheSameGame) {
         g->tap(175, 520);  // "Match"
         ASSERT_TRUE(g->tapOn("Confirm_Menu_Match_Demo"));
     }
-    ASSERT_EQ(undrawn.screen(), "MATCH_CHALLENGE");
+    ASSERT_EQ(undrawn.screen(), play::kSingleMatchScreen);
     ASSERT_TRUE(same());
 
     const char* button = nullptr;
@@ -105,7 +108,7 @@ TEST(QuickMatchFlow, AGamePlayedWithoutDrawingIsTheSameGame) {
         ASSERT_TRUE(g->tapOn(button));
         g->frames(45);
     }
-    EXPECT_EQ(undrawn.screen(), "VI_MENU_MATCH_DEMO");
+    EXPECT_EQ(undrawn.screen(), challenge::kMatchSetupDemoScreen);
     EXPECT_TRUE(same());
     EXPECT_EQ(drawn.session().recorded().played(), undrawn.session().recorded().played());
 }
@@ -116,7 +119,7 @@ TEST(QuickMatchFlow, QuittingMidStrokeLetsGoOfEveryKey) {
     g.frames(1);
     g.tap(175, 520);
     ASSERT_TRUE(g.tapOn("Confirm_Menu_Match_Demo"));
-    ASSERT_EQ(g.screen(), "MATCH_CHALLENGE");
+    ASSERT_EQ(g.screen(), play::kSingleMatchScreen);
     const runtime::Input& in = g.session().input();
     auto anyKey = [&] {
         for (int k : game::kPilotKeyCodes) {
@@ -131,7 +134,7 @@ TEST(QuickMatchFlow, QuittingMidStrokeLetsGoOfEveryKey) {
     for (int f = 0; f < kGameFrames && !strokeKey(); ++f) g.frames(1);
     ASSERT_TRUE(strokeKey()) << "the scripted user never aimed";
     ASSERT_TRUE(g.tapOn("Match_Quit"));
-    EXPECT_EQ(g.screen(), "H_START");
+    EXPECT_EQ(g.screen(), shell::kStartScreen);
     g.frames(2);
     EXPECT_FALSE(anyKey());
 }

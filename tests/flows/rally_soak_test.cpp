@@ -12,6 +12,7 @@
 
 #include "game/session.h"
 #include "play/match_rules.h"
+#include "play/match_screens.h"
 #include "rally/game_end.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/line_judge.h"
@@ -186,7 +187,7 @@ class SoakMatch {
         v.profile.XP.Clear = v.profile.XP.Drop = v.profile.XP.Drive = v.profile.XP.Serve =
             v.profile.XP.Speed = v.profile.XP.Stamina = o.userSkill;
         v.profile.JO_Color = 1;
-        session_.world().enter("MATCH_CHALLENGE");
+        session_.world().enter(play::kSingleMatchScreen);
         Referee referee(pointsMax);
         for (int f = 0; f < kGameFrames && !referee.over(); ++f) {
             session_.step(canvas_);

@@ -9,12 +9,19 @@
 #include <sstream>
 #include <string>
 
+#include "challenge/setup_screens.h"
 #include "game/autopilot_bracket.h"
+#include "play/match_screens.h"
 #include "rally/shuttle/shuttle.h"
+#include "shell/career_home.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 #include "tournament/bracket_run.h"
+#include "tournament/bracket_screens.h"
 #include "tournament/bracket_world.h"
+#include "tournament/selection.h"
 #include "tournament/trophy_button.h"
 
 namespace {
@@ -82,10 +89,10 @@ bool userIn(const state::Result_Entry& r) {
 void enterQuickTournament(Harness& h, int preset = 0) {
     h.frames(1);
     h.tap(300, 700);  // "Tournament"
-    ASSERT_EQ(h.screen(), "VII_MENU_TOURNOI_DEMO_2");
+    ASSERT_EQ(h.screen(), tournament::kSelectionDemo2Screen);
     for (int i = 0; i < preset; ++i) ASSERT_TRUE(h.tapOn("MATCH_Select_Player"));
     ASSERT_TRUE(h.tapOn("PLAY_Tournoi_Demo"));
-    ASSERT_EQ(h.screen(), "TOURNOI_Init");
+    ASSERT_EQ(h.screen(), tournament::kBracketStartScreen);
     EXPECT_EQ(h.values().match.PointsMAX, 5);
 }
 
@@ -105,7 +112,7 @@ TEST(TournamentFlow, TheScriptedUserPlaysAQuickTournamentUntilOutOrChampion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", preset " << c.preset);
-        Harness h("en", "H_START", c.seed, /*autopilot=*/true);
+        Harness h("en", shell::kStartScreen, c.seed, /*autopilot=*/true);
         h.skipDrawing();
         enterQuickTournament(h, c.preset);
 
@@ -117,9 +124,11 @@ TEST(TournamentFlow, TheScriptedUserPlaysAQuickTournamentUntilOutOrChampion) {
         for (int f = 0; f < kTournamentFrames && left < 0; ++f) {
             h.frames(1);
             const std::string& screen = h.screen();
-            if (screen != "TOURNOI_Init" && screen != "TOURNOI" && screen != "MATCH") left = f;
-            if (screen == "MATCH" && !onMatch) ++matches;
-            onMatch = screen == "MATCH";
+            if (screen != tournament::kBracketStartScreen && screen != tournament::kBracketScreen &&
+                screen != play::kTournamentMatchScreen)
+                left = f;
+            if (screen == play::kTournamentMatchScreen && !onMatch) ++matches;
+            onMatch = screen == play::kTournamentMatchScreen;
             if (trophyShown < 0 && h.world().exists("TOURNOI_Vict")) trophyShown = f;
             for (const runtime::Object* o : h.world().all(rally::VOR::kKind)) {
                 userShuttles.insert(o->id());
@@ -134,7 +143,7 @@ TEST(TournamentFlow, TheScriptedUserPlaysAQuickTournamentUntilOutOrChampion) {
         ASSERT_EQ(rows == state::kBracketResults, c.champion) << rows << " rows decided";
         if (c.champion) {
             EXPECT_TRUE(userIn(t.TAB_RESULT[tournament::kChampionRow]));
-            EXPECT_EQ(h.screen(), "VI_MENU_MATCH_DEMO");
+            EXPECT_EQ(h.screen(), challenge::kMatchSetupDemoScreen);
             // One press on the trophy: a second would have restarted its wait.
             ASSERT_GE(trophyShown, 0);
             EXPECT_LE(left - trophyShown, tournament::kTrophyWait + game::BracketPilot::kPause + 2);
@@ -143,7 +152,7 @@ TEST(TournamentFlow, TheScriptedUserPlaysAQuickTournamentUntilOutOrChampion) {
             EXPECT_FALSE(userIn(t.TAB_RESULT[static_cast<std::size_t>(rows - 1)]));
             EXPECT_EQ(rows - 1, t.j);
             EXPECT_LT(trophyShown, 0);
-            EXPECT_EQ(h.screen(), "H_START");
+            EXPECT_EQ(h.screen(), shell::kStartScreen);
         }
         EXPECT_FALSE(std::filesystem::exists(h.saveFolder() + "/savefile.ini"));
     }
@@ -167,43 +176,43 @@ void enterCareerTournament(Harness& h) {
     saveCareer(h);
     h.frames(1);
     h.tap(175, 850);  // "Career"
-    ASSERT_EQ(h.screen(), "I_ACCUEIL");
+    ASSERT_EQ(h.screen(), shell::kCareerHomeScreen);
     h.tap(175, 810);  // "Continue"
-    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    ASSERT_EQ(h.screen(), shell::kMainMenuScreen);
     ASSERT_TRUE(h.tapOn("MENU_Princip_Tour"));
-    ASSERT_EQ(h.screen(), "VII_MENU_TOURNOI");
+    ASSERT_EQ(h.screen(), tournament::kSelectionScreen);
     for (int i = 0; i < kOpen; ++i) ASSERT_TRUE(h.tapOn("TOURNOI_Select_Open"));
     ASSERT_TRUE(h.tapOn("PLAY_Tournoi"));
-    ASSERT_EQ(h.screen(), "TOURNOI_Init");
+    ASSERT_EQ(h.screen(), tournament::kBracketStartScreen);
 }
 
 // Ends the user's game at once, won, as though the user had scored its last point.
 void settleWon(Harness& h) {
     auto& match = h.values().match;
-    if (h.screen() == "MATCH" && match.victory == state::Victory::Running) {
+    if (h.screen() == play::kTournamentMatchScreen && match.victory == state::Victory::Running) {
         match.scorej = match.PointsMAX;
     }
 }
 
 TEST(TournamentFlow, ACareerOpenWonToTheTrophyIsInTheSaveFileOnTheMainMenu) {
-    Harness h("en", "H_START", 7, /*autopilot=*/true);
+    Harness h("en", shell::kStartScreen, 7, /*autopilot=*/true);
     h.skipDrawing();
     enterCareerTournament(h);
 
     int matches = 0;
     bool onMatch = false;
     bool trophy = false;
-    for (int f = 0; f < kTournamentFrames && h.screen() != "III_MENU_PRINCIPAL"; ++f) {
+    for (int f = 0; f < kTournamentFrames && h.screen() != shell::kMainMenuScreen; ++f) {
         settleWon(h);
         h.frames(1);
-        if (h.screen() == "MATCH" && !onMatch) {
+        if (h.screen() == play::kTournamentMatchScreen && !onMatch) {
             ++matches;
             EXPECT_EQ(h.values().match.PointsMAX, 21);
         }
-        onMatch = h.screen() == "MATCH";
+        onMatch = h.screen() == play::kTournamentMatchScreen;
         trophy = trophy || h.world().exists("TOURNOI_Vict");
     }
-    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    ASSERT_EQ(h.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(matches, 5);
     EXPECT_TRUE(trophy);
     EXPECT_EQ(checkBracket(h.values().tournament), state::kBracketResults);
@@ -229,13 +238,13 @@ void winFirstMatch(Harness& h) {
     ASSERT_TRUE(h.tapOn("ButtonTournoi_First_Start"));
     ASSERT_TRUE(bracket_test::stepToUsersMatch(h));
     ASSERT_TRUE(h.tapOn(bracket_test::activeConfirm(h)));
-    ASSERT_EQ(h.screen(), "MATCH");
+    ASSERT_EQ(h.screen(), play::kTournamentMatchScreen);
     for (int f = 0; f < 600 && !h.world().exists("TOURNOI_Match_Victory"); ++f) {
         settleWon(h);
         h.frames(1);
     }
     ASSERT_TRUE(h.tapOn("TOURNOI_Match_Victory"));
-    ASSERT_EQ(h.screen(), "TOURNOI");
+    ASSERT_EQ(h.screen(), tournament::kBracketScreen);
 }
 
 TEST(TournamentFlow, TheBackButtonsLeadOutOfTheBracketAndSaveOnlyInCareer) {
@@ -247,10 +256,10 @@ TEST(TournamentFlow, TheBackButtonsLeadOutOfTheBracketAndSaveOnlyInCareer) {
         int savedWins;  // in the save file afterwards; -1 for no save file
     };
     const Case cases[] = {
-        {false, false, "Return_Training_Demo", "H_START", -1},
-        {false, true, "Return_Tournament", "VII_MENU_TOURNOI_DEMO_2", -1},
-        {true, false, "Return", "III_MENU_PRINCIPAL", 0},
-        {true, true, "Return_Tournament", "III_MENU_PRINCIPAL", 1},
+        {false, false, "Return_Training_Demo", shell::kStartScreen, -1},
+        {false, true, "Return_Tournament", tournament::kSelectionDemo2Screen, -1},
+        {true, false, "Return", shell::kMainMenuScreen, 0},
+        {true, true, "Return_Tournament", shell::kMainMenuScreen, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.afterAMatch ? " after a match" : " at the start"));

@@ -8,7 +8,11 @@
 #include <string>
 
 #include "drills/drill_kinds.h"
+#include "drills/training_menus.h"
+#include "shell/career_home.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 namespace {
@@ -38,11 +42,11 @@ std::string fileText(const std::string& path) {
 }
 
 TEST(TrainingFlow, EveryQuickDrillFromTheStartScreenToItsResultAndBack) {
-    Harness h("en", "H_START", 3, /*autopilot=*/true);
+    Harness h("en", shell::kStartScreen, 3, /*autopilot=*/true);
     h.skipDrawing();
     h.frames(1);
     h.tap(175, 365);  // "Training"
-    ASSERT_EQ(h.screen(), "V_MENU_TRAINING_DEMO");
+    ASSERT_EQ(h.screen(), drills::kTrainingMenuDemoScreen);
     for (const drills::Drill* drill : drills::kDrills) {
         SCOPED_TRACE(drill->name);
         ASSERT_TRUE(h.tapOn(drill->quickButton));
@@ -52,15 +56,15 @@ TEST(TrainingFlow, EveryQuickDrillFromTheStartScreenToItsResultAndBack) {
         ASSERT_FALSE(end.empty()) << "the drill never ended";
         EXPECT_EQ(h.values().practice.i_In + h.values().practice.i_Out, drills::kQuickShuttles);
         ASSERT_TRUE(h.tapOn(end));
-        EXPECT_EQ(h.screen(), "V_MENU_TRAINING_DEMO");
+        EXPECT_EQ(h.screen(), drills::kTrainingMenuDemoScreen);
     }
     EXPECT_FALSE(std::filesystem::exists(h.saveFolder() + "/savefile.ini"));
     ASSERT_TRUE(h.tapOn("Return_Training_Demo"));
-    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.screen(), shell::kStartScreen);
 }
 
 TEST(TrainingFlow, ACareerDrillWonFromASavedProfilePaysIntoTheSaveFile) {
-    Harness h("en", "H_START", 3, /*autopilot=*/true);
+    Harness h("en", shell::kStartScreen, 3, /*autopilot=*/true);
     h.skipDrawing();
     {
         state::GameValues saved;
@@ -70,11 +74,11 @@ TEST(TrainingFlow, ACareerDrillWonFromASavedProfilePaysIntoTheSaveFile) {
     }
     h.frames(1);
     h.tap(175, 850);  // "Career"
-    ASSERT_EQ(h.screen(), "I_ACCUEIL");
+    ASSERT_EQ(h.screen(), shell::kCareerHomeScreen);
     h.tap(175, 810);  // "Continue"
-    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    ASSERT_EQ(h.screen(), shell::kMainMenuScreen);
     ASSERT_TRUE(h.tapOn("MENU_Princip_Train"));
-    ASSERT_EQ(h.screen(), "V_MENU_TRAINING");
+    ASSERT_EQ(h.screen(), drills::kTrainingMenuScreen);
 
     const drills::Drill& drill = drills::kClearDrill;
     ASSERT_TRUE(h.tapOn(drill.levelButtons[0]));
@@ -84,7 +88,7 @@ TEST(TrainingFlow, ACareerDrillWonFromASavedProfilePaysIntoTheSaveFile) {
     ASSERT_EQ(end, drill.winButton) << "the scripted user lost this seed's clear drill";
     EXPECT_EQ(h.values().practice.i_In + h.values().practice.i_Out, drills::kCareerShuttles);
     ASSERT_TRUE(h.tapOn(end));
-    ASSERT_EQ(h.screen(), "V_MENU_TRAINING");
+    ASSERT_EQ(h.screen(), drills::kTrainingMenuScreen);
     EXPECT_EQ(h.values().profile.XP_General, 65);
     EXPECT_EQ(h.values().profile.XP.Clear, 11);
 
@@ -97,7 +101,7 @@ TEST(TrainingFlow, ACareerDrillWonFromASavedProfilePaysIntoTheSaveFile) {
     EXPECT_EQ(reloaded.profile.TAB_LOCK[0][0], 1);
 
     ASSERT_TRUE(h.tapOn("Return"));
-    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 
 #include <string>
 
+#include "challenge/setup_screens.h"
+#include "play/match_screens.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
+#include "tournament/selection.h"
 
 namespace {
 
@@ -29,10 +33,10 @@ TEST(BracketPilot, TouchesNothingOffTheBracket) {
         const char* standing;  // a button put there, or ""
     };
     const Case cases[] = {
-        {"H_START", ""},
-        {"VI_MENU_MATCH_DEMO", ""},
-        {"VII_MENU_TOURNOI_DEMO_2", ""},
-        {"MATCH_CHALLENGE", "MATCH_Return_MenuMatch_Vict"},
+        {shell::kStartScreen, ""},
+        {challenge::kMatchSetupDemoScreen, ""},
+        {tournament::kSelectionDemo2Screen, ""},
+        {play::kSingleMatchScreen, "MATCH_Return_MenuMatch_Vict"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/session.h"
+#include "play/match_screens.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
 #include "runtime/null_canvas.h"
@@ -66,7 +67,7 @@ TEST_P(FlightAheadTakenUp, TellsWhatAFreshReadingTells) {
     v.opponentSetup.niveau_ADV = g.level;
     v.opponentSetup.Clear_ADV = v.opponentSetup.A_Drop = v.opponentSetup.A_Drive =
         v.opponentSetup.vitesse_ADV = v.opponentSetup.A_Stamina = g.skill;
-    session.world().enter("MATCH_CHALLENGE");
+    session.world().enter(play::kSingleMatchScreen);
     runtime::NullCanvas canvas(&session.assets());
 
     std::optional<FlightAhead> kept;

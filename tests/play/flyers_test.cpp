@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match_world.h"
+#include "play/match_screens.h"
 #include "rally/shuttle/landing.h"
 #include "rally/shuttle/shuttle.h"
 #include "support/game_rules_tables.h"
@@ -174,7 +175,7 @@ TEST(Flyers, LoveAllAndPlayStayDown) {
 
 TEST(Flyers, AMatchShowsLoveAllThenPlayWhenTheFirstServerIsDrawn) {
     MatchWorld m;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     ASSERT_EQ(m.count("Message_Gameone"), 1);
     EXPECT_EQ(m.find("Message_Gameone")->x, 497);
     EXPECT_EQ(m.find("Message_Gameone")->y, 612);
@@ -193,10 +194,10 @@ TEST(Flyers, AMatchShowsLoveAllThenPlayWhenTheFirstServerIsDrawn) {
 // flags that the first match left up.
 TEST(Flyers, TheSecondMatchOfARunShowsItsFlyersInFull) {
     MatchWorld m;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     m.frame(400);
     ASSERT_EQ(m.values.flyers.i_SO1, 1);
-    m.world->goTo("MATCH");
+    m.world->goTo(play::kTournamentMatchScreen);
     m.frame();
     const Life life = follow(m, "Message_Gameone", "Mess_Gameone");
     EXPECT_EQ(life.full, 49);
@@ -209,7 +210,7 @@ TEST(Flyers, TheVenueChoosesTheColour) {
         const bool pink = venue.pink;
         MatchWorld m;
         m.values.match.Open_Floor = floor;
-        m.start("MATCH_CHALLENGE");
+        m.start(play::kSingleMatchScreen);
         EXPECT_EQ(m.count("Message_Gameone_Pink") + m.count("Message_Gameone"), 1);
         EXPECT_EQ(m.count(pink ? "Message_Gameone_Pink" : "Message_Gameone"), 1);
         m.skipIntro();
@@ -222,7 +223,7 @@ TEST(Flyers, AFloorThatDoesNotExistShowsNoFlyer) {
     for (const int floor : {-1, 7, 40}) {
         MatchWorld m;
         m.values.match.Open_Floor = floor;
-        m.start("MATCH_CHALLENGE");
+        m.start(play::kSingleMatchScreen);
         m.skipIntro();
         m.values.match.scorej = 21;
         m.frame(2);
@@ -243,7 +244,7 @@ TEST(Flyers, TheFirstPointOfAMatchShowsTheServiceOverFlyer) {
             SCOPED_TRACE(std::string(userShot ? "user's shot" : "opponent's shot") +
                          (call == 0 ? " in" : " out"));
             MatchWorld m;
-            m.start("MATCH_CHALLENGE");
+            m.start(play::kSingleMatchScreen);
             m.frame(5);
             m.world->create(userShot ? rally::VOR::kKind : rally::VO::kKind, 500, 500);
             auto* shuttle = static_cast<rally::Shuttle*>(
@@ -276,7 +277,7 @@ TEST(ServerMarkers, ShowSixtyFramesWhereTheServerStandsAndGo) {
          {Case{2, "Message_Service_Bas", -150}, Case{1, "Message_Service_Haut", 150}}) {
         SCOPED_TRACE(c.kind);
         MatchWorld m;
-        m.start("MATCH_CHALLENGE");
+        m.start(play::kSingleMatchScreen);
         m.frame(5);
         m.values.match.serviceover = state::ServiceOver{c.server};
         m.frame();

@@ -4,6 +4,7 @@
 
 #include "match_world.h"
 #include "play/match_rules.h"
+#include "play/match_screens.h"
 #include "rally/game_end.h"
 #include "support/game_rules_tables.h"
 
@@ -24,8 +25,9 @@ struct Screen {
 };
 
 constexpr Screen kScreens[] = {
-    {"MATCH_CHALLENGE", "MATCH_Return_MenuMatch_Vict", "MATCH_Return_MenuMatch_Lost", 497, 272, 30},
-    {"MATCH", "TOURNOI_Match_Victory", "TOURNOI_Match_Lost", 497, 712, 0},
+    {play::kSingleMatchScreen, "MATCH_Return_MenuMatch_Vict", "MATCH_Return_MenuMatch_Lost", 497,
+     272, 30},
+    {play::kTournamentMatchScreen, "TOURNOI_Match_Victory", "TOURNOI_Match_Lost", 497, 712, 0},
 };
 
 struct Score {
@@ -134,7 +136,7 @@ TEST(MatchEnd, TheEndFlyerTakesTheVenuesColour) {
             SCOPED_TRACE(std::to_string(c.floor) + (userWins ? " win" : " loss"));
             MatchWorld m;
             m.values.match.Open_Floor = c.floor;
-            m.start("MATCH");
+            m.start(play::kTournamentMatchScreen);
             m.skipIntro();
             (userWins ? m.values.match.scorej : m.values.match.scoreadv) = 21;
             m.frame();
@@ -152,7 +154,7 @@ TEST(MatchEnd, TheEndFlyerTakesTheVenuesColour) {
 // update, so an idle user celebrates instead of taking its serve stance.
 TEST(MatchEnd, TheWinningPointBringsTheVictoryPoseNotAServe) {
     MatchWorld m;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     m.frame(10);
     ASSERT_NE(m.jo(), nullptr);
     ASSERT_EQ(m.jo()->state, rally::JoState::Idle);
@@ -174,8 +176,9 @@ TEST(MatchEnd, CareerPlaysToTwentyOneAndQuickPlayKeepsItsLength) {
         int played;
     };
     const Case cases[] = {
-        {"MATCH_CHALLENGE", 0, 5, 21}, {"MATCH_CHALLENGE", 1, 5, 5}, {"MATCH_CHALLENGE", 1, 11, 11},
-        {"MATCH", 0, 11, 21},          {"MATCH", 1, 5, 5},
+        {play::kSingleMatchScreen, 0, 5, 21},    {play::kSingleMatchScreen, 1, 5, 5},
+        {play::kSingleMatchScreen, 1, 11, 11},   {play::kTournamentMatchScreen, 0, 11, 21},
+        {play::kTournamentMatchScreen, 1, 5, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " DEMO " + std::to_string(c.demo));
@@ -194,10 +197,10 @@ TEST(MatchEnd, OnlyTheSingleMatchHasAResultOverlay) {
         const char* overlay;
     };
     const Case cases[] = {
-        {"MATCH_CHALLENGE", 0, "GEST_BONUS_MATCH_CHALLENGE"},
-        {"MATCH_CHALLENGE", 1, "GEST_BONUS_MATCH_CHALLENGE_DEMO"},
-        {"MATCH", 0, nullptr},
-        {"MATCH", 1, nullptr},
+        {play::kSingleMatchScreen, 0, "GEST_BONUS_MATCH_CHALLENGE"},
+        {play::kSingleMatchScreen, 1, "GEST_BONUS_MATCH_CHALLENGE_DEMO"},
+        {play::kTournamentMatchScreen, 0, nullptr},
+        {play::kTournamentMatchScreen, 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " DEMO " + std::to_string(c.demo));
@@ -219,7 +222,7 @@ TEST(MatchEnd, ARestartOpensANewGame) {
     MatchWorld m;
     m.values.match.PointsMAX = 11;
     m.values.match.Open_Floor = 3;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     m.skipIntro();
     m.frame(120);
     m.values.match.scorej = 11;

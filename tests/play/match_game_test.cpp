@@ -7,6 +7,7 @@
 
 #include "match_world.h"
 #include "play/match_rules.h"
+#include "play/match_screens.h"
 #include "rally/player/reach.h"
 #include "rally/shuttle/landing_marker.h"
 #include "rally/shuttle/shuttle.h"
@@ -113,7 +114,7 @@ Game play(int level, int skill, std::uint64_t seed) {
         v.opponentSetup.vitesse_ADV = v.opponentSetup.A_Stamina = skill;
     v.opponentSetup.ADV_Color = static_cast<int>(seed % 6) + 1;
     v.match.PointsMAX = 11;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     Game game;
     int scorej = 0;
     int scoreadv = 0;

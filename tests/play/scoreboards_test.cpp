@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match_world.h"
+#include "play/match_screens.h"
 #include "shell/countries.h"
 
 using state::code;
@@ -61,7 +62,7 @@ TEST(Scoreboard_M, DrawsBothSidesAndTheServersScoreBoxed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cligno);
         MatchWorld m;
-        m.start("MATCH_CHALLENGE");
+        m.start(play::kSingleMatchScreen);
         m.frame(3);
         m.values.match.scoreadv = 7;
         m.values.match.scorej = 12;
@@ -134,7 +135,7 @@ TEST(Scoreboard_M, ItsCreationStartsTheGameAtLoveAll) {
     m.values.match.scoreadv = 4;
     m.values.match.serviceover = state::ServiceOver::UserServes;
     m.values.match.Cligno = 1;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     EXPECT_EQ(m.values.match.scorej, 0);
     EXPECT_EQ(m.values.match.scoreadv, 0);
     EXPECT_EQ(code(m.values.match.serviceover), 0);
@@ -144,7 +145,7 @@ TEST(Scoreboard_M, ItsCreationStartsTheGameAtLoveAll) {
 // The highlight follows whoever takes the serve stance, and stays between serves.
 TEST(Scoreboard_M, TheHighlightMovesToTheServerAtItsStance) {
     MatchWorld m;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     m.frame(5);
     m.frame();
     EXPECT_EQ(m.values.match.Cligno, 0) << "no score shown in the intro";
@@ -161,7 +162,7 @@ TEST(Scoreboard_M, TheHighlightMovesToTheServerAtItsStance) {
 
 TEST(Scoreboard_M, AfterTheGameBothScoresReadNought) {
     MatchWorld m;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     m.skipIntro();
     m.values.match.Cligno = 2;
     m.values.match.scorej = 21;

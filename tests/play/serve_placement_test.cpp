@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match_world.h"
+#include "play/match_screens.h"
 #include "runtime/input.h"
 
 using state::code;
@@ -44,7 +45,7 @@ bool at(const runtime::Object& o, Vec2 p) {
 MatchWorld& pending(MatchWorld& m, const Case& c) {
     // Long enough that no score here ends the game.
     m.values.match.PointsMAX = 30;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     m.frame(5);
     m.values.match.scorej = c.scorej;
     m.values.match.scoreadv = c.scoreadv;
@@ -83,7 +84,7 @@ TEST(ServePlacement, ARunningUserIsHeldOnItsPlaceUntilTheStance) {
     for (const Case& c : {kCases[6], kCases[1]}) {
         SCOPED_TRACE(describe(c));
         MatchWorld m;
-        m.start("MATCH_CHALLENGE");
+        m.start(play::kSingleMatchScreen);
         m.input.keyDown(runtime::keys::Left);
         m.frame(5);
         m.values.match.scorej = c.scorej;
@@ -124,7 +125,7 @@ TEST(ServePlacement, TheOpponentIsStoppedForTheUsersServe) {
 TEST(ServePlacement, NoPlacementForTheWinnersServe) {
     for (const int winner : {1, 2}) {
         MatchWorld m;
-        m.start("MATCH_CHALLENGE");
+        m.start(play::kSingleMatchScreen);
         m.frame(5);
         m.values.match.victory = state::Victory{winner};
         m.values.match.serviceover = state::ServiceOver{winner};

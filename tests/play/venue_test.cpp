@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match_world.h"
+#include "play/match_screens.h"
 #include "shell/countries.h"
 #include "support/game_rules_tables.h"
 
@@ -18,7 +19,7 @@ TEST(Venue, EachFloorDrawsItsPicturesAndTintsBeneathEverything) {
         SCOPED_TRACE(c.floor);
         MatchWorld m;
         m.values.match.Open_Floor = c.floor;
-        m.start("MATCH_CHALLENGE");
+        m.start(play::kSingleMatchScreen);
         m.frame();
         const std::vector<Shape>& shapes = m.canvas.shapes;
         ASSERT_GE(shapes.size(), 2u);
@@ -42,7 +43,7 @@ TEST(Venue, AFloorThatDoesNotExistDrawsNothing) {
     for (const int floor : {-1, 7}) {
         MatchWorld m;
         m.values.match.Open_Floor = floor;
-        m.start("MATCH_CHALLENGE");
+        m.start(play::kSingleMatchScreen);
         m.frame();
         EXPECT_TRUE(m.canvas.pictures("Floor_Court").empty()) << floor;
     }
@@ -77,7 +78,7 @@ std::ptrdiff_t tagIndex(const FullCanvas& canvas, const runtime::Object& player)
 
 TEST(NameTags, FollowBothPlayersThroughTheIntroAndGoWithIt) {
     MatchWorld m;
-    m.start("MATCH_CHALLENGE");
+    m.start(play::kSingleMatchScreen);
     m.frame();
     m.jo()->x = 450;
     m.jo()->y = 1000;

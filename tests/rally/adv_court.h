@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "challenge/challenge.h"
 #include "play/match_controller.h"
 #include "play/match_screens.h"
 #include "rally/opponent/adv.h"
@@ -91,8 +92,8 @@ class TestUser : public state::GameObject {
     int lastSeen_ = 0;  // a shuttle let fall stays let fall
 };
 
-// A match court of its own: the real single-match controller with its scoreboard and
-// flyers, the real shuttles, reach tests, stamina keepers, line judge, landing and opponent
+// A match court of its own: the real single-match controller with its scoreboard, flyers
+// and results, the real shuttles, reach tests, stamina keepers, line judge, landing and opponent
 // with every picture, and the test user in the user's place. The controller creates the
 // opponent first, and here the line judge and the shot-line test stand after it, so they
 // update after the opponent: it must read fresh calls whatever the order.
@@ -105,6 +106,7 @@ class AdvCourt : public testing_support::RallyWorld {
         rally::registerLineJudges(catalog);
         rally::registerOpponent(catalog);
         play::registerMatch(catalog);
+        challenge::registerChallenge(catalog);
         // In the user's place: the controller creates a "JO".
         catalog.addKind<TestUser>();
         catalog.addScreen({"ADV_COURT",

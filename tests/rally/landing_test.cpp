@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -185,28 +186,45 @@ TEST(Landing, TheVenueFloorPicksThePinkFlyer) {
     }
 }
 
-TEST(Landing, NoInertStandInIsMadeForKindsNotYetBuilt) {
-    const auto noneOf = [](const LandingWorld& w, const char* kind) {
-        for (runtime::Object* o : w.world->objects()) EXPECT_FALSE(o->is(kind)) << kind;
-    };
+// A host's rules with a point for every landing and no flyer.
+class NoFlyerHost final : public state::RallyHost {
+  public:
+    state::Strokes strokes() const override { return state::kAllStrokes; }
+    state::ServeCourt serveCourt() const override { return state::ServeCourt::AsSet; }
+    state::Landing landing() const override { return state::Landing::Point; }
+};
+
+// What a landing makes is made the world's normal way: a flyer or start spot that nothing
+// registered is a fault its watcher hears, while a host that names no flyer makes none.
+TEST(Landing, AKindNotRegisteredIsHeardAndNoFlyerMakesNothing) {
+    std::set<std::string> unknown;
     {
         LandingWorld w(false);
+        w.world->watchUnknownNames([&](std::string_view n) { unknown.emplace(n); });
         w.match();
         w.marker(400, 900);
         rally::onLandingTimer(*w.world, w.landed("VO"));
         EXPECT_EQ(w.values.match.scoreadv, 1);
-        noneOf(w, "Message_Serviceover");
-    }
-    {
-        LandingWorld w(false);
         w.values.practice.NB_LEVEL = 0;
         w.values.rally.st1 = 1;
+        w.host(w.drillRules);
         w.target("Target_Drive_Obj_Rk");
-        w.marker(400, 900);
         rally::onLandingTimer(*w.world, w.landed("VO"));
         EXPECT_EQ(w.values.practice.scoreOUT, 1);
-        noneOf(w, "SL");
     }
+    EXPECT_EQ(unknown, (std::set<std::string>{"Message_Serviceover", "SL"}));
+    unknown.clear();
+    {
+        LandingWorld w;
+        w.world->watchUnknownNames([&](std::string_view n) { unknown.emplace(n); });
+        const NoFlyerHost noFlyer;
+        w.host(noFlyer);
+        w.marker(400, 900);
+        rally::onLandingTimer(*w.world, w.landed("VO"));
+        EXPECT_EQ(w.values.match.scoreadv, 1);
+        EXPECT_EQ(w.count("Message_Serviceover") + w.count("Message_Serviceover_Pink"), 0);
+    }
+    EXPECT_TRUE(unknown.empty()) << *unknown.begin();
 }
 
 TEST(GameEnd, FollowsTheScoringRule) {

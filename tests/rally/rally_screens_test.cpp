@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "rally/feedback/aim_cross.h"
 #include "rally/feedback/timing_bar.h"
 #include "rally/feedback/timing_coordination.h"
+#include "rally/feedback/timing_markers.h"
 #include "rally/opponent/adv.h"
 #include "rally/player/jo.h"
 #include "rally/player/jo_companions.h"
@@ -134,6 +136,32 @@ TEST(RallyScreens, ADrillHoldsItsRallyWithOneLandingMarkerAndItsFeedbackAfterIts
         // The marker reads its feeder's place; a feeder finds the screen's landing marker.
         expectBefore(order, d.feeder, d.meetingMarker, d.screen);
         EXPECT_EQ(world.count(d.meetingMarker), 1) << d.screen;
+    }
+}
+
+// The drill's host names its own feeder, so the marker of each fed shuttle stands on the
+// line from that feeder to the landing marker.
+TEST(RallyScreens, AFedDrillsMeetingMarkerStartsAtItsOwnFeeder) {
+    for (const DrillScreen& d : kDrillScreens) {
+        if (d.feeder == nullptr) continue;
+        game::SessionOptions options;
+        options.firstScreen = d.screen;
+        options.autopilot = true;  // it walks onto the start spot, and the feeder feeds
+        game::Session session(options);
+        runtime::World& world = session.world();
+        const auto* marker = dynamic_cast<const rally::MeetingMarker*>(world.find(d.meetingMarker));
+        ASSERT_NE(marker, nullptr) << d.screen;
+        std::optional<runtime::Vec2> at;
+        for (int f = 0; f < 600 && !at; ++f) {
+            session.step(nullptr);
+            at = marker->point();
+        }
+        ASSERT_TRUE(at) << d.screen << ": no fed shuttle met";
+        const runtime::Object* feeder = world.find(d.feeder);
+        const runtime::Object* co = world.find(rally::CO::kKind);
+        ASSERT_TRUE(feeder != nullptr && co != nullptr) << d.screen;
+        EXPECT_DOUBLE_EQ(at->x, feeder->x + 0.96 * (co->x - feeder->x)) << d.screen;
+        EXPECT_DOUBLE_EQ(at->y, feeder->y + 0.96 * (co->y - feeder->y)) << d.screen;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "reach_test_world.h"
+#include "shell/controls_help.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 namespace {
@@ -377,14 +379,14 @@ TEST(StaminaTest, MoreStaminaSkillTiresMoreSlowly) {
 // The quick help clears the skills in its controller: its stamina keeper must come into
 // being after it, so the pool and the ceilings are those of a player without skills.
 TEST(StaminaTest, QuickHelpKeeperReadsTheClearedSkills) {
-    testing_support::Harness h("en", "H_START");
+    testing_support::Harness h("en", shell::kStartScreen);
     auto& g = h.values();
     g.profile.XP.Clear = 300;
     g.profile.XP.Speed = 300;
     g.profile.XP.Stamina = 300;
-    h.world().goTo("VIII_HELP_DEMO");
+    h.world().goTo(shell::kHelpDemoScreen);
     h.frames(2);
-    ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
+    ASSERT_EQ(h.screen(), shell::kHelpDemoScreen);
     ASSERT_TRUE(h.world().exists("JO_Stamina")) << "the quick help has no stamina keeper";
     EXPECT_DOUBLE_EQ(g.userFatigue.start, 120);
     EXPECT_DOUBLE_EQ(g.userFatigue.clearCeiling, 0);

@@ -6,8 +6,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "drills/drill_host.h"
 #include "feedback_world.h"
 #include "game/catalog.h"
 #include "rally/feedback/depth_gauge.h"
@@ -490,25 +492,32 @@ TEST(MeetingMarkers, FollowTheStrikerAndNeedAShuttle) {
     EXPECT_DOUBLE_EQ(targets[0].x, 600 + 0.93 * (400 - 600));
 }
 
-TEST(MeetingMarkers, DrillMarkersStartAtTheirFeeder) {
-    struct Drill {
-        const char* marker;
-        const char* feeder;
-    };
-    for (const Drill d : {Drill{"Viseur_Central_T_Drive", "LANCEUR_DRIVE"},
-                          Drill{"Viseur_Central_T_Drop", "LANCEUR_DROP"},
-                          Drill{"Viseur_Central_T_Clear", "LANCEUR_CLEAR"}}) {
-        FeedbackWorld w;
-        w.enter("EMPTY");
-        auto& marker = static_cast<rally::MeetingMarker&>(w.world->create(d.marker, 0, 0));
-        EXPECT_EQ(marker.depth, 5000) << d.marker;
-        w.incomingAt("CLEAR_SERVE", 40);
-        EXPECT_FALSE(marker.point()) << d.marker << " without its feeder";
-        w.world->create(d.feeder, 200, 300);
-        const auto at = marker.point();
-        ASSERT_TRUE(at) << d.marker;
-        EXPECT_DOUBLE_EQ(at->x, 200 + 0.96 * 200) << d.marker;
-        EXPECT_DOUBLE_EQ(at->y, 300 + 0.96 * 700) << d.marker;
+// A drill's marker starts at the feeder its host names, whichever other striker stands.
+TEST(MeetingMarkers, DrillMarkersStartAtTheFeederTheirHostNames) {
+    for (const char* kind :
+         {rally::Viseur_Central_T_Drive::kKind, rally::Viseur_Central_T_Drop::kKind,
+          rally::Viseur_Central_T_Clear::kKind}) {
+        for (const char* feeder : {"LANCEUR_DRIVE", "LANCEUR_DROP", "LANCEUR_CLEAR"}) {
+            FeedbackWorld w;
+            w.enter("EMPTY");
+            auto& marker = static_cast<rally::MeetingMarker&>(w.world->create(kind, 0, 0));
+            EXPECT_EQ(marker.depth, 5000) << kind;
+            w.incomingAt("CLEAR_SERVE", 40);
+            w.world->create("ADV", 600, 100);
+            for (const char* stand : {"LANCEUR_DRIVE", "LANCEUR_DROP", "LANCEUR_CLEAR"}) {
+                w.world->create(stand, std::string_view(stand) == feeder ? 200 : 500, 300);
+            }
+            EXPECT_FALSE(marker.point()) << kind << " without a host";
+            const drills::DrillHost serveDrill{state::kAllStrokes, state::ServeCourt::AsSet};
+            w.host(serveDrill);
+            EXPECT_FALSE(marker.point()) << kind << " with a host that feeds nothing";
+            const drills::DrillHost fed{state::kStrokeClear, state::ServeCourt::AsSet, feeder};
+            w.host(fed);
+            const auto at = marker.point();
+            ASSERT_TRUE(at) << kind << " at " << feeder;
+            EXPECT_DOUBLE_EQ(at->x, 200 + 0.96 * 200) << kind << " at " << feeder;
+            EXPECT_DOUBLE_EQ(at->y, 300 + 0.96 * 700) << kind << " at " << feeder;
+        }
     }
 }
 

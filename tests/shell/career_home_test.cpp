@@ -12,7 +12,10 @@
 
 #include "game/catalog.h"
 #include "runtime/file_text.h"
+#include "shell/main_menu.h"
+#include "shell/player_creation.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 #include "support/param_names.h"
 
@@ -33,7 +36,7 @@ std::string landsOn(const std::string& screen) {
     runtime::Catalog catalog;
     runtime::Assets assets;
     game::registerEverything(catalog, assets);
-    return catalog.hasScreen(screen) ? screen : "I_ACCUEIL";
+    return catalog.hasScreen(screen) ? screen : shell::kCareerHomeScreen;
 }
 
 std::string golden() {
@@ -58,12 +61,12 @@ TEST(CareerHome, CareerOnTheStartScreenOpensTheHome) {
     h.frames(1);
     h.tap(kLabelX, kCareerOnStartY);
     h.frames(1);
-    EXPECT_EQ(h.screen(), "I_ACCUEIL");
+    EXPECT_EQ(h.screen(), shell::kCareerHomeScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
 }
 
 TEST(CareerHome, EnglishDeviceShowsTheTitleAndThreeLabelsOnly) {
-    Harness h("en", "I_ACCUEIL");
+    Harness h("en", shell::kCareerHomeScreen);
     h.frames(2);
     std::vector<std::string> labels;
     std::vector<double> ys;
@@ -85,7 +88,7 @@ TEST(CareerHome, EnglishDeviceShowsTheTitleAndThreeLabelsOnly) {
 }
 
 TEST(CareerHome, OtherLanguageShowsTranslatedSubtitlesUnderEachItem) {
-    Harness h("fr", "I_ACCUEIL");
+    Harness h("fr", shell::kCareerHomeScreen);
     h.frames(1);
     const auto subtitles = textsIn(h, "Font18_Start_Traduction");
     ASSERT_EQ(subtitles.size(), 3u);
@@ -102,7 +105,7 @@ TEST(CareerHome, OtherLanguageShowsTranslatedSubtitlesUnderEachItem) {
 }
 
 TEST(CareerHome, TheLabelUnderTheFingerTurnsWhite) {
-    Harness h("en", "I_ACCUEIL");
+    Harness h("en", shell::kCareerHomeScreen);
     h.session().input().touchDown(0, {kLabelX, kReturnY});
     h.frames(1);
     for (const auto& t : textsIn(h, "Font18_Accueil")) {
@@ -111,14 +114,14 @@ TEST(CareerHome, TheLabelUnderTheFingerTurnsWhite) {
 }
 
 TEST(CareerHome, ContinueWithoutASaveFileOnlySounds) {
-    Harness h("en", "I_ACCUEIL");
+    Harness h("en", shell::kCareerHomeScreen);
     h.values().profile.Player_Name = "IN MEMORY";
     h.values().profile.XP_General = 321;
     h.frames(1);
     for (int press = 1; press <= 3; ++press) {
         h.tap(kLabelX, kContinueY);
         h.frames(1);
-        EXPECT_EQ(h.screen(), "I_ACCUEIL");
+        EXPECT_EQ(h.screen(), shell::kCareerHomeScreen);
         EXPECT_EQ(h.sounds("Snd_Menu_Valid"), press);
     }
     EXPECT_EQ(h.values().profile.Player_Name, "IN MEMORY");
@@ -140,7 +143,7 @@ void PrintTo(const NotAFile& c, std::ostream* os) {
 class ContinueOnAFileThatCannotBeRead : public testing::TestWithParam<NotAFile> {};
 
 TEST_P(ContinueOnAFileThatCannotBeRead, SoundsSaysOneLineAndKeepsTheHomeAndTheFile) {
-    Harness h("en", "I_ACCUEIL");
+    Harness h("en", shell::kCareerHomeScreen);
     const std::string path = shell::saveFilePath(h.world());
     GetParam().make(path);
     const auto before = runtime::readFileText(path);
@@ -154,7 +157,7 @@ TEST_P(ContinueOnAFileThatCannotBeRead, SoundsSaysOneLineAndKeepsTheHomeAndTheFi
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
-        EXPECT_EQ(h.screen(), "I_ACCUEIL");
+        EXPECT_EQ(h.screen(), shell::kCareerHomeScreen);
         EXPECT_EQ(h.sounds("Snd_Menu_Valid"), press);
     }
     EXPECT_EQ(h.values().profile.Player_Name, "IN MEMORY");
@@ -178,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ByName{});
 
 TEST(CareerHome, ContinueLoadsTheSaveFileAndOpensTheMainMenu) {
-    Harness h("en", "I_ACCUEIL");
+    Harness h("en", shell::kCareerHomeScreen);
     writeSave(h, golden());
     h.values().shell.username = "GRID";
     h.values().shell.DEMO = state::PlayMode::QuickPlay;
@@ -192,11 +195,11 @@ TEST(CareerHome, ContinueLoadsTheSaveFileAndOpensTheMainMenu) {
     EXPECT_EQ(h.values().profile.TAB_LOCK[4][10], 1);
     EXPECT_EQ(h.values().profile.Player_T_Wins[15], 65);
     EXPECT_EQ(h.values().shell.username, "GRID");
-    EXPECT_EQ(h.screen(), landsOn("III_MENU_PRINCIPAL"));
+    EXPECT_EQ(h.screen(), landsOn(shell::kMainMenuScreen));
 }
 
 TEST(CareerHome, ContinueOnAFileWithoutKeysLoadsTheDefaults) {
-    Harness h("en", "I_ACCUEIL");
+    Harness h("en", shell::kCareerHomeScreen);
     writeSave(h, "nothing useful\n");
     h.values().profile.Player_Name = "IN MEMORY";
     h.values().profile.Player_Wins = 4;
@@ -207,42 +210,42 @@ TEST(CareerHome, ContinueOnAFileWithoutKeysLoadsTheDefaults) {
 }
 
 TEST(CareerHome, NewGameTouchesNeitherTheProfileNorTheFile) {
-    Harness h("en", "I_ACCUEIL");
+    Harness h("en", shell::kCareerHomeScreen);
     writeSave(h, golden());
     h.values().profile.Player_Name = "IN MEMORY";
     h.frames(1);
     h.tap(kLabelX, kNewGameY);
     h.frames(1);
-    EXPECT_EQ(h.screen(), landsOn("II_EDIT_PLAYER"));
+    EXPECT_EQ(h.screen(), landsOn(shell::kPlayerCreationScreen));
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
     EXPECT_EQ(h.values().profile.Player_Name, "IN MEMORY");
     EXPECT_EQ(runtime::readFileText(shell::saveFilePath(h.world())), golden());
 
     // Back on the home before any save, Continue still finds the previous career.
-    h.world().goTo("I_ACCUEIL");
+    h.world().goTo(shell::kCareerHomeScreen);
     h.frames(2);
     h.tap(kLabelX, kContinueY);
     EXPECT_EQ(h.values().profile.XP_General, 2345);
 }
 
 TEST(CareerHome, ReturnOpensTheStartScreenWhichEmptiesTheName) {
-    Harness h("en", "I_ACCUEIL");
+    Harness h("en", shell::kCareerHomeScreen);
     h.values().shell.username = "GRID";
     h.frames(1);
     h.tap(kLabelX, kReturnY);
     h.frames(1);
-    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.screen(), shell::kStartScreen);
     EXPECT_EQ(h.values().shell.username, "");
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
 }
 
 TEST(CareerHome, TouchesBesideTheLabelsDoNothing) {
-    Harness h("fr", "I_ACCUEIL");
+    Harness h("fr", shell::kCareerHomeScreen);
     h.frames(1);
     h.tap(300, 890);  // on the Continue subtitle
     h.tap(760, kReturnY);
     h.tap(kLabelX, 700);
-    EXPECT_EQ(h.screen(), "I_ACCUEIL");
+    EXPECT_EQ(h.screen(), shell::kCareerHomeScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 0);
 }
 

@@ -14,7 +14,9 @@
 #include "runtime/geometry.h"
 #include "shell/back_buttons.h"
 #include "shell/controls_help_pages.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "shell/stroke_buttons.h"
 #include "shell/touch_manager.h"
 #include "support/harness.h"
@@ -40,7 +42,7 @@ void tapAt(Harness& h, Vec2 at) {
 void openQuickHelp(Harness& h) {
     h.frames(1);
     tapAt(h, kControlsItem);
-    ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
+    ASSERT_EQ(h.screen(), shell::kHelpDemoScreen);
 }
 
 rally::JO& player(Harness& h) {
@@ -191,7 +193,7 @@ TEST(ControlsHelpFlow, ArrowsTurnThePagesAndSoundAtTheirStops) {
         ++presses;
         EXPECT_EQ(h.values().help.Curseur, s.page) << "after press " << presses;
         EXPECT_EQ(h.sounds("Snd_Menu_Select"), presses);
-        EXPECT_EQ(h.screen(), "VIII_HELP_DEMO");
+        EXPECT_EQ(h.screen(), shell::kHelpDemoScreen);
     }
 }
 
@@ -224,7 +226,7 @@ TEST(ControlsHelpFlow, EachPageDrawsItsPictureAndEightLinesWhereTheyBelong) {
 // The player runs through the page's lines: it is drawn in front of their text boxes and
 // their text, on every page of both helps.
 TEST(ControlsHelpFlow, ThePlayerIsDrawnInFrontOfThePageAndItsTextBoxes) {
-    for (const char* screen : {"VIII_HELP", "VIII_HELP_DEMO"}) {
+    for (const char* screen : {shell::kHelpScreen, shell::kHelpDemoScreen}) {
         Harness h("en", screen);
         h.frames(1);
         rally::JO& jo = player(h);
@@ -269,7 +271,7 @@ TEST(ControlsHelpFlow, BackLeavesForTheStartScreenWithTheConfirmSoundAndSavesNot
     openQuickHelp(h);
     const int before = h.sounds("Snd_Menu_Valid");
     tapAt(h, shell::kHelpBackAt);
-    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.screen(), shell::kStartScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), before + 1);
     EXPECT_FALSE(
         std::filesystem::exists(std::filesystem::path(h.saveFolder()) / shell::kSaveFileName));
@@ -282,9 +284,9 @@ TEST(ControlsHelpFlow, EveryOpeningShowsTheFirstPage) {
     tapAt(h, shell::kHelpArrowRightAt);
     ASSERT_EQ(h.values().help.Curseur, 2);
     tapAt(h, shell::kHelpBackAt);
-    ASSERT_EQ(h.screen(), "H_START");
+    ASSERT_EQ(h.screen(), shell::kStartScreen);
     tapAt(h, kControlsItem);
-    ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
+    ASSERT_EQ(h.screen(), shell::kHelpDemoScreen);
     EXPECT_EQ(h.values().help.Curseur, 0);
 }
 
@@ -295,7 +297,7 @@ TEST(ControlsHelpFlow, TheRestartSquareBringsBackTheFirstPageAndAFreshPlayer) {
     player(h).x = 600;
     player(h).y = 1000;
     tapAt(h, {h.world().width() - shell::kRestartSquare / 2, shell::kRestartSquare / 2});
-    EXPECT_EQ(h.screen(), "VIII_HELP_DEMO");
+    EXPECT_EQ(h.screen(), shell::kHelpDemoScreen);
     EXPECT_EQ(h.values().help.Curseur, 0);
     EXPECT_EQ(h.world().count(rally::JO::kKind), 1);
     EXPECT_EQ(player(h).x, 400);
@@ -310,7 +312,7 @@ TEST(ControlsHelpOpening, TheQuickHelpClearsTheSkillsAndReadiesTheRally) {
     setSkills(h.values(), 300);
     dirtyRallyValues(h.values());
     tapAt(h, kControlsItem);
-    ASSERT_EQ(h.screen(), "VIII_HELP_DEMO");
+    ASSERT_EQ(h.screen(), shell::kHelpDemoScreen);
     const state::GameValues& g = h.values();
     EXPECT_EQ(g.profile.XP.Clear, 0);
     EXPECT_EQ(g.profile.XP.Drop, 0);
@@ -327,12 +329,12 @@ TEST(ControlsHelpOpening, TheQuickHelpClearsTheSkillsAndReadiesTheRally) {
 }
 
 TEST(ControlsHelpOpening, TheCareerHelpOpensFromTheMainMenuAndKeepsTheSkills) {
-    Harness h("en", "III_MENU_PRINCIPAL");
+    Harness h("en", shell::kMainMenuScreen);
     h.frames(1);
     setSkills(h.values(), 300);
     dirtyRallyValues(h.values());
     tapAt(h, kCareerHelpButton);
-    ASSERT_EQ(h.screen(), "VIII_HELP");
+    ASSERT_EQ(h.screen(), shell::kHelpScreen);
     const state::GameValues& g = h.values();
     EXPECT_EQ(g.profile.XP.Speed, 300);
     EXPECT_EQ(g.profile.XP.Stamina, 300);
@@ -345,18 +347,18 @@ TEST(ControlsHelpOpening, TheCareerHelpOpensFromTheMainMenuAndKeepsTheSkills) {
 }
 
 TEST(ControlsHelpOpening, TheCareerBackButtonReturnsAtOnceSilentlyAndSavesNothing) {
-    Harness h("en", "VIII_HELP");
+    Harness h("en", shell::kHelpScreen);
     h.frames(1);
     const std::size_t soundsBefore = h.session().recorded().played().size();
     tapAt(h, shell::kHelpBackAt);
-    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(h.session().recorded().played().size(), soundsBefore);
     EXPECT_FALSE(
         std::filesystem::exists(std::filesystem::path(h.saveFolder()) / shell::kSaveFileName));
 }
 
 TEST(ControlsHelpOpening, BothHelpsHoldThePlayScreensStandingObjects) {
-    for (const char* screen : {"VIII_HELP", "VIII_HELP_DEMO"}) {
+    for (const char* screen : {shell::kHelpScreen, shell::kHelpDemoScreen}) {
         Harness h("en", screen);
         h.frames(1);
         for (const char* kind :
@@ -376,7 +378,7 @@ TEST(ControlsHelpOpening, BothHelpsHoldThePlayScreensStandingObjects) {
 // The help's own buttons must not steal touches meant for the stroke keys or the restart
 // square, and must lie on the screen.
 TEST(ControlsHelpLayout, ButtonsStayOnScreenAndClearOfTheControls) {
-    for (const char* screen : {"VIII_HELP", "VIII_HELP_DEMO"}) {
+    for (const char* screen : {shell::kHelpScreen, shell::kHelpDemoScreen}) {
         Harness h("en", screen);
         h.frames(1);
         const runtime::Box restart{

@@ -1,3 +1,5 @@
+#include "shell/main_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,12 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "challenge/setup_screens.h"
+#include "drills/training_menus.h"
 #include "game/catalog.h"
 #include "runtime/file_text.h"
 #include "runtime/null_canvas.h"
 #include "runtime/world.h"
+#include "shell/career_home.h"
+#include "shell/controls_help.h"
+#include "shell/player_card.h"
 #include "support/harness.h"
 #include "support/param_names.h"
+#include "tournament/selection.h"
 
 using state::code;
 
@@ -22,18 +30,18 @@ using testing_support::Harness;
 
 // Every screen the menus open, whether or not its subsystem is built yet.
 const std::vector<std::string> kTargets{
-    "V_MENU_TRAINING",
-    "VI_MENU_MATCH",
-    "VII_MENU_TOURNOI",
-    "IV_MY_PLAYER",
-    "VIII_HELP",
-    "I_ACCUEIL",
-    "V_MENU_TRAINING_DEMO",
-    "VI_MENU_MATCH_DEMO",
-    "VII_MENU_TOURNOI_DEMO",
-    "VII_MENU_TOURNOI_DEMO_2",
-    "IV_MY_PLAYER_DEMO",
-    "VIII_HELP_DEMO",
+    drills::kTrainingMenuScreen,
+    challenge::kMatchSetupScreen,
+    tournament::kSelectionScreen,
+    shell::kPlayerCardScreen,
+    shell::kHelpScreen,
+    shell::kCareerHomeScreen,
+    drills::kTrainingMenuDemoScreen,
+    challenge::kMatchSetupDemoScreen,
+    tournament::kSelectionDemoScreen,
+    tournament::kSelectionDemo2Screen,
+    shell::kPlayerCardDemoScreen,
+    shell::kHelpDemoScreen,
 };
 
 // The whole game, with an empty stand-in for every target screen not registered yet, so
@@ -110,56 +118,61 @@ TEST_P(MenuButtons, APressPlaysTheMenuSoundAndOpensItsScreenAtOnce) {
     EXPECT_EQ(g.world().screenName(), c.opens);
     EXPECT_EQ(g.sound().count("Snd_Menu_Valid"), 1);
     EXPECT_EQ(g.sound().played().size(), 1u);
-    if (std::string(c.opens) != "III_MENU_PRINCIPAL") {
+    if (std::string(c.opens) != shell::kMainMenuScreen) {
         EXPECT_EQ(code(g.values().shell.DEMO), demo) << "a press leaves the play mode alone";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Career, MenuButtons,
-    ::testing::Values(ButtonCase{"III_MENU_PRINCIPAL", "MENU_Princip_Train", "V_MENU_TRAINING"},
-                      ButtonCase{"III_MENU_PRINCIPAL", "MENU_Princip_Match", "VI_MENU_MATCH"},
-                      ButtonCase{"III_MENU_PRINCIPAL", "MENU_Princip_Tour", "VII_MENU_TOURNOI"},
-                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_My_Player", "IV_MY_PLAYER"},
-                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_HELP", "VIII_HELP"},
-                      ButtonCase{"III_MENU_PRINCIPAL", "PRINCIPAL_Back_Save", "I_ACCUEIL"}),
+    ::testing::Values(
+        ButtonCase{shell::kMainMenuScreen, "MENU_Princip_Train", drills::kTrainingMenuScreen},
+        ButtonCase{shell::kMainMenuScreen, "MENU_Princip_Match", challenge::kMatchSetupScreen},
+        ButtonCase{shell::kMainMenuScreen, "MENU_Princip_Tour", tournament::kSelectionScreen},
+        ButtonCase{shell::kMainMenuScreen, "PRINCIPAL_My_Player", shell::kPlayerCardScreen},
+        ButtonCase{shell::kMainMenuScreen, "PRINCIPAL_HELP", shell::kHelpScreen},
+        ButtonCase{shell::kMainMenuScreen, "PRINCIPAL_Back_Save", shell::kCareerHomeScreen}),
     buttonName);
 
 INSTANTIATE_TEST_SUITE_P(
     QuickPlay, MenuButtons,
-    ::testing::Values(
-        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo", "V_MENU_TRAINING_DEMO"},
-        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Match_Demo", "VI_MENU_MATCH_DEMO"},
-        // The start screen's tournament screen, under its other name.
-        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo", "VII_MENU_TOURNOI_DEMO"},
-        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_My_Player_Demo", "IV_MY_PLAYER_DEMO"},
-        ButtonCase{"III_MENU_PRINCIPAL_DEMO", "PRINCIPAL_HELP_DEMO", "VIII_HELP_DEMO"}),
+    ::testing::Values(ButtonCase{shell::kMainMenuDemoScreen, "MENU_Princip_Train_Demo",
+                                 drills::kTrainingMenuDemoScreen},
+                      ButtonCase{shell::kMainMenuDemoScreen, "MENU_Princip_Match_Demo",
+                                 challenge::kMatchSetupDemoScreen},
+                      // The start screen's tournament screen, under its other name.
+                      ButtonCase{shell::kMainMenuDemoScreen, "MENU_Princip_Tour_Demo",
+                                 tournament::kSelectionDemoScreen},
+                      ButtonCase{shell::kMainMenuDemoScreen, "PRINCIPAL_My_Player_Demo",
+                                 shell::kPlayerCardDemoScreen},
+                      ButtonCase{shell::kMainMenuDemoScreen, "PRINCIPAL_HELP_DEMO",
+                                 shell::kHelpDemoScreen}),
     buttonName);
 
 TEST(MainMenu, EnteringTheCareerMenuPutsTheGameInCareerMode) {
-    Harness h("en", "III_MENU_PRINCIPAL");
+    Harness h("en", shell::kMainMenuScreen);
     EXPECT_EQ(code(h.values().shell.DEMO), 0)
         << "before any frame, so before any button can be pressed";
     h.values().shell.DEMO = state::PlayMode::QuickPlay;
-    h.world().enter("III_MENU_PRINCIPAL");
+    h.world().enter(shell::kMainMenuScreen);
     EXPECT_EQ(code(h.values().shell.DEMO), 0);
 }
 
 TEST(MainMenu, EnteringTheQuickPlayMenuPutsTheGameInQuickPlayMode) {
-    Harness h("en", "III_MENU_PRINCIPAL_DEMO");
+    Harness h("en", shell::kMainMenuDemoScreen);
     h.values().shell.DEMO = state::PlayMode::Career;
-    h.world().enter("III_MENU_PRINCIPAL_DEMO");
+    h.world().enter(shell::kMainMenuDemoScreen);
     EXPECT_EQ(code(h.values().shell.DEMO), 1);
 }
 
 TEST(MainMenu, ComingBackFromThePlayerCardLeavesCareerMode) {
-    Harness h("en", "III_MENU_PRINCIPAL");
+    Harness h("en", shell::kMainMenuScreen);
     h.tap(h.world().find("PRINCIPAL_My_Player")->x, h.world().find("PRINCIPAL_My_Player")->y);
-    ASSERT_EQ(h.screen(), "IV_MY_PLAYER");
+    ASSERT_EQ(h.screen(), shell::kPlayerCardScreen);
     h.values().shell.DEMO = state::PlayMode::QuickPlay;  // as a quick-play launch would leave it
     const runtime::Object* back = h.world().find("Return_My_Player");
     h.tap(back->x, back->y);
-    ASSERT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    ASSERT_EQ(h.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(code(h.values().shell.DEMO), 0);
 }
 
@@ -171,12 +184,12 @@ TEST(MainMenu, ButtonsOfBuiltScreensSoundAndOpenThem) {
         const char* opens;
     };
     const Press presses[] = {
-        {"III_MENU_PRINCIPAL", "MENU_Princip_Match", "VI_MENU_MATCH"},
-        {"III_MENU_PRINCIPAL", "PRINCIPAL_HELP", "VIII_HELP"},
-        {"III_MENU_PRINCIPAL", "MENU_Princip_Train", "V_MENU_TRAINING"},
-        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Train_Demo", "V_MENU_TRAINING_DEMO"},
-        {"III_MENU_PRINCIPAL", "MENU_Princip_Tour", "VII_MENU_TOURNOI"},
-        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo", "VII_MENU_TOURNOI_DEMO"},
+        {shell::kMainMenuScreen, "MENU_Princip_Match", challenge::kMatchSetupScreen},
+        {shell::kMainMenuScreen, "PRINCIPAL_HELP", shell::kHelpScreen},
+        {shell::kMainMenuScreen, "MENU_Princip_Train", drills::kTrainingMenuScreen},
+        {shell::kMainMenuDemoScreen, "MENU_Princip_Train_Demo", drills::kTrainingMenuDemoScreen},
+        {shell::kMainMenuScreen, "MENU_Princip_Tour", tournament::kSelectionScreen},
+        {shell::kMainMenuDemoScreen, "MENU_Princip_Tour_Demo", tournament::kSelectionDemoScreen},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.button);
@@ -191,7 +204,7 @@ TEST(MainMenu, ButtonsOfBuiltScreensSoundAndOpenThem) {
 }
 
 TEST(MainMenu, BackPlaysItsSoundSavesTheWholeProfileAndOpensTheCareerHome) {
-    Harness h("en", "III_MENU_PRINCIPAL");
+    Harness h("en", shell::kMainMenuScreen);
     const std::string file = h.saveFolder() + "/savefile.ini";
     // An older file with one key: the save replaces it whole, changed or not.
     std::filesystem::create_directories(h.saveFolder());
@@ -210,7 +223,7 @@ TEST(MainMenu, BackPlaysItsSoundSavesTheWholeProfileAndOpensTheCareerHome) {
     EXPECT_NE(text.find("MARGOT"), std::string::npos);
     EXPECT_EQ(text.find("OLD"), std::string::npos);
     EXPECT_NE(text.find("Tournoi 500 Wins 15"), std::string::npos);
-    EXPECT_EQ(h.screen(), "I_ACCUEIL");
+    EXPECT_EQ(h.screen(), shell::kCareerHomeScreen);
 }
 
 TEST(MainMenu, BackOpensTheCareerHomeEvenWhenTheSaveFails) {
@@ -221,10 +234,10 @@ TEST(MainMenu, BackOpensTheCareerHomeEvenWhenTheSaveFails) {
     std::ofstream(blocker) << "x";
     const std::string folder = blocker + "/saves";
     g.world().services().storageFolder = folder;
-    g.world().enter("III_MENU_PRINCIPAL");
+    g.world().enter(shell::kMainMenuScreen);
     g.values().profile.Player_Name = "KEPT";
     g.tapOn("PRINCIPAL_Back_Save");
-    EXPECT_EQ(g.world().screenName(), "I_ACCUEIL");
+    EXPECT_EQ(g.world().screenName(), shell::kCareerHomeScreen);
     EXPECT_EQ(g.values().profile.Player_Name, "KEPT");
     EXPECT_FALSE(std::filesystem::exists(folder + "/savefile.ini"));
 }
@@ -233,20 +246,20 @@ TEST(MainMenu, OnlyBackSaves) {
     StubbedGame g;
     for (const char* kind : {"MENU_Princip_Train", "MENU_Princip_Match", "MENU_Princip_Tour",
                              "PRINCIPAL_My_Player", "PRINCIPAL_HELP"}) {
-        g.world().enter("III_MENU_PRINCIPAL");
+        g.world().enter(shell::kMainMenuScreen);
         g.tapOn(kind);
     }
     for (const char* kind :
          {"MENU_Princip_Train_Demo", "MENU_Princip_Match_Demo", "MENU_Princip_Tour_Demo",
           "PRINCIPAL_My_Player_Demo", "PRINCIPAL_HELP_DEMO"}) {
-        g.world().enter("III_MENU_PRINCIPAL_DEMO");
+        g.world().enter(shell::kMainMenuDemoScreen);
         g.tapOn(kind);
     }
     EXPECT_FALSE(std::filesystem::exists(g.world().services().storageFolder + "/savefile.ini"));
 }
 
 TEST(MainMenu, TheQuickPlayMenuHasNoWayBackAndShowsItsTag) {
-    Harness h("en", "III_MENU_PRINCIPAL_DEMO");
+    Harness h("en", shell::kMainMenuDemoScreen);
     h.frames(1);
     EXPECT_EQ(h.world().find("PRINCIPAL_Back_Save"), nullptr);
     const auto tag = h.canvas().find("picture", "T_Demo");
@@ -254,13 +267,13 @@ TEST(MainMenu, TheQuickPlayMenuHasNoWayBackAndShowsItsTag) {
     EXPECT_EQ(tag[0].x, 150);
     EXPECT_EQ(tag[0].y, 50);
 
-    Harness career("en", "III_MENU_PRINCIPAL");
+    Harness career("en", shell::kMainMenuScreen);
     career.frames(1);
     EXPECT_FALSE(career.canvas().drew("picture", "T_Demo"));
 }
 
 TEST(MainMenu, SlidingOverAButtonShowsItsPressedPictureAndDoesNotAct) {
-    Harness h("en", "III_MENU_PRINCIPAL");
+    Harness h("en", shell::kMainMenuScreen);
     h.frames(1);
     const runtime::Object* train = h.world().find("MENU_Princip_Train");
     ASSERT_NE(train, nullptr);
@@ -276,12 +289,12 @@ TEST(MainMenu, SlidingOverAButtonShowsItsPressedPictureAndDoesNotAct) {
     EXPECT_EQ(h.world().find("MENU_Princip_Train")->picture, "Court_Wood_Dark");
     h.session().input().touchUp(0);
     h.frames(2);
-    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 0);
 }
 
 TEST(MainMenu, ButtonsStandApartInsideTheScreen) {
-    for (const char* menu : {"III_MENU_PRINCIPAL", "III_MENU_PRINCIPAL_DEMO"}) {
+    for (const char* menu : {shell::kMainMenuScreen, shell::kMainMenuDemoScreen}) {
         Harness h("en", menu);
         std::vector<runtime::Box> boxes;
         for (runtime::Object* o : h.world().objects()) {
@@ -293,7 +306,7 @@ TEST(MainMenu, ButtonsStandApartInsideTheScreen) {
             }
             boxes.push_back(b);
         }
-        EXPECT_EQ(boxes.size(), std::string(menu) == "III_MENU_PRINCIPAL" ? 6u : 5u);
+        EXPECT_EQ(boxes.size(), std::string(menu) == shell::kMainMenuScreen ? 6u : 5u);
     }
 }
 

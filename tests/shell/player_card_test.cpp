@@ -1,3 +1,5 @@
+#include "shell/player_card.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "runtime/recording_canvas.h"
 #include "shell/countries.h"
 #include "shell/experience_level.h"
+#include "shell/main_menu.h"
 #include "shell/player_card_figures.h"
 #include "shell/skill_bars.h"
 #include "support/harness.h"
@@ -62,7 +65,7 @@ std::vector<std::string> starsDrawn(Harness& h) {
 }
 
 // A card on a profile as New Game leaves it.
-Harness freshCard(const char* screen = "IV_MY_PLAYER") {
+Harness freshCard(const char* screen = shell::kPlayerCardScreen) {
     return Harness("en", screen);
 }
 
@@ -454,14 +457,14 @@ TEST(PlayerCard, EnteringClearsTheWorkingFigures) {
     h.values().card.TM[3] = 1;
     h.values().card.P.Speed = 40;
     // Entering creates the controller; nothing has drawn yet.
-    h.world().enter("IV_MY_PLAYER");
+    h.world().enter(shell::kPlayerCardScreen);
     EXPECT_EQ(h.values().card.Ttotal, 0);
     EXPECT_EQ(h.values().card.TM[3], 0);
     EXPECT_EQ(h.values().card.P.Speed, 0);
 }
 
 TEST(PlayerCard, TheQuickPlayCardDrawsTheTagFirstAndTheSameCard) {
-    Harness h = freshCard("IV_MY_PLAYER_DEMO");
+    Harness h = freshCard(shell::kPlayerCardDemoScreen);
     h.values().profile.Player_Wins = 1;
     h.values().profile.Player_Lost = 2;
     h.frames(1);
@@ -505,10 +508,11 @@ TEST_P(CardBack, ReturnsToItsMainMenuWithTheMenuSoundAndSavesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, CardBack,
-                         ::testing::Values(BackCase{"IV_MY_PLAYER", "Return_My_Player",
-                                                    "III_MENU_PRINCIPAL"},
-                                           BackCase{"IV_MY_PLAYER_DEMO", "Return_My_Player_Demo",
-                                                    "III_MENU_PRINCIPAL_DEMO"}),
+                         ::testing::Values(BackCase{shell::kPlayerCardScreen, "Return_My_Player",
+                                                    shell::kMainMenuScreen},
+                                           BackCase{shell::kPlayerCardDemoScreen,
+                                                    "Return_My_Player_Demo",
+                                                    shell::kMainMenuDemoScreen}),
                          [](const testing::TestParamInfo<BackCase>& p) {
                              return testing_support::testName(p.param.card);
                          });
@@ -519,7 +523,7 @@ TEST(PlayerCard, OnlyTheBackButtonTakesATouch) {
     for (double y = 60; y < 1360; y += 90) {
         for (double x = 30; x < 840; x += 120) h.tap(x, y);
     }
-    EXPECT_EQ(h.screen(), "IV_MY_PLAYER");
+    EXPECT_EQ(h.screen(), shell::kPlayerCardScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 0);
 }
 

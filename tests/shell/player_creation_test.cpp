@@ -8,9 +8,12 @@
 
 #include "runtime/file_text.h"
 #include "runtime/input.h"
+#include "shell/career_home.h"
 #include "shell/countries.h"
+#include "shell/main_menu.h"
 #include "shell/player_creation_rules.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 
 using state::code;
@@ -81,7 +84,7 @@ std::string describe(Cursor c) {
 // The game headless, on player creation after its first frame.
 class OnCreation : public Harness {
   public:
-    explicit OnCreation(const char* screen = "II_EDIT_PLAYER") : Harness("en", screen) {
+    explicit OnCreation(const char* screen = shell::kPlayerCreationScreen) : Harness("en", screen) {
         frames(1);
     }
 };
@@ -168,9 +171,9 @@ TEST(PlayerCreationCursor, KeysAndTouchArrowsFollowTheSameRules) {
 }
 
 TEST(PlayerCreationCursor, OpeningTheScreenPutsTheCursorOnZero) {
-    Harness h("en", "H_START");
+    Harness h("en", shell::kStartScreen);
     shell::setCursor(h.values(), kEndCell);
-    h.world().goTo("II_EDIT_PLAYER");
+    h.world().goTo(shell::kPlayerCreationScreen);
     h.frames(2);
     EXPECT_EQ(shell::cursorOf(h.values()), grid(0, 0));
 }
@@ -350,7 +353,7 @@ TEST(PlayerCreationSelect, BothFormsTable) {
             EXPECT_EQ(h.values().shell.username, form == Form::Key ? c.afterKey : c.afterTouch)
                 << describe(c.at) << " on \"" << c.before << "\"";
             EXPECT_EQ(h.sounds("Snd_Menu_Valid"), form == Form::Key ? 0 : 1);
-            EXPECT_EQ(h.screen(), "II_EDIT_PLAYER");  // END does not leave
+            EXPECT_EQ(h.screen(), shell::kPlayerCreationScreen);  // END does not leave
         }
     }
 }
@@ -448,7 +451,7 @@ TEST(PlayerCreationCommit, ResetsTheWholeProfileAndLeavesTheSaveFileAlone) {
     expectNewPlayer(h.values(), "ABCDEFGHIJK", "NGR", 0);
     EXPECT_EQ(h.values().shell.username, "ABCDEFGHIJK");
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
-    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(runtime::readFileText(path), before);
 }
 
@@ -462,7 +465,7 @@ TEST(PlayerCreationCommit, AnEmptyNameIsAcceptedAndNoFileIsWritten) {
 }
 
 TEST(PlayerCreationCommit, QuickPlayTwinStartsWithSpeedAndOpensItsOwnMenu) {
-    OnCreation h("II_EDIT_PLAYER_DEMO");
+    OnCreation h(shell::kPlayerCreationDemoScreen);
     const auto tag = h.canvas().find("picture", "T_Demo");
     ASSERT_EQ(tag.size(), 1u);
     EXPECT_EQ(tag[0].x, 150);
@@ -474,7 +477,7 @@ TEST(PlayerCreationCommit, QuickPlayTwinStartsWithSpeedAndOpensItsOwnMenu) {
     tap(h, kConfirm);
     h.frames(1);
     expectNewPlayer(h.values(), "QUICK", "ARG", 60);
-    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL_DEMO");
+    EXPECT_EQ(h.screen(), shell::kMainMenuDemoScreen);
 }
 
 TEST(PlayerCreationReturn, BackKeepsProfileAndNameAndTheCountryStartsOver) {
@@ -486,14 +489,14 @@ TEST(PlayerCreationReturn, BackKeepsProfileAndNameAndTheCountryStartsOver) {
     tap(h, kFlagRight);
     tap(h, kReturn);
     h.frames(1);
-    EXPECT_EQ(h.screen(), "I_ACCUEIL");
+    EXPECT_EQ(h.screen(), shell::kCareerHomeScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
     EXPECT_EQ(h.values().profile.Player_Name, before.profile.Player_Name);
     EXPECT_EQ(h.values().profile.XP_General, before.profile.XP_General);
     EXPECT_EQ(h.values().profile.TAB_LOCK, before.profile.TAB_LOCK);
     EXPECT_EQ(h.values().profile.Pays_Abv, before.profile.Pays_Abv);
 
-    h.world().goTo("II_EDIT_PLAYER");
+    h.world().goTo(shell::kPlayerCreationScreen);
     h.frames(2);
     EXPECT_EQ(drawnCountry(h), "ALGERIA");
     EXPECT_TRUE(h.canvas().drew("text", "KEPT"));
@@ -506,10 +509,10 @@ TEST(PlayerCreationFlow, FromTheStartScreenToTheMainMenu) {
     h.frames(1);
     h.tap(175, 850);  // Career
     h.frames(1);
-    ASSERT_EQ(h.screen(), "I_ACCUEIL");
+    ASSERT_EQ(h.screen(), shell::kCareerHomeScreen);
     h.tap(175, 615);  // New Game
     h.frames(1);
-    ASSERT_EQ(h.screen(), "II_EDIT_PLAYER");
+    ASSERT_EQ(h.screen(), shell::kPlayerCreationScreen);
     EXPECT_EQ(h.values().shell.username, "");  // the start screen emptied it
 
     // "B" by touch: left from "0" wraps to column 11.
@@ -538,7 +541,7 @@ TEST(PlayerCreationFlow, FromTheStartScreenToTheMainMenu) {
     tap(h, kConfirm);
     h.frames(1);
 
-    EXPECT_EQ(h.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(code(h.values().shell.DEMO), 0);
     expectNewPlayer(h.values(), "BNC", "AUT", 0);
     EXPECT_FALSE(std::filesystem::exists(shell::saveFilePath(h.world())));

@@ -15,6 +15,7 @@
 #include "runtime/file_text.h"
 #include "shell/countries.h"
 #include "shell/save_keys.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 #include "support/param_names.h"
 
@@ -469,7 +470,7 @@ TEST(Profile, AnUnwritableFolderFailsQuietlyAndPlayGoesOn) {
     EXPECT_EQ(slurp(blocker), "a file where the folder should be");
     EXPECT_EQ(profileOf(h.values()), profileOf(knownCareer()));
     h.frames(2);
-    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.screen(), shell::kStartScreen);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "shell/start_menu.h"
 #include "shell/translations.h"
 #include "support/harness.h"
 #include "support/param_names.h"
@@ -17,7 +18,7 @@ std::vector<runtime::RecordingCanvas::Call> texts(Harness& h) {
 TEST(StartScreen, EnglishDeviceShowsTitleAndSixLabelsOnly) {
     Harness h("en");
     h.frames(2);
-    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.screen(), shell::kStartScreen);
     EXPECT_EQ(h.values().shell.locale, 0);
     std::vector<std::string> labels;
     for (const auto& t : texts(h)) labels.push_back(t.name);

@@ -10,6 +10,7 @@
 #include "art/pictures_controls.h"
 #include "drills/drill_host.h"
 #include "play/match_host.h"
+#include "play/match_screens.h"
 #include "runtime/recording_canvas.h"
 #include "runtime/world.h"
 #include "shell/controls_help.h"
@@ -151,14 +152,14 @@ class TouchControls : public ::testing::Test {
             catalog.addKind(c.kind, [rules] { return std::make_unique<Stand_In>(*rules); });
         }
         // One screen per controller, laid out as the play screens lay theirs.
-        addScreen("MATCH", "GESTION_MATCH", state::kAllStrokes);
-        addScreen("MATCH_CHALLENGE", "GESTION_MATCH_CHALLENGE", state::kAllStrokes);
+        addScreen(play::kTournamentMatchScreen, "GESTION_MATCH", state::kAllStrokes);
+        addScreen(play::kSingleMatchScreen, "GESTION_MATCH_CHALLENGE", state::kAllStrokes);
         addScreen("PRACTICE_CLEAR", "GESTION_PRACTICE_CLEAR", state::kStrokeClear);
         addScreen("PRACTICE_DROP", "GESTION_PRACTICE_DROP", state::kStrokeDrop);
         addScreen("PRACTICE_DRIVE", "GESTION_PRACTICE_DRIVE", state::kStrokeDrive);
         addScreen("PRACTICE_SERVE", "GESTION_PRACTICE_SERVE", state::kAllStrokes);
-        addScreen("VIII_HELP", "GESTION_HELP", state::kAllStrokes);
-        addScreen("VIII_HELP_DEMO", "GESTION_HELP_DEMO", state::kAllStrokes);
+        addScreen(shell::kHelpScreen, "GESTION_HELP", state::kAllStrokes);
+        addScreen(shell::kHelpDemoScreen, "GESTION_HELP_DEMO", state::kAllStrokes);
         // A clear drill that shows all three buttons: only CLEAR has a key.
         addScreen("CLEAR_ALL_BUTTONS", "GESTION_PRACTICE_CLEAR", state::kAllStrokes);
         // The controls without any controller, and a screen without controls.
@@ -220,7 +221,7 @@ class TouchControls : public ::testing::Test {
 // --- joystick ---
 
 TEST_F(TouchControls, FarDragIsClampedAndDirectionArrivesOneFrameLate) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, {100, 1300});
     frame();
     EXPECT_TRUE(manager().joystickActive());
@@ -243,7 +244,7 @@ TEST_F(TouchControls, FarDragIsClampedAndDirectionArrivesOneFrameLate) {
 }
 
 TEST_F(TouchControls, TheDirectionArrivesWithoutAnyDrawing) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, {100, 1300});
     frameUndrawn();
     in.touchMove(0, {40, 1300});
@@ -255,7 +256,7 @@ TEST_F(TouchControls, TheDirectionArrivesWithoutAnyDrawing) {
 }
 
 TEST_F(TouchControls, KnobIsDrawnFlooredAndCentredWhenIdle) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     frame();
     auto base = canvas.find("picture", "spr_joy_base");
     auto knob = canvas.find("picture", "spr_joystick");
@@ -278,7 +279,7 @@ TEST_F(TouchControls, KnobIsDrawnFlooredAndCentredWhenIdle) {
 }
 
 TEST_F(TouchControls, OnlyATouchThatBeginsLeftOf256TakesTheJoystick) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, {256, 1300});
     frame();
     in.touchMove(0, {60, 1300});  // slides into the region
@@ -295,7 +296,7 @@ TEST_F(TouchControls, OnlyATouchThatBeginsLeftOf256TakesTheJoystick) {
 }
 
 TEST_F(TouchControls, ASecondTouchInTheRegionMovesNothing) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, {100, 1300});
     frame();
     in.touchDown(1, {50, 1250});
@@ -313,7 +314,7 @@ TEST_F(TouchControls, ASecondTouchInTheRegionMovesNothing) {
 }
 
 TEST_F(TouchControls, DeadZoneHoldsTheLastDirectionUntilTheFingerLifts) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, {100, 1300});
     frame();
     in.touchMove(0, {40, 1300});
@@ -335,7 +336,7 @@ TEST_F(TouchControls, DeadZoneHoldsTheLastDirectionUntilTheFingerLifts) {
 }
 
 TEST_F(TouchControls, ATouchThatNeverLeavesTheDeadZoneKeepsNoDirection) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, {100, 1300});
     frame();
     in.touchMove(0, {119, 1281});
@@ -366,7 +367,7 @@ TEST_F(TouchControls, RestartSquareIsTheTopRight128PixelsEdgesIncluded) {
         {{776, 128.1}, false}, {{700, 10}, false}, {{776, 200}, false},
     };
     for (const SquareCase& c : cases) {
-        enter("MATCH");
+        enter(play::kTournamentMatchScreen);
         in.touchDown(0, c.at);
         frame();
         EXPECT_EQ(entries, c.restarts ? 1 : 0) << c.at.x << ", " << c.at.y;
@@ -376,7 +377,7 @@ TEST_F(TouchControls, RestartSquareIsTheTopRight128PixelsEdgesIncluded) {
 }
 
 TEST_F(TouchControls, RestartMakesTheScreenAfreshWithItsOwnKeysOnce) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, {100, 1300});
     frame();
     in.touchMove(0, {10, 1300});
@@ -395,7 +396,7 @@ TEST_F(TouchControls, RestartMakesTheScreenAfreshWithItsOwnKeysOnce) {
 
 TEST_F(TouchControls, OtherTouchesBlockTheRestartSquare) {
     // The joystick held.
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, {100, 1300});
     frame();
     in.touchDown(1, {800, 40});
@@ -403,7 +404,7 @@ TEST_F(TouchControls, OtherTouchesBlockTheRestartSquare) {
     EXPECT_EQ(entries, 0);
 
     // A finger down elsewhere.
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.reset();
     in.touchDown(0, kOffCourt);
     frame();
@@ -421,7 +422,7 @@ TEST_F(TouchControls, OtherTouchesBlockTheRestartSquare) {
 
 TEST_F(TouchControls, TouchesOfOneFrameAreExaminedFromTheLowestSlot) {
     // Slot 0 on a stroke button becomes the tracked touch and blocks slot 1.
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, kClearAt);
     in.touchDown(1, {800, 40});
     frame();
@@ -430,7 +431,7 @@ TEST_F(TouchControls, TouchesOfOneFrameAreExaminedFromTheLowestSlot) {
     EXPECT_EQ(manager().trackedSlot(), 0);
 
     // Slot 0 on the square is tested before slot 1 can block it.
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.reset();
     in.touchDown(0, {800, 40});
     in.touchDown(1, kClearAt);
@@ -514,7 +515,7 @@ TEST_F(TouchControls, ReleasedFlagsAreTrueInExactlyOneFrame) {
 }
 
 TEST_F(TouchControls, VirtualKeysHoldWhileAFingerIsOnThemAndReleaseOnce) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, kDriveAt);
     in.touchDown(1, {kDropAt.x + 63, kDropAt.y - 63});  // inside the square's corner
     frame(3);
@@ -533,7 +534,7 @@ TEST_F(TouchControls, VirtualKeysHoldWhileAFingerIsOnThemAndReleaseOnce) {
 }
 
 TEST_F(TouchControls, SlidingOffAVirtualKeyReleasesIt) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, kClearAt);
     frame(2);
     in.touchMove(0, {kClearAt.x, kClearAt.y - 65});
@@ -549,14 +550,14 @@ struct LayingCase {
 
 TEST_F(TouchControls, KeysAreLaidByTheControllerThatExists) {
     const LayingCase cases[] = {
-        {"MATCH", {keys::C, keys::W, keys::X}},
-        {"MATCH_CHALLENGE", {keys::C, keys::W, keys::X}},
+        {play::kTournamentMatchScreen, {keys::C, keys::W, keys::X}},
+        {play::kSingleMatchScreen, {keys::C, keys::W, keys::X}},
         {"PRACTICE_CLEAR", {keys::W}},
         {"PRACTICE_DROP", {keys::X}},
         {"PRACTICE_DRIVE", {keys::C}},
         {"PRACTICE_SERVE", {keys::C, keys::W, keys::X}},
-        {"VIII_HELP", {keys::C, keys::W, keys::X}},
-        {"VIII_HELP_DEMO", {keys::C, keys::W, keys::X}},
+        {shell::kHelpScreen, {keys::C, keys::W, keys::X}},
+        {shell::kHelpDemoScreen, {keys::C, keys::W, keys::X}},
         {"CLEAR_ALL_BUTTONS", {keys::W}},
         {"NO_CONTROLLER", {}},
         {"BARE", {}},
@@ -568,7 +569,7 @@ TEST_F(TouchControls, KeysAreLaidByTheControllerThatExists) {
 }
 
 TEST_F(TouchControls, EachKeyIsThe128SquareCentredOnItsButton) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     ASSERT_EQ(in.virtualKeys().size(), 3u);
     for (const runtime::VirtualKey& v : in.virtualKeys()) {
         const auto button =
@@ -602,7 +603,7 @@ TEST_F(TouchControls, AButtonWithoutAKeyProducesNoKey) {
 }
 
 TEST_F(TouchControls, KeysAreRemovedOnAScreenChange) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     world->goTo("PRACTICE_CLEAR");
     frame();
     ASSERT_EQ(world->screenName(), "PRACTICE_CLEAR");
@@ -623,7 +624,7 @@ TEST_F(TouchControls, KeysAreRemovedOnAScreenChange) {
 }
 
 TEST_F(TouchControls, KeyHeldAcrossAScreenChangeStopsWithoutARelease) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     in.touchDown(0, kClearAt);
     frame(2);
     ASSERT_TRUE(record().W_Size);
@@ -640,7 +641,7 @@ TEST_F(TouchControls, KeyHeldAcrossAScreenChangeStopsWithoutARelease) {
 // --- the buttons' pictures ---
 
 TEST_F(TouchControls, StrokeButtonShowsItsPressedPictureWhileTouched) {
-    enter("MATCH");
+    enter(play::kTournamentMatchScreen);
     runtime::Object* drop = world->find("Button_Drop");
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->picture, "B_Drop_150");

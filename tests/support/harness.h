@@ -5,6 +5,7 @@
 
 #include "game/session.h"
 #include "runtime/recording_canvas.h"
+#include "shell/start_menu.h"
 
 namespace testing_support {
 
@@ -25,7 +26,7 @@ class TempFolder {
 // The whole game headless, touched where a person would touch.
 class Harness {
   public:
-    explicit Harness(std::string language = "en", std::string firstScreen = "H_START",
+    explicit Harness(std::string language = "en", std::string firstScreen = shell::kStartScreen,
                      std::uint64_t seed = 1, bool autopilot = false);
 
     game::Session& session() { return session_; }

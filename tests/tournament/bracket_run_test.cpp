@@ -9,7 +9,9 @@
 #include <string>
 
 #include "bracket_world.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
+#include "tournament/bracket_screens.h"
 
 namespace {
 
@@ -113,7 +115,7 @@ void run(Harness& h, const Event& e) {
                 break;
             case Act::Win:
                 ASSERT_TRUE(bracket_test::playMatch(h, true));
-                ASSERT_EQ(h.screen(), "TOURNOI");
+                ASSERT_EQ(h.screen(), tournament::kBracketScreen);
                 break;
         }
     }
@@ -335,7 +337,7 @@ TEST(BracketRun, ANewTournamentStartsAfresh) {
     ASSERT_TRUE(bracket_test::playMatch(h, true));
     ASSERT_TRUE(bracket_test::stepToUsersMatch(h));
     ASSERT_TRUE(bracket_test::playMatch(h, false));
-    EXPECT_EQ(h.screen(), "H_START");
+    EXPECT_EQ(h.screen(), shell::kStartScreen);
 
     bracket_test::openBracket(h, bracket_test::drawnBracket(20), state::PlayMode::QuickPlay);
     const auto& t = h.values().tournament;

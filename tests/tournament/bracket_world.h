@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "play/match_screens.h"
 #include "state/values/tournament.h"
 #include "support/harness.h"
+#include "tournament/bracket_screens.h"
 
 namespace bracket_test {
 
@@ -72,7 +74,7 @@ inline void openBracket(testing_support::Harness& h, const Bracket& tt, state::P
     h.values().shell.DEMO = mode;
     h.values().shell.CPU_ADV = open;
     h.values().profile.Player_Name = kUserName;
-    h.world().enter("TOURNOI_Init");
+    h.world().enter(tournament::kBracketStartScreen);
     h.values().tournament.TT = tt;
     h.frames(1);
 }
@@ -86,7 +88,8 @@ inline bool pressStepper(testing_support::Harness& h) {
 // Confirms the user's match and ends it with the given result button, pressed at once.
 inline bool playMatch(testing_support::Harness& h, bool userWins) {
     const std::string confirm = activeConfirm(h);
-    if (confirm.empty() || !h.tapOn(confirm) || h.screen() != "MATCH") return false;
+    if (confirm.empty() || !h.tapOn(confirm) || h.screen() != play::kTournamentMatchScreen)
+        return false;
     const char* result = userWins ? "TOURNOI_Match_Victory" : "TOURNOI_Match_Lost";
     h.world().create(result, 497, 712);
     h.frames(1);

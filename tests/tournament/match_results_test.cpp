@@ -6,9 +6,13 @@
 #include <string>
 
 #include "bracket_world.h"
+#include "play/match_screens.h"
 #include "runtime/ini_store.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
+#include "tournament/bracket_screens.h"
 
 namespace {
 
@@ -58,7 +62,7 @@ void toFirstResult(Harness& h, state::PlayMode mode, const char* result) {
     ASSERT_TRUE(h.tapOn("ButtonTournoi_First_Start"));
     ASSERT_TRUE(bracket_test::stepToUsersMatch(h));
     doubleTap(h, "Confirm_Tournament");
-    ASSERT_EQ(h.screen(), "MATCH");
+    ASSERT_EQ(h.screen(), play::kTournamentMatchScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1) << "one confirm press";
     h.world().create(result, 497, 712);
     h.frames(1);
@@ -72,8 +76,8 @@ TEST(TournamentResults, CareerCountsAndSavesEachResultOnce) {
         const char* row4;  // who enters TAB_RESULT row 4
     };
     const Case cases[] = {
-        {"TOURNOI_Match_Victory", "TOURNOI", {1, 0, 0}, bracket_test::kUserName},
-        {"TOURNOI_Match_Lost", "III_MENU_PRINCIPAL", {0, 1, 0}, "E8"},
+        {"TOURNOI_Match_Victory", tournament::kBracketScreen, {1, 0, 0}, bracket_test::kUserName},
+        {"TOURNOI_Match_Lost", shell::kMainMenuScreen, {0, 1, 0}, "E8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -95,8 +99,8 @@ TEST(TournamentResults, QuickPlayNeitherCountsNorSaves) {
         const char* result;
         const char* screen;
     };
-    for (const Case& c :
-         {Case{"TOURNOI_Match_Victory", "TOURNOI"}, Case{"TOURNOI_Match_Lost", "H_START"}}) {
+    for (const Case& c : {Case{"TOURNOI_Match_Victory", tournament::kBracketScreen},
+                          Case{"TOURNOI_Match_Lost", shell::kStartScreen}}) {
         SCOPED_TRACE(c.result);
         Harness h;
         toFirstResult(h, state::PlayMode::QuickPlay, c.result);
@@ -121,7 +125,7 @@ TEST(TournamentResults, AWonCareerFinalReachesTheSaveFile) {
             ASSERT_TRUE(bracket_test::stepToUsersMatch(h));
             ASSERT_TRUE(bracket_test::playMatch(h, true));
         }
-        EXPECT_EQ(h.screen(), "TOURNOI");
+        EXPECT_EQ(h.screen(), tournament::kBracketScreen);
         EXPECT_FALSE(h.world().exists("Return_Tournament"));
         EXPECT_EQ(bracket_test::activeStepper(h), "");
         const Saved expected = career ? Saved{5, 0, 1} : Saved{0, 0, 0};

@@ -8,6 +8,7 @@
 
 #include "runtime/rng.h"
 #include "shell/countries.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
 #include "tournament/roster_kinds.h"
 #include "tournament/roster_loading.h"
@@ -252,7 +253,7 @@ TEST(BracketDraw, StartsFromACleanSwapBufferAndTheLatestRoster) {
 
 // The two objects, created as the bracket start creates them, in a seeded world.
 std::array<Roster_Entry, state::kBracketEntries> drawnInWorld(std::uint64_t seed, int open) {
-    Harness h("en", "H_START", seed);
+    Harness h("en", shell::kStartScreen, seed);
     h.values().shell.CPU_ADV = open;
     h.world().create<tournament::TDBRANK>(0, 0);
     h.world().create<tournament::TDBTOURNOI>(0, 0);
@@ -266,7 +267,7 @@ TEST(BracketDraw, ASeededRunRepeatsItsDrawAndAnotherSeedDrawsAnew) {
 }
 
 TEST(BracketDraw, TwoTournamentsInOneRunDrawDifferently) {
-    Harness h("en", "H_START", 11);
+    Harness h("en", shell::kStartScreen, 11);
     h.values().shell.CPU_ADV = 4;
     h.world().create<tournament::TDBRANK>(0, 0);
     h.world().create<tournament::TDBTOURNOI>(0, 0);

@@ -9,7 +9,10 @@
 #include "challenge/opponents.h"
 #include "challenge/setup_screens.h"
 #include "shell/countries.h"
+#include "shell/main_menu.h"
+#include "shell/start_menu.h"
 #include "support/harness.h"
+#include "tournament/bracket_screens.h"
 #include "tournament/open_cards.h"
 #include "tournament/open_table.h"
 
@@ -17,9 +20,9 @@ namespace {
 
 using testing_support::Harness;
 
-constexpr const char* kCareer = "VII_MENU_TOURNOI";
-constexpr const char* kQuick = "VII_MENU_TOURNOI_DEMO_2";
-constexpr const char* kBracket = "TOURNOI_Init";
+constexpr const char* kCareer = tournament::kSelectionScreen;
+constexpr const char* kQuick = tournament::kSelectionDemo2Screen;
+constexpr const char* kBracket = tournament::kBracketStartScreen;
 
 // The whole game on a selection screen; it hears the screens asked for before they exist,
 // so PLAY is seen to lead to the bracket whether or not the bracket is built.
@@ -50,7 +53,7 @@ class Selection {
     }
     state::GameValues& g() { return h.values(); }
 
-    Harness h{"en", "H_START"};
+    Harness h{"en", shell::kStartScreen};
     std::set<std::string, std::less<>> heard;
 };
 
@@ -258,7 +261,7 @@ TEST(TournamentSelection, QuickPlayWritesThePresetOverTheProfileInMemory) {
 }
 
 TEST(TournamentSelection, EveryEntryStartsAgainFromTheFirstChoice) {
-    for (const char* screen : {kCareer, kQuick, "VII_MENU_TOURNOI_DEMO"}) {
+    for (const char* screen : {kCareer, kQuick, tournament::kSelectionDemoScreen}) {
         SCOPED_TRACE(screen);
         const bool quick = std::string(screen) != kCareer;
         Selection s(screen, 7390);
@@ -300,9 +303,9 @@ TEST(TournamentSelection, TheBackButtonsLeaveWithoutSaving) {
         int sounds;
     };
     const Case cases[] = {
-        {kCareer, "Return", "III_MENU_PRINCIPAL", 0},
-        {kQuick, "Return_Training_Demo", "H_START", 1},
-        {"VII_MENU_TOURNOI_DEMO", "Return_Training_Demo", "H_START", 1},
+        {kCareer, "Return", shell::kMainMenuScreen, 0},
+        {kQuick, "Return_Training_Demo", shell::kStartScreen, 1},
+        {tournament::kSelectionDemoScreen, "Return_Training_Demo", shell::kStartScreen, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -323,9 +326,9 @@ TEST(TournamentSelection, TheStartScreenAndBothMenusLeadHere) {
         const char* opens;
     };
     const Case cases[] = {
-        {"H_START", "", kQuick},
-        {"III_MENU_PRINCIPAL", "MENU_Princip_Tour", kCareer},
-        {"III_MENU_PRINCIPAL_DEMO", "MENU_Princip_Tour_Demo", "VII_MENU_TOURNOI_DEMO"},
+        {shell::kStartScreen, "", kQuick},
+        {shell::kMainMenuScreen, "MENU_Princip_Tour", kCareer},
+        {shell::kMainMenuDemoScreen, "MENU_Princip_Tour_Demo", tournament::kSelectionDemoScreen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "challenge/setup_screens.h"
 #include "runtime/catalog.h"
 #include "runtime/ini_store.h"
 #include "runtime/input.h"
@@ -15,10 +16,12 @@
 #include "runtime/rng.h"
 #include "runtime/sound.h"
 #include "runtime/world.h"
+#include "shell/main_menu.h"
 #include "shell/profile.h"
 #include "state/game_values.h"
 #include "support/harness.h"
 #include "support/rally_world.h"
+#include "tournament/bracket_screens.h"
 #include "tournament/tournament.h"
 #include "tournament/trophy_button.h"
 #include "tournament/trophy_overlay.h"
@@ -68,7 +71,8 @@ class Trophy {
   public:
     Trophy(state::PlayMode mode, int open) {
         tournament::registerTournament(catalog_);
-        for (const char* screen : {"TOURNOI", "III_MENU_PRINCIPAL", "VI_MENU_MATCH_DEMO"}) {
+        for (const char* screen : {tournament::kBracketScreen, shell::kMainMenuScreen,
+                                   challenge::kMatchSetupDemoScreen}) {
             catalog_.addScreen(runtime::Screen{screen, {}, {}});
         }
         runtime::Services services;
@@ -89,7 +93,7 @@ class Trophy {
     // An entry to the bracket screen: the overlay of the mode, then, after the won final
     // only, the trophy.
     void enterBracket(bool wonFinal = true) {
-        world->enter("TOURNOI");
+        world->enter(tournament::kBracketScreen);
         world->create(g.shell.DEMO == state::PlayMode::Career
                           ? tournament::GEST_BONUS_TOURNOI::kKind
                           : tournament::GEST_BONUS_TOURNOI_DEMO::kKind,
@@ -244,10 +248,10 @@ TEST(Trophy, AFirstCareerWinPaysTheOpensRewardOnceTheWaitEnds) {
         t.press();
         t.frames(29);
         EXPECT_EQ(profileOf(t.g), before);
-        EXPECT_EQ(t.screen(), "TOURNOI");
+        EXPECT_EQ(t.screen(), tournament::kBracketScreen);
         EXPECT_EQ(t.texts(), firstWinTexts(std::to_string(c.xp))) << "through the wait";
         t.frames(1);  // 30 frames after the press
-        EXPECT_EQ(t.screen(), "III_MENU_PRINCIPAL");
+        EXPECT_EQ(t.screen(), shell::kMainMenuScreen);
         EXPECT_EQ(profileOf(t.g), (Profile{13, 108, 118, 128, 138, 148, 158, 7400 + c.xp}));
         const auto& row = t.g.profile.TAB_LOCK[kRow];
         for (std::size_t i = 0; i < 16; ++i) {
@@ -280,7 +284,7 @@ TEST(Trophy, ASecondCareerWinCountsTheWinAndPaysNothing) {
     ++expected.wins;
     t.press();
     t.frames(30);
-    EXPECT_EQ(t.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(t.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(profileOf(t.g), expected);
     EXPECT_EQ(t.g.profile.TAB_LOCK[kRow][6], 1);
     EXPECT_EQ(t.g.tournament.B_TR[6], state::Bonus_Entry{});
@@ -317,7 +321,7 @@ TEST(Trophy, QuickPlayChangesNothingOfTheProfile) {
         const Profile before = profileOf(t.g);
         t.press();
         t.frames(30);
-        EXPECT_EQ(t.screen(), "VI_MENU_MATCH_DEMO");
+        EXPECT_EQ(t.screen(), challenge::kMatchSetupDemoScreen);
         EXPECT_EQ(profileOf(t.g), before);
         EXPECT_EQ(t.g.tournament.B_TR, records);
         EXPECT_EQ(t.g.profile.TAB_LOCK, flags);
@@ -334,9 +338,9 @@ TEST(Trophy, TwoPressesTwentyFramesApartPayOnceAfterTheSecond) {
     t.press();  // 20 frames after the first
     t.frames(29);
     EXPECT_EQ(t.g.profile.Player_Wins, 12) << "the second press started the wait again";
-    EXPECT_EQ(t.screen(), "TOURNOI");
+    EXPECT_EQ(t.screen(), tournament::kBracketScreen);
     t.frames(1);  // 30 frames after the second press
-    EXPECT_EQ(t.screen(), "III_MENU_PRINCIPAL");
+    EXPECT_EQ(t.screen(), shell::kMainMenuScreen);
     EXPECT_EQ(profileOf(t.g), (Profile{13, 108, 118, 128, 138, 148, 158, 8010}));
 }
 
@@ -354,7 +358,7 @@ TEST(Trophy, LeavingTheScreenDuringTheWaitCancelsEverything) {
     const Profile before = profileOf(t.g);
     t.press();
     t.frames(10);
-    t.world->enter("III_MENU_PRINCIPAL");
+    t.world->enter(shell::kMainMenuScreen);
     t.frames(40);
     EXPECT_EQ(profileOf(t.g), before);
     EXPECT_EQ(t.g.profile.TAB_LOCK[kRow][15], 0);
@@ -371,7 +375,7 @@ TEST(Trophy, TheCareerTrophyIsInTheSaveFileWhenTheMainMenuOpens) {
     t.frames(29);
     EXPECT_FALSE(t.saved());
     t.frames(1);
-    ASSERT_EQ(t.screen(), "III_MENU_PRINCIPAL");
+    ASSERT_EQ(t.screen(), shell::kMainMenuScreen);
     state::GameValues onDisk;
     shell::loadProfile(onDisk, runtime::IniStore(t.savePath()));
     EXPECT_EQ(profileOf(onDisk), (Profile{13, 108, 118, 128, 138, 148, 158, 8010}));

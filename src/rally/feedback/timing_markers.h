@@ -11,7 +11,8 @@ namespace rally {
 struct MarkerRule;
 
 // A mark on the incoming shuttle's path, a fixed fraction of the way from its striker's
-// place now to the landing marker: where to meet it.
+// place now to the landing marker: where to meet it. The match's marks start at the
+// opponent, the drills' at the feeder their host names.
 class MeetingMarker : public state::GameObject {
   public:
     void create() override;
@@ -24,6 +25,8 @@ class MeetingMarker : public state::GameObject {
     explicit MeetingMarker(const MarkerRule& rule) : rule_(rule) {}
 
   private:
+    const runtime::Object* findStriker() const;
+
     const MarkerRule& rule_;
 };
 

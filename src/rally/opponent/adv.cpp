@@ -50,7 +50,7 @@ void ADV::create() {
     v.opponent.ADV_Hit_Damage = 2;
 
     landingMarker(world()).moveTo(x, y);
-    if (!world().exists(CF::kKind)) createIfKnown(world(), CF::kKind, x, y);
+    if (!world().exists(CF::kKind)) world().create(CF::kKind, x, y);
 
     state_ = AdvState::IDLE_ADV;
 
@@ -202,7 +202,7 @@ void ADV::stepIdle() {
     // The serve marker shows only for a serve that is really taken.
     if (next == AdvState::ADV_BEGIN_SERV) {
         if (const state::RallyHost* host = state::rallyHost(world())) {
-            createIfKnown(world(), host->serverMarker(state::Side::Opponent), x, y + 150);
+            createIfNamed(world(), host->serverMarker(state::Side::Opponent), x, y + 150);
         }
     }
     state_ = next;

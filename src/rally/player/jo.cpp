@@ -149,7 +149,7 @@ void JO::stepIdle() {
     if (g.match.serviceover == state::ServiceOver::UserServes) {
         next = JoState::WaitServe;
         if (const state::RallyHost* host = state::rallyHost(world())) {
-            createIfKnown(world(), host->serverMarker(state::Side::User), x, y - 150);
+            createIfNamed(world(), host->serverMarker(state::Side::User), x, y - 150);
         }
     }
     if (g.match.victory == state::Victory::UserWon) next = JoState::Victory;

@@ -25,7 +25,7 @@ void scorePoint(runtime::World& world, const state::RallyHost& host, state::Game
     if (state::code(v.match.serviceover) == v.match.Old_Cligno) return;
     v.match.Old_Cligno = state::code(v.match.serviceover);
     if (gameEnds(v.match.scorej, v.match.scoreadv, v.match.PointsMAX)) return;
-    createIfKnown(world, host.serviceOverFlyer(), kFlyerX, kFlyerY);
+    createIfNamed(world, host.serviceOverFlyer(), kFlyerX, kFlyerY);
 }
 
 }  // namespace
