@@ -16,9 +16,6 @@ static_assert(kDropDrill.controller == GESTION_PRACTICE_DROP::kKind);
 static_assert(kDriveDrill.controller == GESTION_PRACTICE_DRIVE::kKind);
 static_assert(kServeDrill.controller == GESTION_PRACTICE_SERVE::kKind);
 
-// The practice scoreboard is the match's, one layer up.
-constexpr std::string_view kScoreboard = "Scoreboard_Practice";
-
 constexpr runtime::Color kCountInk{0, 0, 0, 255};
 
 state::ServeCourt serveCourtOf(const Drill& drill) {
@@ -34,8 +31,10 @@ std::size_t levelIndex(int level) {
 
 }  // namespace
 
-DrillController::DrillController(const Drill& drill)
-    : drill_(drill), host_(drill.strokes, serveCourtOf(drill), drill.feeder) {}
+DrillController::DrillController(const Drill& drill, const char* scoreboard)
+    : drill_(drill),
+      scoreboard_(scoreboard),
+      host_(drill.strokes, serveCourtOf(drill), drill.feeder) {}
 
 void DrillController::create() {
     // First: the player and the touch controls ask the host's rules as they are made.
@@ -64,7 +63,7 @@ void DrillController::create() {
     auto& jo = world().create<rally::JO>(at.x, at.y);
     if (drill_.kind == DrillKind::Serve) jo.state = rally::JoState::Idle;
 
-    world().create(kScoreboard, kPracticeScoreboardAt.x, kPracticeScoreboardAt.y);
+    world().create(scoreboard_, kPracticeScoreboardAt.x, kPracticeScoreboardAt.y);
     world().create<SL>(kStartSpotX, drill_.spotAtStartY[level]);
     world().create(drill_.introPanel, kIntroPanelAt.x, kIntroPanelAt.y);
 }

@@ -26,7 +26,8 @@ constexpr const char* kCountLineWords = "Shuttlecocks left : ";
 // counted, with the feeder and start spot out of play and one end button.
 class DrillController : public state::GameObject {
   public:
-    explicit DrillController(const Drill& drill);
+    // The scoreboard is the matches' kind, handed in from above.
+    DrillController(const Drill& drill, const char* scoreboard);
 
     void create() override;
     void step() override;
@@ -41,6 +42,7 @@ class DrillController : public state::GameObject {
     void end();
 
     const Drill& drill_;
+    const char* scoreboard_;
     DrillHost host_;
     bool ended_ = false;
 };
@@ -48,25 +50,29 @@ class DrillController : public state::GameObject {
 class GESTION_PRACTICE_CLEAR final : public DrillController {
   public:
     static constexpr const char* kKind = "GESTION_PRACTICE_CLEAR";
-    GESTION_PRACTICE_CLEAR() : DrillController(kClearDrill) {}
+    explicit GESTION_PRACTICE_CLEAR(const char* scoreboard)
+        : DrillController(kClearDrill, scoreboard) {}
 };
 
 class GESTION_PRACTICE_DROP final : public DrillController {
   public:
     static constexpr const char* kKind = "GESTION_PRACTICE_DROP";
-    GESTION_PRACTICE_DROP() : DrillController(kDropDrill) {}
+    explicit GESTION_PRACTICE_DROP(const char* scoreboard)
+        : DrillController(kDropDrill, scoreboard) {}
 };
 
 class GESTION_PRACTICE_DRIVE final : public DrillController {
   public:
     static constexpr const char* kKind = "GESTION_PRACTICE_DRIVE";
-    GESTION_PRACTICE_DRIVE() : DrillController(kDriveDrill) {}
+    explicit GESTION_PRACTICE_DRIVE(const char* scoreboard)
+        : DrillController(kDriveDrill, scoreboard) {}
 };
 
 class GESTION_PRACTICE_SERVE final : public DrillController {
   public:
     static constexpr const char* kKind = "GESTION_PRACTICE_SERVE";
-    GESTION_PRACTICE_SERVE() : DrillController(kServeDrill) {}
+    explicit GESTION_PRACTICE_SERVE(const char* scoreboard)
+        : DrillController(kServeDrill, scoreboard) {}
 };
 
 // The drill that stands on the screen now; null off the drill screens.

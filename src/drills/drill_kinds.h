@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "drills/practice_targets.h"
+#include "rally/rally.h"
 #include "runtime/geometry.h"
 #include "state/rally_host.h"
 #include "state/values/skills.h"
@@ -46,7 +47,7 @@ constexpr Drill kClearDrill{
     .screen = "PRACTICE_CLEAR",
     .controller = "GESTION_PRACTICE_CLEAR",
     .feeder = "LANCEUR_CLEAR",
-    .meetingMarker = "Viseur_Central_T_Clear",
+    .meetingMarker = rally::Viseur_Central_T_Clear::kKind,
     .rowTitle = "Titre_Clear_Ex",
     .levelButtons = {"TRAIN_C1", "TRAIN_C2", "TRAIN_C3", "TRAIN_C4"},
     .levelPictures = {"Act_C1", "Act_C2", "Act_C3", "Act_C4"},
@@ -68,7 +69,7 @@ constexpr Drill kDropDrill{
     .screen = "PRACTICE_DROP",
     .controller = "GESTION_PRACTICE_DROP",
     .feeder = "LANCEUR_DROP",
-    .meetingMarker = "Viseur_Central_T_Drop",
+    .meetingMarker = rally::Viseur_Central_T_Drop::kKind,
     .rowTitle = "Titre_Drop_Ex",
     .levelButtons = {"TRAIN_D1", "TRAIN_D2", "TRAIN_D3", "TRAIN_D4"},
     .levelPictures = {"Act_D1", "Act_D2", "Act_D3", "Act_D4"},
@@ -90,7 +91,7 @@ constexpr Drill kDriveDrill{
     .screen = "PRACTICE_DRIVE",
     .controller = "GESTION_PRACTICE_DRIVE",
     .feeder = "LANCEUR_DRIVE",
-    .meetingMarker = "Viseur_Central_T_Drive",
+    .meetingMarker = rally::Viseur_Central_T_Drive::kKind,
     .rowTitle = "Titre_Drive_Ex",
     .levelButtons = {"TRAIN_S1", "TRAIN_S2", "TRAIN_S3", "TRAIN_S4"},
     .levelPictures = {"Act_S1", "Act_S2", "Act_S3", "Act_S4"},

@@ -38,11 +38,11 @@ runtime::Screen drillScreen(const Drill& drill) {
 
 }  // namespace
 
-void registerDrillScreens(runtime::Catalog& catalog) {
-    catalog.addKind<GESTION_PRACTICE_CLEAR>();
-    catalog.addKind<GESTION_PRACTICE_DROP>();
-    catalog.addKind<GESTION_PRACTICE_DRIVE>();
-    catalog.addKind<GESTION_PRACTICE_SERVE>();
+void registerDrillScreens(runtime::Catalog& catalog, const char* scoreboard) {
+    catalog.addKind<GESTION_PRACTICE_CLEAR>(scoreboard);
+    catalog.addKind<GESTION_PRACTICE_DROP>(scoreboard);
+    catalog.addKind<GESTION_PRACTICE_DRIVE>(scoreboard);
+    catalog.addKind<GESTION_PRACTICE_SERVE>(scoreboard);
     catalog.addKind<SL>();
     catalog.addKind<Practice_Quit>();
     catalog.addKind<Practice_Floor>();

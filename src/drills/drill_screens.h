@@ -9,7 +9,7 @@ namespace drills {
 constexpr runtime::Vec2 kFeederAt{511, 330};
 
 // The four drill screens with their controllers, start spot, targets, intro panels, quit
-// button and floor.
-void registerDrillScreens(runtime::Catalog& catalog);
+// button and floor; each drill shows the scoreboard of the kind handed in.
+void registerDrillScreens(runtime::Catalog& catalog, const char* scoreboard);
 
 }  // namespace drills

@@ -10,7 +10,7 @@
 
 namespace drills {
 
-void registerDrills(runtime::Catalog& catalog) {
+void registerDrills(runtime::Catalog& catalog, const char* scoreboard) {
     for (const FeederTable* table : kFeeders) {
         catalog.addKind(std::string(table->kind),
                         [table] { return std::make_unique<Feeder>(*table); });
@@ -18,7 +18,7 @@ void registerDrills(runtime::Catalog& catalog) {
     catalog.addKind<FAULT_Train_Serve>();
     registerDrillResults(catalog);
     registerTrainingMenus(catalog);
-    registerDrillScreens(catalog);
+    registerDrillScreens(catalog, scoreboard);
 }
 
 }  // namespace drills

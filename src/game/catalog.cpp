@@ -6,6 +6,7 @@
 #include "drills/drills.h"
 #include "drills/training_menus.h"
 #include "play/match_screens.h"
+#include "play/scoreboards.h"
 #include "rally/rally.h"
 #include "shell/back_buttons.h"
 #include "shell/career_home.h"
@@ -45,7 +46,7 @@ void registerEverything(runtime::Catalog& catalog, runtime::Assets& assets) {
     shell::registerBackButtons(catalog);
     shell::registerControlsHelp(catalog);
     rally::registerRally(catalog);
-    drills::registerDrills(catalog);
+    drills::registerDrills(catalog, play::Scoreboard_Practice::kKind);
     challenge::registerChallenge(catalog);
     play::registerMatch(catalog);
     tournament::registerTournament(catalog);

@@ -3,9 +3,10 @@
 // What the screens that host a rally (matches, drills, the controls help) may use of it:
 // the builders of their screens, the players and reach tests their controllers make and
 // place, the shuttles and landing marker a feeder sends, the court lines and open zones a
-// line call judges by (the serve drill calls its serves with its own zones), and the game's
-// end. Everything else under rally/ is the rally's own.
+// line call judges by (the serve drill calls its serves with its own zones), the meeting
+// markers a drill stands up, and the game's end. Everything else under rally/ is the rally's own.
 
+#include "rally/feedback/timing_markers.h"
 #include "rally/game_end.h"
 #include "rally/opponent/adv.h"
 #include "rally/player/jo.h"

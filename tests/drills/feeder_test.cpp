@@ -14,6 +14,7 @@
 
 #include "drills/drills.h"
 #include "drills/feeder_tables.h"
+#include "play/scoreboards.h"
 #include "rally/shuttle/shuttle.h"
 #include "support/rally_world.h"
 
@@ -27,7 +28,7 @@ class FeederWorld : public testing_support::RallyWorld {
     FeederWorld(std::string_view kind, int level, std::uint64_t seed = 1)
         : RallyWorld("DRILL", nullptr, seed) {
         rally::registerShuttles(catalog);
-        drills::registerDrills(catalog);
+        drills::registerDrills(catalog, play::Scoreboard_Practice::kKind);
         catalog.addScreen({"DRILL", {}, nullptr});
         enter();
         values.practice.NB_LEVEL = level;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "drills/drills.h"
+#include "play/scoreboards.h"
 #include "rally/shuttle/shuttle.h"
 #include "support/rally_world.h"
 
@@ -17,7 +18,7 @@ class ServeWorld : public testing_support::RallyWorld {
   public:
     ServeWorld() : RallyWorld("SERVE") {
         rally::registerShuttles(catalog);
-        drills::registerDrills(catalog);
+        drills::registerDrills(catalog, play::Scoreboard_Practice::kKind);
         catalog.addScreen({"SERVE", {}, nullptr});
         enter();
         world->create("FAULT_Train_Serve", 0, 0);

@@ -14,6 +14,7 @@
 #include "drills/drills.h"
 #include "drills/serve_judge.h"
 #include "game/autopilot.h"
+#include "play/scoreboards.h"
 #include "rally/feedback/aim_cross.h"
 #include "rally/player/jo.h"
 #include "rally/player/reach.h"
@@ -93,7 +94,7 @@ class DrillCourt : public testing_support::RallyWorld {
         rally::registerShuttles(catalog);
         rally::registerReach(catalog);
         rally::registerLineJudges(catalog);
-        drills::registerDrills(catalog);
+        drills::registerDrills(catalog, play::Scoreboard_Practice::kKind);
         catalog.addKind<shell::input>();
         testing_support::addHostStandIns(catalog, {drill.controller});
         catalog.addKind("SL", [this] { return std::make_unique<SpotDouble>(rules_); });
