@@ -71,6 +71,8 @@ class PictureTextures {
     // for drawing `transformed` (scaled or turned) or not; a null texture when the frame is
     // blank or could not be made.
     Painted frame(Entry& entry, double frame, bool transformed = false);
+    // Whether the frame `frame` would give holds its texture now, or is blank: nothing to make.
+    bool holds(const Entry& entry, double frame, bool transformed) const;
     // A frame put out by `lend`, its box and opacity as painted but no texture; nothing for a
     // frame that holds its texture or was never painted.
     std::optional<Painted> lent(const Entry& entry, double frame, bool transformed) const;
@@ -99,8 +101,11 @@ class PictureTextures {
     // Whether the entry's frames go to and come from the disk copies.
     bool keptOnDisk(const Entry& entry) const;
     Slot& paint(const Entry& entry, int frame);
+    // False when the frame is not kept soundly on disk: it is to be painted.
+    bool loadKept(const Entry& entry, int frame);
     void hold(std::size_t index, const runtime::Color* first, int pitch, const SDL_Rect& box,
               bool opaque);
+    void hold(std::size_t index, SDL_Texture* texture, const SDL_Rect& box, bool opaque);
     void release(std::size_t index);
     void makeRoom();
 
