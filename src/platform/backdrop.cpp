@@ -239,6 +239,20 @@ bool Backdrop::keptNext(const PictureCopy& copy) const {
     return kept_ && gathered_.size() < inKept_.size() && samePlace(copy, inKept_[gathered_.size()]);
 }
 
+void Backdrop::comingFirst(std::string_view name, int frame) {
+    if (!kept_ || gathering() ||
+        (!inKept_.empty() && inKept_[0].name == name && inKept_[0].frame == frame)) {
+        return;
+    }
+    dropHeld();
+    lastLoose_.clear();
+    inKept_.clear();
+    onScreen_ = false;
+    overKept_ = false;
+    SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+}
+
 const std::vector<PictureCopy>* Backdrop::takeNewlyKept() {
     return std::exchange(newlyKept_, false) ? &inKept_ : nullptr;
 }

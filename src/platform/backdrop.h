@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/picture_copy.h"
@@ -32,6 +33,10 @@ class Backdrop {
     // Whether the kept picture holds `copy` as the next to be gathered, texture apart: it can
     // be gathered without one.
     bool keptNext(const PictureCopy& copy) const;
+    // A picture not painted yet is about to be the first drawn this frame: when the kept
+    // picture does not start with it, the screen shows something else from now on and the
+    // kept picture goes before that picture's texture is made, so the two are not held at once.
+    void comingFirst(std::string_view name, int frame);
     // The copies of the kept picture once after it is made anew; null otherwise.
     const std::vector<PictureCopy>* takeNewlyKept();
 

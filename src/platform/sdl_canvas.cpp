@@ -149,6 +149,9 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     }
     const bool turned = std::fmod(p.angle, 360.0) != 0;
     const bool plain = sx == 1 && sy == 1 && !turned;
+    if (pendingClear_ && mesh_.empty() && !pictures_.holds(*entry, p.frame, !plain)) {
+        backdrop_.comingFirst(entry->name, wrapFrame(p.frame, entry->info.frames));
+    }
     // A big frame the kept backdrop holds comes without its texture, brought back only if
     // it is drawn otherwise.
     const std::optional<PictureTextures::Painted> lent = pictures_.lent(*entry, p.frame, !plain);
