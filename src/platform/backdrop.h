@@ -30,6 +30,10 @@ class Backdrop {
     // the next is brought back.
     using PutBack = std::function<void(const PictureCopy&)>;
     void putBackWith(PutBack putBack) { putBack_ = std::move(putBack); }
+    // Draws a gathered copy that came without its texture onto the current target without
+    // bringing the texture back; false, nothing drawn, when it cannot.
+    using DrawLent = std::function<bool(const PictureCopy&)>;
+    void drawLentWith(DrawLent drawLent) { drawLent_ = std::move(drawLent); }
     // Whether the kept picture holds `copy` as the next to be gathered, texture apart: it can
     // be gathered without one.
     bool keptNext(const PictureCopy& copy) const;
@@ -74,6 +78,8 @@ class Backdrop {
     bool keep(std::size_t count);
     // Whether the copy has its texture, fetched if need be.
     bool ready(PictureCopy& copy);
+    // Draws a copy whose texture is out without it where `whole` pixels land as drawn.
+    bool drawnLent(const PictureCopy& copy, bool whole) const;
     void copyBack();
 
     void markTiles(int left, int top, int right, int bottom);
@@ -113,6 +119,7 @@ class Backdrop {
     bool newlyKept_ = false;
     Fetch fetch_;
     PutBack putBack_;
+    DrawLent drawLent_;
 
     SDL_Renderer* renderer_;
     SDL_Texture* kept_ = nullptr;

@@ -243,6 +243,43 @@ void PictureTextures::lend(std::string_view name, int frame) {
     slot.painted = {nullptr, painted.box, painted.opaque};
 }
 
+bool PictureTextures::drawLent(const PictureCopy& copy) {
+    const Entry* entry = find(copy.name);
+    if (!entry || copy.frame < 0 || copy.frame >= entry->info.frames || !kept_) return false;
+    const Slot& slot = slots_[entry->index + static_cast<std::size_t>(copy.frame)];
+    // Cut into bands, a copy SDL turns, flips or filters would not match the whole.
+    if (!slot.lent || copy.angle != 0 || copy.flip != SDL_FLIP_NONE ||
+        copy.dst.x != std::floor(copy.dst.x) || copy.dst.y != std::floor(copy.dst.y)) {
+        return false;
+    }
+    const Uint32 format = textureFormat(renderer_);
+    int width = 0;
+    OwnedTexture band(nullptr);
+    return kept_->read(
+        entry->name, copy.frame, entry->info.width, entry->info.height,
+        [&](const PaintedCache::Placement& p) {
+            width = p.box.w;
+            return p.box.w > 0 && static_cast<float>(p.box.w) == copy.dst.w &&
+                   static_cast<float>(p.box.h) == copy.dst.h;
+        },
+        [&](int top, int count, const runtime::Color* rows) {
+            // The first band is the tallest.
+            if (!band.get()) {
+                band = OwnedTexture(makeTexture(renderer_, format, {0, 0, width, count}));
+                if (!band.get()) return false;
+                SDL_SetTextureColorMod(band.get(), copy.mod.r, copy.mod.g, copy.mod.b);
+                SDL_SetTextureAlphaMod(band.get(), copy.mod.a);
+                SDL_SetTextureBlendMode(band.get(), copy.blend);
+            }
+            const SDL_Rect part{0, 0, width, count};
+            const SDL_FRect to{copy.dst.x, copy.dst.y + static_cast<float>(top),
+                               static_cast<float>(width), static_cast<float>(count)};
+            return updateFromRgba(band.get(), &part, reinterpret_cast<const std::uint8_t*>(rows),
+                                  width, count, width * 4, format) &&
+                   SDL_RenderCopyF(renderer_, band.get(), &part, &to) == 0;
+        });
+}
+
 bool PictureTextures::warmUp(std::chrono::microseconds time) {
     const auto until = std::chrono::steady_clock::now() + time;
     return warmUp([until] { return std::chrono::steady_clock::now() >= until; });

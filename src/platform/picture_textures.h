@@ -14,6 +14,7 @@
 
 #include "platform/budgeted_cache.h"
 #include "platform/owned_texture.h"
+#include "platform/picture_copy.h"
 #include "runtime/assets.h"
 
 namespace platform {
@@ -79,6 +80,11 @@ class PictureTextures {
     // Puts out the texture of a big frame kept on disk while another holds its pixels (the
     // backdrop's kept picture): the screen holds them once. `frame` brings it back.
     void lend(std::string_view name, int frame);
+    // Draws a lent frame onto the renderer's target as `copy` says, a band of rows at a time
+    // from the disk, so that its texture is never made whole again. Only for a copy at whole
+    // pixels, neither turned nor flipped; false, nothing drawn, for any other or when the
+    // frame cannot be read.
+    bool drawLent(const PictureCopy& copy);
     // Closes the drawn frame, then paints frames not painted yet for about `time`, as far as
     // they fit in the budget without putting any out; false once nothing more is to be done.
     bool warmUp(std::chrono::microseconds time);
