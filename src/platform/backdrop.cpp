@@ -211,6 +211,21 @@ bool Backdrop::keep(std::size_t count) {
         kept_ = nullptr;
     }
     if (count > 0 && !drawLent_) ready(gathered_[0]);
+    if (!kept_ && drawLent_ && putBack_) {
+        // What can be drawn in from elsewhere goes out before the new picture is made: a
+        // screen-sized frame and the kept picture are not held at once.
+        for (std::size_t i = 0; i < count; ++i) {
+            PictureCopy& c = gathered_[i];
+            const SDL_Texture* texture = c.texture;
+            if (texture &&
+                std::count_if(gathered_.begin(), gathered_.end(),
+                              [texture](const PictureCopy& o) { return o.texture == texture; }) ==
+                    1 &&
+                putBack_(c)) {
+                c.texture = nullptr;
+            }
+        }
+    }
     if (!kept_) {
         // In the screen's format the kept picture copies as memory is copied.
         kept_ = SDL_CreateTexture(renderer_, screenFormat(renderer_), SDL_TEXTUREACCESS_TARGET,

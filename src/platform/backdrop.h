@@ -27,8 +27,8 @@ class Backdrop {
     using Fetch = std::function<SDL_Texture*(const PictureCopy&)>;
     void fetchWith(Fetch fetch) { fetch_ = std::move(fetch); }
     // Puts out again a texture brought back only to be painted into the kept picture, before
-    // the next is brought back.
-    using PutBack = std::function<void(const PictureCopy&)>;
+    // the next is brought back; false when its owner keeps the texture.
+    using PutBack = std::function<bool(const PictureCopy&)>;
     void putBackWith(PutBack putBack) { putBack_ = std::move(putBack); }
     // Draws a gathered copy that came without its texture onto the current target without
     // bringing the texture back; false, nothing drawn, when it cannot.

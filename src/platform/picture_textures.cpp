@@ -227,20 +227,21 @@ std::optional<PictureTextures::Painted> PictureTextures::lent(const Entry& entry
     return slot.painted;
 }
 
-void PictureTextures::lend(std::string_view name, int frame) {
+bool PictureTextures::lend(std::string_view name, int frame) {
     const Entry* entry = find(name);
     if (!entry || frame < 0 || frame >= entry->info.frames || !keptOnDisk(*entry) ||
         !kept_->has(entry->name, frame)) {
-        return;
+        return false;
     }
     const std::size_t index = entry->index + static_cast<std::size_t>(frame);
-    if (!slots_[index].painted.texture) return;
+    if (!slots_[index].painted.texture) return false;
     const Painted painted = slots_[index].painted;
     release(index);
     Slot& slot = slots_[index];
     slot.done = true;
     slot.lent = true;
     slot.painted = {nullptr, painted.box, painted.opaque};
+    return true;
 }
 
 bool PictureTextures::drawLent(const PictureCopy& copy) {

@@ -78,8 +78,9 @@ class PictureTextures {
     // frame that holds its texture or was never painted.
     std::optional<Painted> lent(const Entry& entry, double frame, bool transformed) const;
     // Puts out the texture of a big frame kept on disk while another holds its pixels (the
-    // backdrop's kept picture): the screen holds them once. `frame` brings it back.
-    void lend(std::string_view name, int frame);
+    // backdrop's kept picture): the screen holds them once. `frame` brings it back. False
+    // when the frame keeps its texture.
+    bool lend(std::string_view name, int frame);
     // Draws a lent frame onto the renderer's target as `copy` says, a band of rows at a time
     // from the disk, so that its texture is never made whole again. Only for a copy at whole
     // pixels, neither turned nor flipped; false, nothing drawn, for any other or when the

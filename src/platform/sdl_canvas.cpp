@@ -66,7 +66,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
         PictureTextures::Entry* entry = pictures_.find(c.name);
         return entry ? pictures_.frame(*entry, c.frame).texture : nullptr;
     });
-    backdrop_.putBackWith([this](const PictureCopy& c) { pictures_.lend(c.name, c.frame); });
+    backdrop_.putBackWith([this](const PictureCopy& c) { return pictures_.lend(c.name, c.frame); });
     backdrop_.drawLentWith([this](const PictureCopy& c) { return pictures_.drawLent(c); });
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
