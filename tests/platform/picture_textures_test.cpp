@@ -339,37 +339,19 @@ TEST(LentFrameTest, DrawnFromDiskInBandsAsItsTextureDraws) {
     struct Case {
         const char* what;
         SDL_FRect dst;
-        SDL_RendererFlip flip;
-        SDL_Color mod;
-        SDL_BlendMode blend;
-        bool drawn;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color mod{255, 255, 255, 255};
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        bool drawn = true;
     };
     const std::vector<Case> cases = {
-        {"blended",
-         {20, 20, kW, kH},
-         SDL_FLIP_NONE,
-         {255, 255, 255, 255},
-         SDL_BLENDMODE_BLEND,
-         true},
-        {"tinted and faded, partly off",
-         {-7, 55, kW, kH},
-         SDL_FLIP_NONE,
-         {200, 120, 255, 90},
-         SDL_BLENDMODE_BLEND,
-         true},
-        {"copied", {3, 0, kW, kH}, SDL_FLIP_NONE, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, true},
-        {"flipped",
-         {20, 20, kW, kH},
-         SDL_FLIP_VERTICAL,
-         {255, 255, 255, 255},
-         SDL_BLENDMODE_BLEND,
-         false},
-        {"between pixels",
-         {20.5F, 20, kW, kH},
-         SDL_FLIP_NONE,
-         {255, 255, 255, 255},
-         SDL_BLENDMODE_BLEND,
-         false},
+        {.what = "blended", .dst = {20, 20, kW, kH}},
+        {.what = "tinted and faded, partly off",
+         .dst = {-7, 55, kW, kH},
+         .mod = {200, 120, 255, 90}},
+        {.what = "copied", .dst = {3, 0, kW, kH}, .blend = SDL_BLENDMODE_NONE},
+        {.what = "flipped", .dst = {20, 20, kW, kH}, .flip = SDL_FLIP_VERTICAL, .drawn = false},
+        {.what = "between pixels", .dst = {20.5F, 20, kW, kH}, .drawn = false},
     };
     for (const Case& c : cases) {
         platform::PictureTextures textures(renderer, assets, text);
