@@ -84,11 +84,21 @@ void Backdrop::draw() {
     finished_ = false;
     for (Held& h : held_) h.came = false;
     loose_.clear();
+    // Scaled to a window of another size, bands of a copy would not join up.
+    const bool whole = fullSize(renderer_);
     for (std::size_t i = from; i < gathered_.size(); ++i) {
-        if (!ready(gathered_[i])) continue;
-        comingOver(bounds(gathered_[i]));
-        issue(renderer_, gathered_[i]);
-        drawnOver(bounds(gathered_[i]));
+        PictureCopy& c = gathered_[i];
+        if (!c.texture && drawLent_) {
+            comingOver(bounds(c));
+            if (drawnLent(c, whole)) {
+                drawnOver(bounds(c));
+                continue;
+            }
+        }
+        if (!ready(c)) continue;
+        comingOver(bounds(c));
+        issue(renderer_, c);
+        drawnOver(bounds(c));
     }
     lastGathered_ = std::move(gathered_);
     gathered_.clear();
@@ -200,7 +210,22 @@ bool Backdrop::keep(std::size_t count) {
         SDL_DestroyTexture(kept_);
         kept_ = nullptr;
     }
-    if (count > 0) ready(gathered_[0]);
+    if (count > 0 && !drawLent_) ready(gathered_[0]);
+    if (!kept_ && drawLent_ && putBack_) {
+        // What can be drawn in from elsewhere goes out before the new picture is made: a
+        // screen-sized frame and the kept picture are not held at once.
+        for (std::size_t i = 0; i < count; ++i) {
+            PictureCopy& c = gathered_[i];
+            const SDL_Texture* texture = c.texture;
+            if (texture &&
+                std::count_if(gathered_.begin(), gathered_.end(),
+                              [texture](const PictureCopy& o) { return o.texture == texture; }) ==
+                    1 &&
+                putBack_(c)) {
+                c.texture = nullptr;
+            }
+        }
+    }
     if (!kept_) {
         // In the screen's format the kept picture copies as memory is copied.
         kept_ = SDL_CreateTexture(renderer_, screenFormat(renderer_), SDL_TEXTUREACCESS_TARGET,
@@ -213,6 +238,7 @@ bool Backdrop::keep(std::size_t count) {
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) return false;
     for (std::size_t i = 0; i < count; ++i) {
         PictureCopy& c = gathered_[i];
+        if (drawnLent(c, true)) continue;
         const bool fetched = !c.texture;
         if (!ready(c)) continue;
         issue(renderer_, c);
@@ -235,8 +261,26 @@ bool Backdrop::ready(PictureCopy& copy) {
     return copy.texture != nullptr;
 }
 
+bool Backdrop::drawnLent(const PictureCopy& copy, bool whole) const {
+    return !copy.texture && whole && drawLent_ && drawLent_(copy);
+}
+
 bool Backdrop::keptNext(const PictureCopy& copy) const {
     return kept_ && gathered_.size() < inKept_.size() && samePlace(copy, inKept_[gathered_.size()]);
+}
+
+void Backdrop::comingFirst(std::string_view name, int frame) {
+    if (!kept_ || gathering() ||
+        (!inKept_.empty() && inKept_[0].name == name && inKept_[0].frame == frame)) {
+        return;
+    }
+    dropHeld();
+    lastLoose_.clear();
+    inKept_.clear();
+    onScreen_ = false;
+    overKept_ = false;
+    SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
 }
 
 const std::vector<PictureCopy>* Backdrop::takeNewlyKept() {

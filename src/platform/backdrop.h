@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/picture_copy.h"
@@ -26,12 +27,20 @@ class Backdrop {
     using Fetch = std::function<SDL_Texture*(const PictureCopy&)>;
     void fetchWith(Fetch fetch) { fetch_ = std::move(fetch); }
     // Puts out again a texture brought back only to be painted into the kept picture, before
-    // the next is brought back.
-    using PutBack = std::function<void(const PictureCopy&)>;
+    // the next is brought back; false when its owner keeps the texture.
+    using PutBack = std::function<bool(const PictureCopy&)>;
     void putBackWith(PutBack putBack) { putBack_ = std::move(putBack); }
+    // Draws a gathered copy that came without its texture onto the current target without
+    // bringing the texture back; false, nothing drawn, when it cannot.
+    using DrawLent = std::function<bool(const PictureCopy&)>;
+    void drawLentWith(DrawLent drawLent) { drawLent_ = std::move(drawLent); }
     // Whether the kept picture holds `copy` as the next to be gathered, texture apart: it can
     // be gathered without one.
     bool keptNext(const PictureCopy& copy) const;
+    // A picture not painted yet is about to be the first drawn this frame: when the kept
+    // picture does not start with it, the screen shows something else from now on and the
+    // kept picture goes before that picture's texture is made, so the two are not held at once.
+    void comingFirst(std::string_view name, int frame);
     // The copies of the kept picture once after it is made anew; null otherwise.
     const std::vector<PictureCopy>* takeNewlyKept();
 
@@ -69,6 +78,8 @@ class Backdrop {
     bool keep(std::size_t count);
     // Whether the copy has its texture, fetched if need be.
     bool ready(PictureCopy& copy);
+    // Draws a copy whose texture is out without it where `whole` pixels land as drawn.
+    bool drawnLent(const PictureCopy& copy, bool whole) const;
     void copyBack();
 
     void markTiles(int left, int top, int right, int bottom);
@@ -108,6 +119,7 @@ class Backdrop {
     bool newlyKept_ = false;
     Fetch fetch_;
     PutBack putBack_;
+    DrawLent drawLent_;
 
     SDL_Renderer* renderer_;
     SDL_Texture* kept_ = nullptr;

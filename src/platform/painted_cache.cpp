@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr std::array<char, 4> kMagic{'B', 'P', 'X', '1'};
 constexpr const char* kBuildFile = "build";
+// Rows are read this many bytes at a time, into a buffer reused warm from the cache.
+constexpr int kBandBytes = 64 * 1024;
 
 struct Header {
     std::array<char, 4> magic = kMagic;
@@ -95,35 +98,67 @@ bool PaintedCache::has(std::string_view picture, int frame) const {
 
 std::optional<PaintedCache::Frame> PaintedCache::load(std::string_view picture, int frame,
                                                       int width, int height) const {
-    if (!ready_) return std::nullopt;
+    Frame kept;
+    const bool read = this->read(
+        picture, frame, width, height,
+        [&kept](const Placement& placement) {
+            kept.box = placement.box;
+            kept.opaque = placement.opaque;
+            kept.pixels.reserve(static_cast<std::size_t>(kept.box.w) *
+                                static_cast<std::size_t>(kept.box.h));
+            return true;
+        },
+        [&kept](int, int count, const runtime::Color* rows) {
+            kept.pixels.insert(kept.pixels.end(), rows,
+                               rows + static_cast<std::ptrdiff_t>(count) * kept.box.w);
+            return true;
+        });
+    if (!read) return std::nullopt;
+    return kept;
+}
+
+bool PaintedCache::read(std::string_view picture, int frame, int width, int height,
+                        const Begin& begin, const Band& band) const {
+    if (!ready_) return false;
     const std::string file = fileFor(picture, frame);
-    if (file.empty()) return std::nullopt;
+    if (file.empty()) return false;
     // A link planted in the folder is not followed out of it.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(::fdopen(fd, "rb"), &std::fclose);
     if (!in) {
         ::close(fd);
-        return std::nullopt;
+        return false;
     }
     Header header;
     if (std::fread(&header, sizeof header, 1, in.get()) != 1 || header.magic != kMagic ||
         header.width != width || header.height != height || header.x < 0 || header.y < 0 ||
         header.w < 0 || header.h < 0 || header.x + header.w > width ||
         header.y + header.h > height) {
-        return std::nullopt;
+        return false;
     }
-    Frame kept;
-    kept.box = {header.x, header.y, header.w, header.h};
-    kept.opaque = header.opaque != 0;
-    kept.pixels.resize(static_cast<std::size_t>(header.w) * static_cast<std::size_t>(header.h));
-    if (!kept.pixels.empty() && std::fread(kept.pixels.data(), sizeof(runtime::Color),
-                                           kept.pixels.size(), in.get()) != kept.pixels.size()) {
-        return std::nullopt;
+    // A file of any other length is not what was written: known before a row is handed on.
+    const auto pixels = static_cast<std::size_t>(header.w) * static_cast<std::size_t>(header.h);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 ||
+        static_cast<std::size_t>(st.st_size) != sizeof header + pixels * sizeof(runtime::Color)) {
+        return false;
     }
-    // Anything past the pixels means the file is not what was written.
-    if (std::fgetc(in.get()) != EOF) return std::nullopt;
-    return kept;
+    if (!begin({{header.x, header.y, header.w, header.h}, header.opaque != 0})) return false;
+    if (pixels == 0) return true;
+    const int rows =
+        std::clamp(kBandBytes / (header.w * static_cast<int>(sizeof(runtime::Color))), 1, header.h);
+    std::vector<runtime::Color> buffer(static_cast<std::size_t>(header.w) * rows);
+    for (int top = 0; top < header.h; top += rows) {
+        const int count = std::min(rows, header.h - top);
+        const auto size = static_cast<std::size_t>(header.w) * count;
+        if (std::fread(buffer.data(), sizeof(runtime::Color), size, in.get()) != size ||
+            !band(top, count, buffer.data())) {
+            return false;
+        }
+    }
+    // Anything past the pixels means the file grew while it was read.
+    return std::fgetc(in.get()) == EOF;
 }
 
 void PaintedCache::store(std::string_view picture, int frame, const runtime::Image& image,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,23 @@ class PaintedCache {
     // Keeps frames under `folder` for the build named `build`.
     PaintedCache(std::string folder, std::string build);
 
+    // Where a kept frame's pixels lie and whether it is opaque, known before its rows are read.
+    struct Placement {
+        SDL_Rect box{0, 0, 0, 0};
+        bool opaque = false;
+    };
+    using Begin = std::function<bool(const Placement&)>;
+    // `count` rows of the box from its row `top`, `box.w` pixels each.
+    using Band = std::function<bool(int top, int count, const runtime::Color* rows)>;
+
     // The kept frame of a picture of this size, if there is a sound one.
     std::optional<Frame> load(std::string_view picture, int frame, int width, int height) const;
+    // The same read a band of rows at a time, straight to where the caller puts it, so that
+    // a big frame needs no buffer of its own: `begin` comes before any row, then `band` for
+    // each band top first; either stops the reading by returning false. False when there is
+    // no sound frame of this size or it was stopped: what was handed over is then not it.
+    bool read(std::string_view picture, int frame, int width, int height, const Begin& begin,
+              const Band& band) const;
     // Keeps the part `box` of a painted image; a failure to write only loses the keeping.
     void store(std::string_view picture, int frame, const runtime::Image& image,
                const SDL_Rect& box, bool opaque) const;

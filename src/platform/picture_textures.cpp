@@ -13,20 +13,26 @@ namespace {
 
 static_assert(sizeof(runtime::Color) == 4, "images upload as packed RGBA bytes");
 
+SDL_Texture* makeTexture(SDL_Renderer* renderer, Uint32 format, const SDL_Rect& box) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
 // `first` is the box's top left pixel, `pitch` the pixels from one of its rows to the next.
 SDL_Texture* upload(SDL_Renderer* renderer, const runtime::Color* first, int pitch,
                     const SDL_Rect& box) {
     const Uint32 format = textureFormat(renderer);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    SDL_Texture* texture = makeTexture(renderer, format, box);
     if (!texture) return nullptr;
     if (!updateFromRgba(texture, nullptr, reinterpret_cast<const std::uint8_t*>(first), box.w,
                         box.h, pitch * 4, format)) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -114,12 +120,7 @@ PictureTextures::Slot& PictureTextures::paint(const Entry& entry, int frame) {
     const int height = picture.info.height;
     if (width <= 0 || height <= 0 || !picture.paint) return slot;
     const bool keep = keptOnDisk(entry);
-    if (keep) {
-        if (auto k = kept_->load(entry.name, frame, width, height)) {
-            if (k->box.w > 0) hold(index, k->pixels.data(), k->box.w, k->box, k->opaque);
-            return slot;
-        }
-    }
+    if (keep && loadKept(entry, frame)) return slot;
     runtime::Image image(width, height);
     NoticingText text(text_);
     picture.paint(image, frame, text);
@@ -136,14 +137,47 @@ PictureTextures::Slot& PictureTextures::paint(const Entry& entry, int frame) {
     return slot;
 }
 
+bool PictureTextures::loadKept(const Entry& entry, int frame) {
+    // Straight from the file into the texture: a screen-sized frame is never held twice.
+    const Uint32 format = textureFormat(renderer_);
+    PaintedCache::Placement placement;
+    SDL_Texture* texture = nullptr;
+    const bool read = kept_->read(
+        entry.name, frame, entry.info.width, entry.info.height,
+        [&](const PaintedCache::Placement& p) {
+            placement = p;
+            if (p.box.w == 0) return true;
+            texture = makeTexture(renderer_, format, p.box);
+            return texture != nullptr;
+        },
+        [&](int top, int count, const runtime::Color* rows) {
+            const SDL_Rect part{0, top, placement.box.w, count};
+            return updateFromRgba(texture, &part, reinterpret_cast<const std::uint8_t*>(rows),
+                                  placement.box.w, count, placement.box.w * 4, format);
+        });
+    if (!read) {
+        if (texture) SDL_DestroyTexture(texture);
+        return false;
+    }
+    if (texture)
+        hold(entry.index + static_cast<std::size_t>(frame), texture, placement.box,
+             placement.opaque);
+    return true;
+}
+
 void PictureTextures::hold(std::size_t index, const runtime::Color* first, int pitch,
                            const SDL_Rect& box, bool opaque) {
-    Slot& slot = slots_[index];
-    slot.painted.box = box;
-    slot.painted.opaque = opaque;
-    slot.painted.texture = upload(renderer_, first, pitch, box);
-    if (!slot.painted.texture) return;
-    textures_.addAhead(index, OwnedTexture(slot.painted.texture), textureBytes(box.w, box.h));
+    if (SDL_Texture* texture = upload(renderer_, first, pitch, box)) {
+        hold(index, texture, box, opaque);
+    } else {
+        slots_[index].painted = {nullptr, box, opaque};
+    }
+}
+
+void PictureTextures::hold(std::size_t index, SDL_Texture* texture, const SDL_Rect& box,
+                           bool opaque) {
+    slots_[index].painted = {texture, box, opaque};
+    textures_.addAhead(index, OwnedTexture(texture), textureBytes(box.w, box.h));
 }
 
 void PictureTextures::release(std::size_t index) {
@@ -175,6 +209,14 @@ PictureTextures::Painted PictureTextures::frame(Entry& entry, double frame, bool
     return slot.painted;
 }
 
+bool PictureTextures::holds(const Entry& entry, double frame, bool transformed) const {
+    const Slot& slot =
+        slots_[entry.index + static_cast<std::size_t>(wrapFrame(frame, entry.info.frames))];
+    // A frame drawn transformed for the first time is painted whole again.
+    if (transformed && !entry.whole) return false;
+    return slot.done && !slot.lent;
+}
+
 std::optional<PictureTextures::Painted> PictureTextures::lent(const Entry& entry, double frame,
                                                               bool transformed) const {
     // Only frames kept on disk are lent, and those are never drawn whole.
@@ -185,20 +227,58 @@ std::optional<PictureTextures::Painted> PictureTextures::lent(const Entry& entry
     return slot.painted;
 }
 
-void PictureTextures::lend(std::string_view name, int frame) {
+bool PictureTextures::lend(std::string_view name, int frame) {
     const Entry* entry = find(name);
     if (!entry || frame < 0 || frame >= entry->info.frames || !keptOnDisk(*entry) ||
         !kept_->has(entry->name, frame)) {
-        return;
+        return false;
     }
     const std::size_t index = entry->index + static_cast<std::size_t>(frame);
-    if (!slots_[index].painted.texture) return;
+    if (!slots_[index].painted.texture) return false;
     const Painted painted = slots_[index].painted;
     release(index);
     Slot& slot = slots_[index];
     slot.done = true;
     slot.lent = true;
     slot.painted = {nullptr, painted.box, painted.opaque};
+    return true;
+}
+
+bool PictureTextures::drawLent(const PictureCopy& copy) {
+    const Entry* entry = find(copy.name);
+    if (!entry || copy.frame < 0 || copy.frame >= entry->info.frames || !kept_) return false;
+    const Slot& slot = slots_[entry->index + static_cast<std::size_t>(copy.frame)];
+    // Cut into bands, a copy SDL turns, flips or filters would not match the whole.
+    if (!slot.lent || copy.angle != 0 || copy.flip != SDL_FLIP_NONE ||
+        copy.dst.x != std::floor(copy.dst.x) || copy.dst.y != std::floor(copy.dst.y)) {
+        return false;
+    }
+    const Uint32 format = textureFormat(renderer_);
+    int width = 0;
+    OwnedTexture band(nullptr);
+    return kept_->read(
+        entry->name, copy.frame, entry->info.width, entry->info.height,
+        [&](const PaintedCache::Placement& p) {
+            width = p.box.w;
+            return p.box.w > 0 && static_cast<float>(p.box.w) == copy.dst.w &&
+                   static_cast<float>(p.box.h) == copy.dst.h;
+        },
+        [&](int top, int count, const runtime::Color* rows) {
+            // The first band is the tallest.
+            if (!band.get()) {
+                band = OwnedTexture(makeTexture(renderer_, format, {0, 0, width, count}));
+                if (!band.get()) return false;
+                SDL_SetTextureColorMod(band.get(), copy.mod.r, copy.mod.g, copy.mod.b);
+                SDL_SetTextureAlphaMod(band.get(), copy.mod.a);
+                SDL_SetTextureBlendMode(band.get(), copy.blend);
+            }
+            const SDL_Rect part{0, 0, width, count};
+            const SDL_FRect to{copy.dst.x, copy.dst.y + static_cast<float>(top),
+                               static_cast<float>(width), static_cast<float>(count)};
+            return updateFromRgba(band.get(), &part, reinterpret_cast<const std::uint8_t*>(rows),
+                                  width, count, width * 4, format) &&
+                   SDL_RenderCopyF(renderer_, band.get(), &part, &to) == 0;
+        });
 }
 
 bool PictureTextures::warmUp(std::chrono::microseconds time) {

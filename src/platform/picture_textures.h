@@ -14,6 +14,7 @@
 
 #include "platform/budgeted_cache.h"
 #include "platform/owned_texture.h"
+#include "platform/picture_copy.h"
 #include "runtime/assets.h"
 
 namespace platform {
@@ -71,12 +72,20 @@ class PictureTextures {
     // for drawing `transformed` (scaled or turned) or not; a null texture when the frame is
     // blank or could not be made.
     Painted frame(Entry& entry, double frame, bool transformed = false);
+    // Whether the frame `frame` would give holds its texture now, or is blank: nothing to make.
+    bool holds(const Entry& entry, double frame, bool transformed) const;
     // A frame put out by `lend`, its box and opacity as painted but no texture; nothing for a
     // frame that holds its texture or was never painted.
     std::optional<Painted> lent(const Entry& entry, double frame, bool transformed) const;
     // Puts out the texture of a big frame kept on disk while another holds its pixels (the
-    // backdrop's kept picture): the screen holds them once. `frame` brings it back.
-    void lend(std::string_view name, int frame);
+    // backdrop's kept picture): the screen holds them once. `frame` brings it back. False
+    // when the frame keeps its texture.
+    bool lend(std::string_view name, int frame);
+    // Draws a lent frame onto the renderer's target as `copy` says, a band of rows at a time
+    // from the disk, so that its texture is never made whole again. Only for a copy at whole
+    // pixels, neither turned nor flipped; false, nothing drawn, for any other or when the
+    // frame cannot be read.
+    bool drawLent(const PictureCopy& copy);
     // Closes the drawn frame, then paints frames not painted yet for about `time`, as far as
     // they fit in the budget without putting any out; false once nothing more is to be done.
     bool warmUp(std::chrono::microseconds time);
@@ -99,8 +108,11 @@ class PictureTextures {
     // Whether the entry's frames go to and come from the disk copies.
     bool keptOnDisk(const Entry& entry) const;
     Slot& paint(const Entry& entry, int frame);
+    // False when the frame is not kept soundly on disk: it is to be painted.
+    bool loadKept(const Entry& entry, int frame);
     void hold(std::size_t index, const runtime::Color* first, int pitch, const SDL_Rect& box,
               bool opaque);
+    void hold(std::size_t index, SDL_Texture* texture, const SDL_Rect& box, bool opaque);
     void release(std::size_t index);
     void makeRoom();
 

@@ -66,7 +66,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const runtime::Assets& assets, Font
         PictureTextures::Entry* entry = pictures_.find(c.name);
         return entry ? pictures_.frame(*entry, c.frame).texture : nullptr;
     });
-    backdrop_.putBackWith([this](const PictureCopy& c) { pictures_.lend(c.name, c.frame); });
+    backdrop_.putBackWith([this](const PictureCopy& c) { return pictures_.lend(c.name, c.frame); });
+    backdrop_.drawLentWith([this](const PictureCopy& c) { return pictures_.drawLent(c); });
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
@@ -149,6 +150,9 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
     }
     const bool turned = std::fmod(p.angle, 360.0) != 0;
     const bool plain = sx == 1 && sy == 1 && !turned;
+    if (pendingClear_ && mesh_.empty() && !pictures_.holds(*entry, p.frame, !plain)) {
+        backdrop_.comingFirst(entry->name, wrapFrame(p.frame, entry->info.frames));
+    }
     // A big frame the kept backdrop holds comes without its texture, brought back only if
     // it is drawn otherwise.
     const std::optional<PictureTextures::Painted> lent = pictures_.lent(*entry, p.frame, !plain);

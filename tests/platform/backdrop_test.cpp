@@ -1,3 +1,5 @@
+#include "platform/backdrop.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +9,7 @@
 
 #include "canvas_fixture.h"
 #include "platform/painted_cache.h"
+#include "runtime/world.h"
 #include "support/harness.h"
 
 namespace {
@@ -338,6 +341,129 @@ TEST_F(BackdropTest, APictureThatStaysOverMovingDrawingsShowsAsDrawn) {
         {"the screen alone", [&](auto& c) { start(c); }},
     };
     expectLikeFreshScreens(frames, false);
+}
+
+// A backdrop on a screen-sized surface, with a covering picture whose owner keeps it
+// elsewhere: put back, its texture goes; drawn from there, a stand-in shows it.
+class LentBackdropTest : public ::testing::Test {
+  protected:
+    static constexpr int kW = static_cast<int>(runtime::kScreenWidth);
+    static constexpr int kH = static_cast<int>(runtime::kScreenHeight);
+
+    LentBackdropTest()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)),
+          backdrop_(std::make_unique<platform::Backdrop>(renderer_)) {
+        big_ = filled(kW, kH, kGreen);
+        standIn_ = filled(kW, kH, kGreen);
+        small_ = filled(8, 8, kRed);
+        backdrop_->fetchWith([this](const platform::PictureCopy&) -> SDL_Texture* {
+            ++fetched_;
+            return nullptr;
+        });
+        backdrop_->putBackWith([this](const platform::PictureCopy& c) {
+            if (c.name != "big") return false;
+            events_.push_back("put back");
+            SDL_DestroyTexture(big_);
+            big_ = nullptr;
+            return true;
+        });
+        backdrop_->drawLentWith([this](platform::PictureCopy c) {
+            events_.push_back("drawn from elsewhere");
+            c.texture = standIn_;
+            platform::issue(renderer_, c);
+            return true;
+        });
+    }
+    ~LentBackdropTest() override {
+        backdrop_.reset();
+        for (SDL_Texture* t : {big_, standIn_, small_}) {
+            if (t) SDL_DestroyTexture(t);
+        }
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    SDL_Texture* filled(int w, int h, Color c) {
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        const std::vector<Color> pixels(static_cast<std::size_t>(w) * h, c);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+        return t;
+    }
+    platform::PictureCopy bigCopy() const {
+        return {big_,
+                "big",
+                0,
+                {0, 0, kW, kH},
+                {0, 0},
+                0,
+                SDL_FLIP_NONE,
+                {255, 255, 255, 255},
+                SDL_BLENDMODE_NONE};
+    }
+    // The covering picture and a small one on it, the covering one without its texture when
+    // the kept picture holds it.
+    void frame() {
+        backdrop_->drop();
+        platform::PictureCopy under = bigCopy();
+        if (!under.texture && !backdrop_->keptNext(under)) under.texture = big_;
+        backdrop_->gather(under);
+        backdrop_->gather({small_, "small", 0, {100, 200, 8, 8}});
+        backdrop_->draw();
+        backdrop_->finish();
+        SDL_RenderFlush(renderer_);
+    }
+    Color pixel(int x, int y) const {
+        return static_cast<const Color*>(surface_->pixels)[y * kW + x];
+    }
+
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<platform::Backdrop> backdrop_;
+    SDL_Texture* big_ = nullptr;
+    SDL_Texture* standIn_ = nullptr;
+    SDL_Texture* small_ = nullptr;
+    std::vector<std::string> events_;
+    int fetched_ = 0;
+};
+
+// Made anew, the kept picture does not take the covering picture from its texture: the
+// texture goes first and the picture is drawn in from where its owner keeps it, so a
+// screen-sized texture and the kept picture are never held at once.
+TEST_F(LentBackdropTest, AFrameKeptElsewhereGoesOutBeforeTheKeptPictureIsMade) {
+    for (int time = 1; time <= 3; ++time) {
+        frame();
+        EXPECT_EQ(pixel(102, 203), kRed) << "time " << time;
+        EXPECT_EQ(pixel(50, 50), kGreen) << "time " << time;
+    }
+    EXPECT_EQ(events_, (std::vector<std::string>{"put back", "drawn from elsewhere"}));
+    EXPECT_EQ(fetched_, 0);
+}
+
+// A picture not painted yet that is to come first lets the kept picture go unless the kept
+// picture starts with it.
+TEST_F(LentBackdropTest, AKeptPictureGoesBeforeAnotherFirstPictureIsMade) {
+    struct Case {
+        const char* what;
+        std::string_view name;
+        int frame;
+        bool stillKept;
+    };
+    const std::vector<Case> cases = {
+        {"the picture it starts with", "big", 0, true},
+        {"another picture", "other", 0, false},
+        {"another frame of it", "big", 1, false},
+    };
+    for (const Case& c : cases) {
+        backdrop_ = std::make_unique<platform::Backdrop>(renderer_);
+        if (!big_) big_ = filled(kW, kH, kGreen);
+        for (int time = 1; time <= 2; ++time) frame();
+        backdrop_->drop();
+        ASSERT_TRUE(backdrop_->keptNext(bigCopy())) << c.what;
+        backdrop_->comingFirst(c.name, c.frame);
+        EXPECT_EQ(backdrop_->keptNext(bigCopy()), c.stillKept) << c.what;
+    }
 }
 
 }  // namespace

@@ -246,4 +246,65 @@ TEST(PaintedCacheTest, AFolderThatIsALinkIsNotUsed) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("elsewhere") + "/build"));
 }
 
+// Read a band at a time, a kept frame's rows come top first and join up to the whole frame;
+// a file of the wrong length is refused before anything is handed on, so nothing is drawn
+// half.
+TEST(PaintedCacheTest, ABandedReadHandsOnTheWholeFrameOrNothing) {
+    runtime::Image image(kW, kH);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            image.set(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 255});
+        }
+    }
+    const SDL_Rect box{3, 1, kW - 5, kH - 2};
+    constexpr long kHeader = 32;  // the bytes before the pixels
+    struct Case {
+        const char* what;
+        long cutTo;  // the file's length afterwards; negative: left whole
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"whole", -1, true},
+        {"torn in its last row", kHeader + (long{kW - 5} * (kH - 2) - 1) * 4, false},
+        {"torn in its first band", kHeader + 400 * 4, false},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const platform::PaintedCache cache(folder.file("painted"), "build 1");
+        cache.store("big", 0, image, box, true);
+        if (c.cutTo >= 0) {
+            std::filesystem::resize_file(folder.file("painted") + "/big.0.px",
+                                         static_cast<std::uintmax_t>(c.cutTo));
+        }
+        bool begun = false;
+        int next = 0;
+        int bands = 0;
+        std::vector<runtime::Color> rows;
+        const bool read = cache.read(
+            "big", 0, kW, kH,
+            [&](const platform::PaintedCache::Placement& p) {
+                begun = true;
+                EXPECT_TRUE(SDL_RectEquals(&p.box, &box)) << c.what;
+                EXPECT_TRUE(p.opaque) << c.what;
+                return true;
+            },
+            [&](int top, int count, const runtime::Color* band) {
+                EXPECT_EQ(top, next) << c.what;
+                next += count;
+                ++bands;
+                rows.insert(rows.end(), band, band + static_cast<std::ptrdiff_t>(count) * box.w);
+                return true;
+            });
+        EXPECT_EQ(read, c.taken) << c.what;
+        EXPECT_EQ(begun, c.taken) << c.what;
+        if (!c.taken) continue;
+        EXPECT_GT(bands, 1) << c.what;
+        const auto whole = cache.load("big", 0, kW, kH);
+        ASSERT_TRUE(whole) << c.what;
+        EXPECT_TRUE(rows == whole->pixels) << c.what;
+        EXPECT_EQ(rows.front(), image.at(box.x, box.y)) << c.what;
+        EXPECT_EQ(rows.back(), image.at(box.x + box.w - 1, box.y + box.h - 1)) << c.what;
+    }
+}
+
 }  // namespace

@@ -304,4 +304,90 @@ TEST(LentFrameTest, HoldsNoTextureAndComesBackFromDiskUnpainted) {
     SDL_FreeSurface(surface);
 }
 
+// A lent frame drawn from the disk a band of rows at a time lands as its whole texture
+// would; copies bands would not match are refused with nothing drawn.
+TEST(LentFrameTest, DrawnFromDiskInBandsAsItsTextureDraws) {
+    constexpr int kW = 400;  // big enough to be kept, and tall enough for several bands
+    constexpr int kH = 300;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kW + 40, kH + 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    runtime::Assets assets;
+    assets.addPicture(
+        "big", {kW, kH, {0, 0}, 1, {}}, [](runtime::Image& image, int, runtime::TextPainter&) {
+            for (int y = 0; y < kH; ++y) {
+                for (int x = 0; x < kW; ++x) {
+                    image.set(x, y,
+                              {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                               static_cast<std::uint8_t>(x ^ y),
+                               static_cast<std::uint8_t>(128 + (x + y) % 128)});
+                }
+            }
+        });
+    NoText text;
+    testing_support::TempFolder folder;
+    platform::PaintedCache cache(folder.file("painted"), "build 1");
+    auto shot = [&] {
+        const auto* p = static_cast<const Uint32*>(surface->pixels);
+        return std::vector<Uint32>(p, p + surface->w * surface->h);
+    };
+    auto ground = [&] {
+        SDL_SetRenderDrawColor(renderer, 20, 90, 160, 255);
+        SDL_RenderClear(renderer);
+    };
+    struct Case {
+        const char* what;
+        SDL_FRect dst;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color mod{255, 255, 255, 255};
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        bool drawn = true;
+    };
+    const std::vector<Case> cases = {
+        {.what = "blended", .dst = {20, 20, kW, kH}},
+        {.what = "tinted and faded, partly off",
+         .dst = {-7, 55, kW, kH},
+         .mod = {200, 120, 255, 90}},
+        {.what = "copied", .dst = {3, 0, kW, kH}, .blend = SDL_BLENDMODE_NONE},
+        {.what = "flipped", .dst = {20, 20, kW, kH}, .flip = SDL_FLIP_VERTICAL, .drawn = false},
+        {.what = "between pixels", .dst = {20.5F, 20, kW, kH}, .drawn = false},
+    };
+    for (const Case& c : cases) {
+        platform::PictureTextures textures(renderer, assets, text);
+        textures.keepIn(&cache);
+        platform::PictureTextures::Entry& entry = *textures.find("big");
+        platform::PictureCopy copy{textures.frame(entry, 0).texture,
+                                   entry.name,
+                                   0,
+                                   c.dst,
+                                   {0, 0},
+                                   0,
+                                   c.flip,
+                                   c.mod,
+                                   c.blend};
+        ASSERT_NE(copy.texture, nullptr) << c.what;
+        EXPECT_FALSE(textures.drawLent(copy)) << c.what << ": not lent yet";
+        ground();
+        platform::issue(renderer, copy);
+        const std::vector<Uint32> whole = shot();
+        textures.lend("big", 0);
+        copy.texture = nullptr;
+        ground();
+        EXPECT_EQ(textures.drawLent(copy), c.drawn) << c.what;
+        SDL_RenderFlush(renderer);
+        if (c.drawn) {
+            EXPECT_TRUE(shot() == whole) << c.what;
+        } else {
+            ground();
+            const std::vector<Uint32> bare = shot();
+            EXPECT_FALSE(textures.drawLent(copy));
+            EXPECT_TRUE(shot() == bare) << c.what << ": nothing drawn";
+        }
+        EXPECT_EQ(textures.used(), 0u) << c.what << ": no texture made";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
