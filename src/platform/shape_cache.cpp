@@ -13,22 +13,38 @@ constexpr std::size_t kMostEntries = 8;
 constexpr std::size_t kMostSeen = 32;
 constexpr std::size_t kMostKeptBytes = std::size_t{512} << 10;
 
-// Eight bytes a step: a batch of a few hundred shapes is tens of kilobytes of vertices.
-std::uint64_t hashBytes(std::uint64_t h, const void* data, std::size_t size) {
+// Eight bytes a step, two unrelated sums at once: a batch of a few hundred shapes is tens of
+// kilobytes of vertices, which a kept batch then need not copy to be told apart.
+void hashBytes(ShapeCache::Fingerprint& f, const void* data, std::size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
+    std::uint64_t a = f.a;
+    std::uint64_t b = f.b;
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p + i, 8);
-        h = (h ^ word) * 1099511628211ULL;
-        h ^= h >> 29;
+        a = (a ^ word) * 1099511628211ULL;
+        a ^= a >> 29;
+        b = (b + word) * 0x9E3779B97F4A7C15ULL;
+        b ^= b >> 32;
     }
-    for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
-    return h;
+    for (; i < size; ++i) {
+        a = (a ^ p[i]) * 1099511628211ULL;
+        b = (b + p[i]) * 0x9E3779B97F4A7C15ULL;
+    }
+    f.a = a;
+    f.b = b;
 }
 
-bool same(std::span<const SDL_Vertex> a, std::span<const SDL_Vertex> b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+ShapeCache::Fingerprint fingerprint(std::span<const SDL_Vertex> vertices,
+                                    std::span<const int> indices) {
+    ShapeCache::Fingerprint f{.a = 14695981039346656037ULL,
+                              .b = 0x243F6A8885A308D3ULL,
+                              .vertices = vertices.size(),
+                              .indices = indices.size()};
+    hashBytes(f, vertices.data(), vertices.size_bytes());
+    hashBytes(f, indices.data(), indices.size_bytes());
+    return f;
 }
 
 }  // namespace
@@ -48,11 +64,10 @@ ShapeCache::~ShapeCache() {
 
 bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
                       int height) {
-    std::uint64_t key = hashBytes(14695981039346656037ULL, vertices.data(), vertices.size_bytes());
-    key = hashBytes(key, indices.data(), indices.size_bytes());
+    const Fingerprint key = fingerprint(vertices, indices);
     ++clock_;
     drawnParts_.clear();
-    if (Entry* e = find(key, vertices, indices)) {
+    if (Entry* e = find(key)) {
         e->used = clock_;
         copy(*e);
         return true;
@@ -65,7 +80,7 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
         auto seen = std::find(seen_.begin(), seen_.end(), key);
         if (seen != seen_.end()) {
             seen_.erase(seen);
-            drawn = add(key, vertices, indices, painted_);
+            drawn = add(key, painted_);
         } else {
             if (seen_.size() >= kMostSeen) seen_.erase(seen_.begin());
             seen_.push_back(key);
@@ -96,23 +111,16 @@ bool ShapeCache::show(const PaintedMesh& painted) {
     return true;
 }
 
-ShapeCache::Entry* ShapeCache::find(std::uint64_t key, std::span<const SDL_Vertex> vertices,
-                                    std::span<const int> indices) {
+ShapeCache::Entry* ShapeCache::find(const Fingerprint& key) {
     for (Entry& e : entries_) {
-        if (e.key == key && same(e.vertices, vertices) &&
-            std::equal(e.indices.begin(), e.indices.end(), indices.begin(), indices.end())) {
-            return &e;
-        }
+        if (e.key == key) return &e;
     }
     return nullptr;
 }
 
-bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
-                     std::span<const int> indices, const PaintedMesh& painted) {
+bool ShapeCache::add(const Fingerprint& key, const PaintedMesh& painted) {
     Entry e;
     e.key = key;
-    e.vertices.assign(vertices.begin(), vertices.end());
-    e.indices.assign(indices.begin(), indices.end());
     e.parts = painted.parts;
     e.places = painted.places;
     e.used = clock_;

@@ -96,4 +96,47 @@ TEST_F(ShapeCacheTest, ShapesDrawnAgainLookAsTheyDidTheFirstTime) {
     }
 }
 
+// Batches kept in the cache are told apart by what they hold: one kept must never be drawn
+// for another that differs in a colour or a place, however often each came before.
+TEST_F(ShapeCacheTest, EachBatchKeptIsDrawnOnlyForItself) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::SdlCanvas&)> one;
+        std::function<void(platform::SdlCanvas&)> other;
+        SDL_Point probe;
+    };
+    const std::vector<Case> cases = {
+        {"one colour against another",
+         [](auto& c) { c.circle(200, 200, 50, kRed, false); },
+         [](auto& c) { c.circle(200, 200, 50, kBlue, false); },
+         {200, 200}},
+        {"a shape moved",
+         [](auto& c) {
+             c.circle(60, 60, 10, kGreen, false);
+             c.circle(400, 400, 30, kRed, false);
+         },
+         [](auto& c) {
+             c.circle(60, 60, 10, kGreen, false);
+             c.circle(440, 400, 30, kRed, false);
+         },
+         {460, 400}},
+        {"one shape more",
+         [](auto& c) { c.circle(300, 900, 40, kGreen, false); },
+         [](auto& c) {
+             c.circle(300, 900, 40, kGreen, false);
+             c.circle(500, 900, 40, kBlue, false);
+         },
+         {500, 900}},
+    };
+    for (const Case& c : cases) {
+        const Color one = draw(c.one, {c.probe}).probes[0];
+        const Color other = draw(c.other, {c.probe}).probes[0];
+        ASSERT_NE(one, other) << c.what;
+        for (int round = 0; round < 4; ++round) {
+            EXPECT_EQ(draw(c.one, {c.probe}).probes[0], one) << c.what << ", round " << round;
+            EXPECT_EQ(draw(c.other, {c.probe}).probes[0], other) << c.what << ", round " << round;
+        }
+    }
+}
+
 }  // namespace
