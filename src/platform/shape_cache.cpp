@@ -95,19 +95,30 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
 }
 
 bool ShapeCache::show(const PaintedMesh& painted) {
-    const SDL_Point& sheet = painted.sheet;
-    if (!scratch_ || sheet.x > scratchWidth_ || sheet.y > scratchHeight_) {
+    // The parts are laid out anew across the scratch, as wide as the widest sheet yet: it is
+    // then as tall as the most painted at once needs, not as the tallest sheet.
+    const int width = std::max(scratchWidth_, painted.sheet.x);
+    const SDL_Point needed = shelve(painted.parts, width, scratchPlaces_);
+    if (!scratch_ || width > scratchWidth_ || needed.y > scratchHeight_) {
         if (scratch_) SDL_DestroyTexture(scratch_);
-        scratchWidth_ = std::max(scratchWidth_, sheet.x);
-        scratchHeight_ = std::max(scratchHeight_, sheet.y);
+        // Wider, the batches before would lie lower than they did.
+        scratchHeight_ = width > scratchWidth_ ? needed.y : std::max(scratchHeight_, needed.y);
+        scratchWidth_ = width;
         scratch_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, scratchWidth_,
                                      scratchHeight_);
         if (!scratch_) return false;
         SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect area{0, 0, sheet.x, sheet.y};
-    if (SDL_UpdateTexture(scratch_, &area, painted.bytes.data(), sheet.x * 4) != 0) return false;
-    copyParts(scratch_, painted.parts, painted.places);
+    const int pitch = painted.sheet.x * 4;
+    for (std::size_t i = 0; i < painted.parts.size(); ++i) {
+        const SDL_Rect& part = painted.parts[i];
+        const SDL_Point& from = painted.places[i];
+        const SDL_Rect to{scratchPlaces_[i].x, scratchPlaces_[i].y, part.w, part.h};
+        const std::uint8_t* pixels =
+            painted.bytes.data() + static_cast<std::size_t>(from.y) * pitch + from.x * 4;
+        if (SDL_UpdateTexture(scratch_, &to, pixels, pitch) != 0) return false;
+    }
+    copyParts(scratch_, painted.parts, scratchPlaces_);
     return true;
 }
 

@@ -28,6 +28,10 @@ class ShapeCache {
               int height);
     // Where the batch drawn last painted anything, in screen pixels.
     std::span<const SDL_Rect> drawnParts() const { return drawnParts_; }
+    // The bytes of the texture that batches not kept are painted through.
+    std::size_t scratchBytes() const {
+        return static_cast<std::size_t>(scratchWidth_) * scratchHeight_ * 4;
+    }
 
     // What tells batches apart: two 64-bit sums of their bytes, and their sizes.
     struct Fingerprint {
@@ -65,6 +69,7 @@ class ShapeCache {
     PaintedMesh painted_;
     MeshScratch meshScratch_;
     SDL_Texture* scratch_ = nullptr;
+    std::vector<SDL_Point> scratchPlaces_;
     int scratchWidth_ = 0;
     int scratchHeight_ = 0;
     std::uint64_t clock_ = 0;

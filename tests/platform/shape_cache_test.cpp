@@ -1,3 +1,5 @@
+#include "platform/shape_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -137,6 +139,37 @@ TEST_F(ShapeCacheTest, EachBatchKeptIsDrawnOnlyForItself) {
             EXPECT_EQ(draw(c.other, {c.probe}).probes[0], other) << c.what << ", round " << round;
         }
     }
+}
+
+// Batches that change every frame are painted through one scratch texture; a tall narrow
+// batch and a wide flat one must not leave it as tall as the one and as wide as the other.
+TEST(ShapeCacheScratch, IsAsBigAsTheMostPaintedAtOnce) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 840, 1500, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(screen, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(renderer, nullptr);
+    {
+        platform::ShapeCache cache(renderer);
+        const auto rect = [&](float x, float y, float w, float h) {
+            const SDL_Color red{255, 0, 0, 255};
+            const SDL_Vertex v[] = {{{x, y}, red, {0, 0}},
+                                    {{x + w, y}, red, {0, 0}},
+                                    {{x + w, y + h}, red, {0, 0}},
+                                    {{x, y + h}, red, {0, 0}}};
+            const int i[] = {0, 1, 2, 0, 2, 3};
+            return cache.draw(v, i, 840, 1500);
+        };
+        // Moved a pixel each frame, so neither is ever kept.
+        for (int frame = 0; frame < 4; ++frame) {
+            ASSERT_TRUE(rect(100.0f + static_cast<float>(frame), 100, 6, 1300));
+            ASSERT_TRUE(rect(20, 700.0f + static_cast<float>(frame), 800, 6));
+        }
+        // Each is under 100 kB painted; as tall as the one and as wide as the other, 4 MB.
+        EXPECT_LE(cache.scratchBytes(), std::size_t{256} << 10);
+        EXPECT_GT(cache.scratchBytes(), 0u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }
 
 }  // namespace
