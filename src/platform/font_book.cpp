@@ -3,54 +3,113 @@
 #include <fontconfig/fontconfig.h>
 
 namespace platform {
+namespace {
+
+constexpr const char* kFallbackPattern = "sans-serif";
+
+}  // namespace
 
 FontBook::FontBook(const runtime::Assets& assets) : assets_(assets) {
     ttfReady_ = TTF_Init() == 0;
     configLoading_ = std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); });
 }
 
-FcConfig* FontBook::config() {
-    if (configLoading_.valid()) config_ = configLoading_.get();
-    return config_;
-}
-
 FontBook::~FontBook() {
-    for (auto& [pattern, font] : opened_) {
-        if (font) TTF_CloseFont(font);
+    if (configLoading_.valid()) {
+        if (FcConfig* loaded = configLoading_.get()) FcConfigDestroy(loaded);
     }
-    if (FcConfig* loaded = config()) FcConfigDestroy(loaded);
+    for (auto& [key, file] : files_) {
+        if (file.font) TTF_CloseFont(file.font);
+    }
     if (ttfReady_) TTF_Quit();
 }
 
+FontBook::Face* FontBook::face(std::string_view name) {
+    auto it = faces_.find(name);
+    if (it == faces_.end()) {
+        const runtime::FontInfo* info = assets_.font(name);
+        it = faces_.emplace(std::string(name), info ? find(*info) : Face{}).first;
+    }
+    return it->second.file ? &it->second : nullptr;
+}
+
 TTF_Font* FontBook::font(std::string_view name) {
-    if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
-    const runtime::FontInfo* info = assets_.font(name);
-    TTF_Font* opened = info ? open(*info) : nullptr;
-    fonts_.emplace(std::string(name), opened);
-    return opened;
+    Face* found = face(name);
+    return found ? sized(*found) : nullptr;
+}
+
+FontBook::Face* FontBook::fallbackFace() {
+    if (!fallbackTried_) {
+        fallbackTried_ = true;
+        fallback_ = find(runtime::FontInfo{kFallbackPattern, kFallbackSize});
+    }
+    return fallback_.file ? &fallback_ : nullptr;
 }
 
 TTF_Font* FontBook::fallback() {
-    if (!fallbackTried_) {
-        fallbackTried_ = true;
-        fallback_ = open(runtime::FontInfo{"sans-serif", kFallbackSize});
+    Face* found = fallbackFace();
+    return found ? sized(*found) : nullptr;
+}
+
+TTF_Font* FontBook::sized(Face& face) {
+    File* file = face.file;
+    if (!file || !file->font) return nullptr;
+    if (file->size != face.size) {
+        if (TTF_SetFontSize(file->font, face.size) != 0) return nullptr;
+        file->size = face.size;
     }
-    return fallback_;
+    return file->font;
 }
 
-TTF_Font* FontBook::open(const runtime::FontInfo& info) {
-    if (!ttfReady_ || info.size <= 0) return nullptr;
-    auto [it, added] = opened_.try_emplace({info.family, info.size}, nullptr);
-    if (!added) return it->second;
-    int faceIndex = 0;
-    std::string file = findFile(info.family, faceIndex);
-    if (!file.empty()) it->second = TTF_OpenFontIndex(file.c_str(), info.size, faceIndex);
-    return it->second;
+int FontBook::width(Face& face, const std::string& line) {
+    if (auto it = face.widths.find(line); it != face.widths.end()) return it->second;
+    TTF_Font* font = sized(face);
+    int w = 0;
+    int h = 0;
+    if (!font || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+    if (face.widths.size() >= kWidthsKept) face.widths.clear();
+    face.widths.emplace(line, w);
+    return w;
 }
 
-std::string FontBook::findFile(const std::string& pattern, int& faceIndex) {
-    FcConfig* fc = config();
-    if (!fc) return {};
+FontBook::Face FontBook::find(const runtime::FontInfo& info) {
+    if (!ttfReady_ || info.size <= 0) return {};
+    findFiles();
+    auto pattern = patterns_.find(info.family);
+    if (pattern == patterns_.end()) {
+        // Not among the assets' patterns and fontconfig is gone: the fallback's file serves.
+        pattern = patterns_.find(kFallbackPattern);
+        if (pattern == patterns_.end()) return {};
+    }
+    const auto& [path, index] = pattern->second;
+    if (path.empty()) return {};
+    auto [it, added] = files_.try_emplace(pattern->second);
+    if (added) {
+        it->second.font = TTF_OpenFontIndex(path.c_str(), info.size, index);
+        it->second.size = info.size;
+    }
+    Face face;
+    face.file = &it->second;
+    face.size = info.size;
+    if (TTF_Font* font = sized(face)) {
+        face.height = TTF_FontHeight(font);
+        face.lineSkip = TTF_FontLineSkip(font);
+        return face;
+    }
+    return {};
+}
+
+void FontBook::findFiles() {
+    if (!configLoading_.valid()) return;
+    FcConfig* fc = configLoading_.get();
+    if (!fc) return;
+    patterns_.try_emplace(kFallbackPattern);
+    for (const auto& [name, info] : assets_.fonts()) patterns_.try_emplace(info.family);
+    for (auto& [pattern, file] : patterns_) file.first = findFile(fc, pattern, file.second);
+    FcConfigDestroy(fc);
+}
+
+std::string FontBook::findFile(FcConfig* fc, const std::string& pattern, int& faceIndex) const {
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!wanted) return {};
     FcConfigSubstitute(fc, wanted, FcMatchPattern);

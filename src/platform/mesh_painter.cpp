@@ -5,6 +5,27 @@
 #include <utility>
 
 namespace platform {
+
+SDL_Point shelve(const std::vector<SDL_Rect>& parts, int width, std::vector<SDL_Point>& places) {
+    places.clear();
+    int x = 0;
+    int y = 0;
+    int shelf = 0;
+    int used = 0;
+    for (const SDL_Rect& p : parts) {
+        if (x > 0 && x + p.w > width) {
+            y += shelf;
+            x = 0;
+            shelf = 0;
+        }
+        places.push_back({x, y});
+        x += p.w;
+        used = std::max(used, x);
+        shelf = std::max(shelf, p.h);
+    }
+    return {used, y + shelf};
+}
+
 namespace {
 
 struct Rgba {
@@ -149,27 +170,6 @@ void Tiles::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Verte
             }
         }
     }
-}
-
-// Parts on shelves from left to right, `width` wide; the sheet's size.
-SDL_Point shelve(const std::vector<SDL_Rect>& parts, int width, std::vector<SDL_Point>& places) {
-    places.clear();
-    int x = 0;
-    int y = 0;
-    int shelf = 0;
-    int used = 0;
-    for (const SDL_Rect& p : parts) {
-        if (x > 0 && x + p.w > width) {
-            y += shelf;
-            x = 0;
-            shelf = 0;
-        }
-        places.push_back({x, y});
-        x += p.w;
-        used = std::max(used, x);
-        shelf = std::max(shelf, p.h);
-    }
-    return {used, y + shelf};
 }
 
 long long area(SDL_Point size) {

@@ -26,6 +26,10 @@ struct MeshScratch {
     std::vector<float> tiles;
 };
 
+// Parts on shelves from left to right, `width` wide, each's corner in `places`; the size
+// they take.
+SDL_Point shelve(const std::vector<SDL_Rect>& parts, int width, std::vector<SDL_Point>& places);
+
 // Triangles by three indices each, clipped to the `width` x `height` screen; a pixel's
 // bytes are red, green, blue and alpha, or blue first when `blueFirst`.
 PaintedMesh paintMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,

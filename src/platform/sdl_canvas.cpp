@@ -233,12 +233,13 @@ void SdlCanvas::picture(const runtime::PictureDraw& p) {
 }
 
 void SdlCanvas::text(double x, double y, std::string_view text, const runtime::TextStyle& style) {
-    TTF_Font* font = fonts_.font(style.font);
-    if (!font || text.empty() || !(style.scale > 0) || style.color.a == 0) return;
+    FontBook::Face* face = fonts_.face(style.font);
+    if (!face || text.empty() || !(style.scale > 0) || style.color.a == 0) return;
     send();
-    TextBlock block = layoutText(font, text, style.wrapWidth);
+    TextBlock block = layoutText(fonts_, face, text, style.wrapWidth);
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        SDL_Texture* texture = texts_.get(font, style.font, block.lines[i].text, sdl(style.color));
+        SDL_Texture* texture =
+            texts_.get(fonts_, style.font, block.lines[i].text, sdl(style.color));
         if (!texture) continue;
         int w = 0;
         int h = 0;

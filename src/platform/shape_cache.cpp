@@ -13,22 +13,38 @@ constexpr std::size_t kMostEntries = 8;
 constexpr std::size_t kMostSeen = 32;
 constexpr std::size_t kMostKeptBytes = std::size_t{512} << 10;
 
-// Eight bytes a step: a batch of a few hundred shapes is tens of kilobytes of vertices.
-std::uint64_t hashBytes(std::uint64_t h, const void* data, std::size_t size) {
+// Eight bytes a step, two unrelated sums at once: a batch of a few hundred shapes is tens of
+// kilobytes of vertices, which a kept batch then need not copy to be told apart.
+void hashBytes(ShapeCache::Fingerprint& f, const void* data, std::size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
+    std::uint64_t a = f.a;
+    std::uint64_t b = f.b;
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p + i, 8);
-        h = (h ^ word) * 1099511628211ULL;
-        h ^= h >> 29;
+        a = (a ^ word) * 1099511628211ULL;
+        a ^= a >> 29;
+        b = (b + word) * 0x9E3779B97F4A7C15ULL;
+        b ^= b >> 32;
     }
-    for (; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
-    return h;
+    for (; i < size; ++i) {
+        a = (a ^ p[i]) * 1099511628211ULL;
+        b = (b + p[i]) * 0x9E3779B97F4A7C15ULL;
+    }
+    f.a = a;
+    f.b = b;
 }
 
-bool same(std::span<const SDL_Vertex> a, std::span<const SDL_Vertex> b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+ShapeCache::Fingerprint fingerprint(std::span<const SDL_Vertex> vertices,
+                                    std::span<const int> indices) {
+    ShapeCache::Fingerprint f{.a = 14695981039346656037ULL,
+                              .b = 0x243F6A8885A308D3ULL,
+                              .vertices = vertices.size(),
+                              .indices = indices.size()};
+    hashBytes(f, vertices.data(), vertices.size_bytes());
+    hashBytes(f, indices.data(), indices.size_bytes());
+    return f;
 }
 
 }  // namespace
@@ -48,11 +64,10 @@ ShapeCache::~ShapeCache() {
 
 bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int> indices, int width,
                       int height) {
-    std::uint64_t key = hashBytes(14695981039346656037ULL, vertices.data(), vertices.size_bytes());
-    key = hashBytes(key, indices.data(), indices.size_bytes());
+    const Fingerprint key = fingerprint(vertices, indices);
     ++clock_;
     drawnParts_.clear();
-    if (Entry* e = find(key, vertices, indices)) {
+    if (Entry* e = find(key)) {
         e->used = clock_;
         copy(*e);
         return true;
@@ -65,7 +80,7 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
         auto seen = std::find(seen_.begin(), seen_.end(), key);
         if (seen != seen_.end()) {
             seen_.erase(seen);
-            drawn = add(key, vertices, indices, painted_);
+            drawn = add(key, painted_);
         } else {
             if (seen_.size() >= kMostSeen) seen_.erase(seen_.begin());
             seen_.push_back(key);
@@ -80,39 +95,43 @@ bool ShapeCache::draw(std::span<const SDL_Vertex> vertices, std::span<const int>
 }
 
 bool ShapeCache::show(const PaintedMesh& painted) {
-    const SDL_Point& sheet = painted.sheet;
-    if (!scratch_ || sheet.x > scratchWidth_ || sheet.y > scratchHeight_) {
+    // The parts are laid out anew across the scratch, as wide as the widest sheet yet: it is
+    // then as tall as the most painted at once needs, not as the tallest sheet.
+    const int width = std::max(scratchWidth_, painted.sheet.x);
+    const SDL_Point needed = shelve(painted.parts, width, scratchPlaces_);
+    if (!scratch_ || width > scratchWidth_ || needed.y > scratchHeight_) {
         if (scratch_) SDL_DestroyTexture(scratch_);
-        scratchWidth_ = std::max(scratchWidth_, sheet.x);
-        scratchHeight_ = std::max(scratchHeight_, sheet.y);
+        // Wider, the batches before would lie lower than they did.
+        scratchHeight_ = width > scratchWidth_ ? needed.y : std::max(scratchHeight_, needed.y);
+        scratchWidth_ = width;
         scratch_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, scratchWidth_,
                                      scratchHeight_);
         if (!scratch_) return false;
         SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect area{0, 0, sheet.x, sheet.y};
-    if (SDL_UpdateTexture(scratch_, &area, painted.bytes.data(), sheet.x * 4) != 0) return false;
-    copyParts(scratch_, painted.parts, painted.places);
+    const int pitch = painted.sheet.x * 4;
+    for (std::size_t i = 0; i < painted.parts.size(); ++i) {
+        const SDL_Rect& part = painted.parts[i];
+        const SDL_Point& from = painted.places[i];
+        const SDL_Rect to{scratchPlaces_[i].x, scratchPlaces_[i].y, part.w, part.h};
+        const std::uint8_t* pixels =
+            painted.bytes.data() + static_cast<std::size_t>(from.y) * pitch + from.x * 4;
+        if (SDL_UpdateTexture(scratch_, &to, pixels, pitch) != 0) return false;
+    }
+    copyParts(scratch_, painted.parts, scratchPlaces_);
     return true;
 }
 
-ShapeCache::Entry* ShapeCache::find(std::uint64_t key, std::span<const SDL_Vertex> vertices,
-                                    std::span<const int> indices) {
+ShapeCache::Entry* ShapeCache::find(const Fingerprint& key) {
     for (Entry& e : entries_) {
-        if (e.key == key && same(e.vertices, vertices) &&
-            std::equal(e.indices.begin(), e.indices.end(), indices.begin(), indices.end())) {
-            return &e;
-        }
+        if (e.key == key) return &e;
     }
     return nullptr;
 }
 
-bool ShapeCache::add(std::uint64_t key, std::span<const SDL_Vertex> vertices,
-                     std::span<const int> indices, const PaintedMesh& painted) {
+bool ShapeCache::add(const Fingerprint& key, const PaintedMesh& painted) {
     Entry e;
     e.key = key;
-    e.vertices.assign(vertices.begin(), vertices.end());
-    e.indices.assign(indices.begin(), indices.end());
     e.parts = painted.parts;
     e.places = painted.places;
     e.used = clock_;

@@ -28,22 +28,31 @@ class ShapeCache {
               int height);
     // Where the batch drawn last painted anything, in screen pixels.
     std::span<const SDL_Rect> drawnParts() const { return drawnParts_; }
+    // The bytes of the texture that batches not kept are painted through.
+    std::size_t scratchBytes() const {
+        return static_cast<std::size_t>(scratchWidth_) * scratchHeight_ * 4;
+    }
+
+    // What tells batches apart: two 64-bit sums of their bytes, and their sizes.
+    struct Fingerprint {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+        bool operator==(const Fingerprint&) const = default;
+    };
 
   private:
     struct Entry {
-        std::uint64_t key = 0;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
+        Fingerprint key;
         SDL_Texture* texture = nullptr;  // the painted sheet
         std::vector<SDL_Rect> parts;
         std::vector<SDL_Point> places;
         std::uint64_t used = 0;
     };
 
-    Entry* find(std::uint64_t key, std::span<const SDL_Vertex> vertices,
-                std::span<const int> indices);
-    bool add(std::uint64_t key, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-             const PaintedMesh& painted);
+    Entry* find(const Fingerprint& key);
+    bool add(const Fingerprint& key, const PaintedMesh& painted);
     // Through the scratch texture.
     bool show(const PaintedMesh& painted);
     void copy(const Entry& entry);
@@ -54,12 +63,13 @@ class ShapeCache {
     Uint32 format_;
     std::vector<Entry> entries_;
     // Keys of the batches drawn lately without the cache.
-    std::vector<std::uint64_t> seen_;
+    std::vector<Fingerprint> seen_;
     std::vector<SDL_Rect> drawnParts_;
     // Reused by each batch painted, so a batch that changes every frame allocates nothing.
     PaintedMesh painted_;
     MeshScratch meshScratch_;
     SDL_Texture* scratch_ = nullptr;
+    std::vector<SDL_Point> scratchPlaces_;
     int scratchWidth_ = 0;
     int scratchHeight_ = 0;
     std::uint64_t clock_ = 0;

@@ -14,22 +14,25 @@ int codePoints(std::string_view s) {
         std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-int lineWidth(TTF_Font* font, const std::string& s) {
-    if (s.empty()) return 0;
-    if (!font) return codePoints(s) * FontBook::kFallbackSize / 2;
-    int w = 0;
-    int h = 0;
-    if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
+struct Measure {
+    FontBook& fonts;
+    FontBook::Face* face;
 
-void addLine(TextBlock& block, TTF_Font* font, std::string text) {
-    int width = lineWidth(font, text);
+    int width(const std::string& s) const {
+        if (s.empty()) return 0;
+        if (!face) return codePoints(s) * FontBook::kFallbackSize / 2;
+        return fonts.width(*face, s);
+    }
+};
+
+void addLine(TextBlock& block, const Measure& font, std::string text) {
+    int width = font.width(text);
     block.width = std::max(block.width, width);
     block.lines.push_back({std::move(text), width});
 }
 
-void wrapParagraph(TextBlock& block, TTF_Font* font, std::string_view paragraph, double wrapWidth) {
+void wrapParagraph(TextBlock& block, const Measure& font, std::string_view paragraph,
+                   double wrapWidth) {
     if (wrapWidth <= 0) {
         addLine(block, font, std::string(paragraph));
         return;
@@ -46,7 +49,7 @@ void wrapParagraph(TextBlock& block, TTF_Font* font, std::string_view paragraph,
             continue;
         }
         std::string candidate = current + " " + std::string(word);
-        if (lineWidth(font, candidate) <= wrapWidth) {
+        if (font.width(candidate) <= wrapWidth) {
             current = std::move(candidate);
         } else {
             addLine(block, font, std::move(current));
@@ -58,7 +61,9 @@ void wrapParagraph(TextBlock& block, TTF_Font* font, std::string_view paragraph,
 
 }  // namespace
 
-TextBlock layoutText(TTF_Font* font, std::string_view text, double wrapWidth) {
+TextBlock layoutText(FontBook& fonts, FontBook::Face* face, std::string_view text,
+                     double wrapWidth) {
+    const Measure font{fonts, face};
     TextBlock block;
     std::size_t pos = 0;
     while (true) {
@@ -70,16 +75,16 @@ TextBlock layoutText(TTF_Font* font, std::string_view text, double wrapWidth) {
         if (end == std::string_view::npos) break;
         pos = end + 1;
     }
-    int height = font ? TTF_FontHeight(font) : kEstimatedHeight;
-    block.lineSkip = font ? TTF_FontLineSkip(font) : kEstimatedHeight;
+    int height = face ? face->height : kEstimatedHeight;
+    block.lineSkip = face ? face->lineSkip : kEstimatedHeight;
     block.height = height + block.lineSkip * static_cast<int>(block.lines.size() - 1);
     return block;
 }
 
 runtime::Vec2 measureText(FontBook& fonts, std::string_view text, const runtime::TextStyle& style) {
-    TTF_Font* font = fonts.font(style.font);
-    if (!font) font = fonts.fallback();
-    TextBlock block = layoutText(font, text, style.wrapWidth);
+    FontBook::Face* face = fonts.face(style.font);
+    if (!face) face = fonts.fallbackFace();
+    TextBlock block = layoutText(fonts, face, text, style.wrapWidth);
     return {block.width * style.scale, block.height * style.scale};
 }
 

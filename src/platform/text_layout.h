@@ -1,17 +1,14 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/font_book.h"
 #include "runtime/canvas.h"
 #include "runtime/geometry.h"
 
 namespace platform {
-
-class FontBook;
 
 struct TextLine {
     std::string text;
@@ -29,7 +26,8 @@ struct TextBlock {
 // Breaks at line feeds, and between words where a line would pass `wrapWidth` (0: never).
 // A word longer than the wrap width keeps a line of its own. Without a font, widths and
 // heights are estimated, so an unknown font still lays out.
-TextBlock layoutText(TTF_Font* font, std::string_view text, double wrapWidth);
+TextBlock layoutText(FontBook& fonts, FontBook::Face* face, std::string_view text,
+                     double wrapWidth);
 
 // The size drawn text takes on screen. The wrap width is in the font's pixels, before scale.
 runtime::Vec2 measureText(FontBook& fonts, std::string_view text, const runtime::TextStyle& style);

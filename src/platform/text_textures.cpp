@@ -1,5 +1,6 @@
 #include "platform/text_textures.h"
 
+#include "platform/font_book.h"
 #include "platform/texture_format.h"
 
 namespace platform {
@@ -17,12 +18,14 @@ std::string textKey(std::string_view fontName, SDL_Color colour, std::string_vie
 TextTextures::TextTextures(SDL_Renderer* renderer, std::size_t capacity, std::size_t budget)
     : renderer_(renderer), lines_(budget, capacity == 0 ? 1 : capacity) {}
 
-SDL_Texture* TextTextures::get(TTF_Font* font, std::string_view fontName, const std::string& line,
+SDL_Texture* TextTextures::get(FontBook& fonts, std::string_view fontName, const std::string& line,
                                SDL_Color colour) {
-    if (!font || line.empty()) return nullptr;
+    if (line.empty()) return nullptr;
     std::string key = textKey(fontName, colour, line);
     if (auto* kept = lines_.draw(key)) return kept->value.get();
-    OwnedTexture texture = render(font, line, colour);
+    // Asked for only now: the font book's font is shared between sizes.
+    TTF_Font* font = fonts.font(fontName);
+    OwnedTexture texture = font ? render(font, line, colour) : nullptr;
     std::size_t bytes = 0;
     int w = 0;
     int h = 0;

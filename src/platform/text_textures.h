@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class FontBook;
+
 // What tells a rendered line apart: its font, its colour and its words.
 std::string textKey(std::string_view fontName, SDL_Color colour, std::string_view line);
 
@@ -31,7 +33,7 @@ class TextTextures {
     TextTextures& operator=(const TextTextures&) = delete;
 
     // Null for an empty line or a failed rendering.
-    SDL_Texture* get(TTF_Font* font, std::string_view fontName, const std::string& line,
+    SDL_Texture* get(FontBook& fonts, std::string_view fontName, const std::string& line,
                      SDL_Color colour = {255, 255, 255, 255});
     std::size_t size() const { return lines_.size(); }
     std::size_t bytes() const { return lines_.used(); }

@@ -65,9 +65,9 @@ void bake(runtime::Image& into, SDL_Surface* line, double left, double top, doub
 void TtfTextPainter::text(runtime::Image& into, double x, double y, std::string_view text,
                           std::string_view font, runtime::Color color, double scale,
                           bool centered) {
-    TTF_Font* ttf = fonts_.font(font);
-    if (!ttf || !(scale > 0)) return;
-    TextBlock block = layoutText(ttf, text, 0);
+    FontBook::Face* face = fonts_.face(font);
+    if (!face || !(scale > 0)) return;
+    TextBlock block = layoutText(fonts_, face, text, 0);
     runtime::TextStyle style;
     style.scale = scale;
     if (centered) {
@@ -75,7 +75,8 @@ void TtfTextPainter::text(runtime::Image& into, double x, double y, std::string_
         style.valign = runtime::VAlign::Middle;
     }
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        if (block.lines[i].text.empty()) continue;
+        TTF_Font* ttf = fonts_.sized(*face);
+        if (!ttf || block.lines[i].text.empty()) continue;
         SDL_Surface* rendered =
             TTF_RenderUTF8_Blended(ttf, block.lines[i].text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!rendered) continue;

@@ -1,3 +1,5 @@
+#include "platform/shape_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -94,6 +96,80 @@ TEST_F(ShapeCacheTest, ShapesDrawnAgainLookAsTheyDidTheFirstTime) {
             }
         }
     }
+}
+
+// Batches kept in the cache are told apart by what they hold: one kept must never be drawn
+// for another that differs in a colour or a place, however often each came before.
+TEST_F(ShapeCacheTest, EachBatchKeptIsDrawnOnlyForItself) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::SdlCanvas&)> one;
+        std::function<void(platform::SdlCanvas&)> other;
+        SDL_Point probe;
+    };
+    const std::vector<Case> cases = {
+        {"one colour against another",
+         [](auto& c) { c.circle(200, 200, 50, kRed, false); },
+         [](auto& c) { c.circle(200, 200, 50, kBlue, false); },
+         {200, 200}},
+        {"a shape moved",
+         [](auto& c) {
+             c.circle(60, 60, 10, kGreen, false);
+             c.circle(400, 400, 30, kRed, false);
+         },
+         [](auto& c) {
+             c.circle(60, 60, 10, kGreen, false);
+             c.circle(440, 400, 30, kRed, false);
+         },
+         {460, 400}},
+        {"one shape more",
+         [](auto& c) { c.circle(300, 900, 40, kGreen, false); },
+         [](auto& c) {
+             c.circle(300, 900, 40, kGreen, false);
+             c.circle(500, 900, 40, kBlue, false);
+         },
+         {500, 900}},
+    };
+    for (const Case& c : cases) {
+        const Color one = draw(c.one, {c.probe}).probes[0];
+        const Color other = draw(c.other, {c.probe}).probes[0];
+        ASSERT_NE(one, other) << c.what;
+        for (int round = 0; round < 4; ++round) {
+            EXPECT_EQ(draw(c.one, {c.probe}).probes[0], one) << c.what << ", round " << round;
+            EXPECT_EQ(draw(c.other, {c.probe}).probes[0], other) << c.what << ", round " << round;
+        }
+    }
+}
+
+// Batches that change every frame are painted through one scratch texture; a tall narrow
+// batch and a wide flat one must not leave it as tall as the one and as wide as the other.
+TEST(ShapeCacheScratch, IsAsBigAsTheMostPaintedAtOnce) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 840, 1500, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(screen, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(renderer, nullptr);
+    {
+        platform::ShapeCache cache(renderer);
+        const auto rect = [&](float x, float y, float w, float h) {
+            const SDL_Color red{255, 0, 0, 255};
+            const SDL_Vertex v[] = {{{x, y}, red, {0, 0}},
+                                    {{x + w, y}, red, {0, 0}},
+                                    {{x + w, y + h}, red, {0, 0}},
+                                    {{x, y + h}, red, {0, 0}}};
+            const int i[] = {0, 1, 2, 0, 2, 3};
+            return cache.draw(v, i, 840, 1500);
+        };
+        // Moved a pixel each frame, so neither is ever kept.
+        for (int frame = 0; frame < 4; ++frame) {
+            ASSERT_TRUE(rect(100.0f + static_cast<float>(frame), 100, 6, 1300));
+            ASSERT_TRUE(rect(20, 700.0f + static_cast<float>(frame), 800, 6));
+        }
+        // Each is under 100 kB painted; as tall as the one and as wide as the other, 4 MB.
+        EXPECT_LE(cache.scratchBytes(), std::size_t{256} << 10);
+        EXPECT_GT(cache.scratchBytes(), 0u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }
 
 }  // namespace
