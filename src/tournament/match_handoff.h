@@ -38,11 +38,11 @@ class Confirm : public OnceButton {
 };
 
 // clang-format off
-inline constexpr ConfirmRule kConfirmRoundOne{Round::First, 1, "Bv_TournoiConfirm", "Bv_TournoiConfirm_S"};
-inline constexpr ConfirmRule kConfirmRoundTwo{Round::Later, 2, "Bv_Tournoi_Play_Rd2", "Bv_Tournoi_Play_Rd2_Press"};
-inline constexpr ConfirmRule kConfirmQuarter{Round::Later, 3, "Bv_Tournoi_Play_Q", "Bv_Tournoi_Play_Q_Press"};
-inline constexpr ConfirmRule kConfirmSemi{Round::Later, 4, "Bv_Tournoi_Play_S", "Bv_Tournoi_Play_S_Press"};
-inline constexpr ConfirmRule kConfirmFinal{Round::Later, 5, "Bv_Tournoi_Play_F", "Bv_Tournoi_Play_F_Press"};
+inline constexpr ConfirmRule kConfirmRoundOne{.round = Round::First, .iTour = 1, .normal = "Bv_TournoiConfirm", .pressed = "Bv_TournoiConfirm_S"};
+inline constexpr ConfirmRule kConfirmRoundTwo{.round = Round::Later, .iTour = 2, .normal = "Bv_Tournoi_Play_Rd2", .pressed = "Bv_Tournoi_Play_Rd2_Press"};
+inline constexpr ConfirmRule kConfirmQuarter{.round = Round::Later, .iTour = 3, .normal = "Bv_Tournoi_Play_Q", .pressed = "Bv_Tournoi_Play_Q_Press"};
+inline constexpr ConfirmRule kConfirmSemi{.round = Round::Later, .iTour = 4, .normal = "Bv_Tournoi_Play_S", .pressed = "Bv_Tournoi_Play_S_Press"};
+inline constexpr ConfirmRule kConfirmFinal{.round = Round::Later, .iTour = 5, .normal = "Bv_Tournoi_Play_F", .pressed = "Bv_Tournoi_Play_F_Press"};
 // clang-format on
 
 class Confirm_Tournament final : public Confirm {

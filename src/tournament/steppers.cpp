@@ -3,12 +3,115 @@
 #include <string>
 
 #include "tournament/bracket_run.h"
+#include "tournament/match_handoff.h"
 
 namespace tournament {
 
 namespace {
 // Above the bracket's drawing.
 constexpr double kButtonDepth = -900;
+
+// Each round's step buttons: the one seeking the user's pair, with the confirm it shows, and
+// the one finishing a round the user has played, with the button it turns into.
+constexpr StepperRule kRoundOneSeeking{
+    .round = Round::First,
+    .seeking = true,
+    .normal = "Bv_TournoiStart",
+    .pressed = "BvTournoiStart_S",
+    .confirm = Confirm_Tournament::kKind,
+    .turn = Turn::RoundOneDone,
+    .turnAt = 0,
+    .turnsInto = ButtonTournoiQuarter::kKind,
+};
+
+constexpr StepperRule kRoundOneRest{
+    .round = Round::First,
+    .seeking = false,
+    .normal = "Bv_TournoiStart",
+    .pressed = "BvTournoiStart_S",
+    .confirm = "",
+    .turn = Turn::RoundOneDone,
+    .turnAt = 0,
+    .turnsInto = ButtonTournoiQuarter::kKind,
+};
+
+constexpr StepperRule kRoundTwoSeeking{
+    .round = Round::Later,
+    .seeking = true,
+    .normal = "Bv_Tournoi_Rd2_Match",
+    .pressed = "Bv_Tournoi_Rd2_Match_Press",
+    .confirm = Confirm_TournamentQuarter::kKind,
+    .turn = Turn::Never,
+    .turnAt = 0,
+    .turnsInto = "",
+};
+
+constexpr StepperRule kRoundTwoRest{
+    .round = Round::Later,
+    .seeking = false,
+    .normal = "Bv_Tournoi_Rd2_Match",
+    .pressed = "Bv_Tournoi_Rd2_Match_Press",
+    .confirm = "",
+    .turn = Turn::AtJ,
+    .turnAt = 23,
+    .turnsInto = ButtonTournoiSemi::kKind,
+};
+
+constexpr StepperRule kQuarterSeeking{
+    .round = Round::Later,
+    .seeking = true,
+    .normal = "Bv_Tournoi_Q_Match",
+    .pressed = "Bv_Tournoi_Q_Match_Press",
+    .confirm = Confirm_TournamentSemi::kKind,
+    .turn = Turn::Never,
+    .turnAt = 0,
+    .turnsInto = "",
+};
+
+constexpr StepperRule kQuarterRest{
+    .round = Round::Later,
+    .seeking = false,
+    .normal = "Bv_Tournoi_Q_Match",
+    .pressed = "Bv_Tournoi_Q_Match_Press",
+    .confirm = "",
+    .turn = Turn::AtJ,
+    .turnAt = 27,
+    .turnsInto = ButtonTournoiFinal::kKind,
+};
+
+constexpr StepperRule kSemiSeeking{
+    .round = Round::Later,
+    .seeking = true,
+    .normal = "FOtournoi2",
+    .pressed = "FOtournoi2_Press",
+    .confirm = Confirm_TournamentFinal::kKind,
+    .turn = Turn::Never,
+    .turnAt = 0,
+    .turnsInto = "",
+};
+
+constexpr StepperRule kSemiRest{
+    .round = Round::Later,
+    .seeking = false,
+    .normal = "STtournoi",
+    .pressed = "STtournoi_Press",
+    .confirm = "",
+    .turn = Turn::FirstPress,
+    .turnAt = 0,
+    .turnsInto = ButtonTournoiEnd::kKind,
+};
+
+constexpr StepperRule kFinalSeeking{
+    .round = Round::Later,
+    .seeking = true,
+    .normal = "Bv_Tournoi_Play_F",
+    .pressed = "Bv_Tournoi_Play_F_Press",
+    .confirm = Confirm_TournamentEnd::kKind,
+    .turn = Turn::Never,
+    .turnAt = 0,
+    .turnsInto = "",
+};
+
 }  // namespace
 
 Stepper::Stepper(const StepperRule& rule)
@@ -81,6 +184,16 @@ void Stepper::act() {
     // Nothing of this object is touched after it has turned.
     if (turns) world().changeKind(*this, rule_.turnsInto);
 }
+
+ButtonTournoi_Init::ButtonTournoi_Init() : Stepper(kRoundOneSeeking) {}
+ButtonTournoi2::ButtonTournoi2() : Stepper(kRoundOneRest) {}
+ButtonTournoiQuarter::ButtonTournoiQuarter() : Stepper(kRoundTwoSeeking) {}
+ButtonTournoiQuarter2::ButtonTournoiQuarter2() : Stepper(kRoundTwoRest) {}
+ButtonTournoiSemi::ButtonTournoiSemi() : Stepper(kQuarterSeeking) {}
+ButtonTournoiSemi2::ButtonTournoiSemi2() : Stepper(kQuarterRest) {}
+ButtonTournoiFinal::ButtonTournoiFinal() : Stepper(kSemiSeeking) {}
+ButtonTournoiFinal2::ButtonTournoiFinal2() : Stepper(kSemiRest) {}
+ButtonTournoiEnd::ButtonTournoiEnd() : Stepper(kFinalSeeking) {}
 
 void registerSteppers(runtime::Catalog& catalog) {
     catalog.addKind<ButtonTournoi_Init>();

@@ -51,64 +51,52 @@ class Stepper : public shell::PictureButton {
     std::uint64_t pressedIn_ = UINT64_MAX;
 };
 
-// clang-format off
-inline constexpr StepperRule kRoundOneSeeking{Round::First, true, "Bv_TournoiStart", "BvTournoiStart_S", "Confirm_Tournament", Turn::RoundOneDone, 0, "ButtonTournoiQuarter"};
-inline constexpr StepperRule kRoundOneRest{Round::First, false, "Bv_TournoiStart", "BvTournoiStart_S", "", Turn::RoundOneDone, 0, "ButtonTournoiQuarter"};
-inline constexpr StepperRule kRoundTwoSeeking{Round::Later, true, "Bv_Tournoi_Rd2_Match", "Bv_Tournoi_Rd2_Match_Press", "Confirm_TournamentQuarter", Turn::Never, 0, ""};
-inline constexpr StepperRule kRoundTwoRest{Round::Later, false, "Bv_Tournoi_Rd2_Match", "Bv_Tournoi_Rd2_Match_Press", "", Turn::AtJ, 23, "ButtonTournoiSemi"};
-inline constexpr StepperRule kQuarterSeeking{Round::Later, true, "Bv_Tournoi_Q_Match", "Bv_Tournoi_Q_Match_Press", "Confirm_TournamentSemi", Turn::Never, 0, ""};
-inline constexpr StepperRule kQuarterRest{Round::Later, false, "Bv_Tournoi_Q_Match", "Bv_Tournoi_Q_Match_Press", "", Turn::AtJ, 27, "ButtonTournoiFinal"};
-inline constexpr StepperRule kSemiSeeking{Round::Later, true, "FOtournoi2", "FOtournoi2_Press", "Confirm_TournamentFinal", Turn::Never, 0, ""};
-inline constexpr StepperRule kSemiRest{Round::Later, false, "STtournoi", "STtournoi_Press", "", Turn::FirstPress, 0, "ButtonTournoiEnd"};
-inline constexpr StepperRule kFinalSeeking{Round::Later, true, "Bv_Tournoi_Play_F", "Bv_Tournoi_Play_F_Press", "Confirm_TournamentEnd", Turn::Never, 0, ""};
-// clang-format on
-
 // The round-1 seeking stepper and the one that ends round 1 after the user's match.
 class ButtonTournoi_Init final : public Stepper {
   public:
     static constexpr const char* kKind = "ButtonTournoi_Init";
-    ButtonTournoi_Init() : Stepper(kRoundOneSeeking) {}
+    ButtonTournoi_Init();
 };
 class ButtonTournoi2 final : public Stepper {
   public:
     static constexpr const char* kKind = "ButtonTournoi2";
-    ButtonTournoi2() : Stepper(kRoundOneRest) {}
+    ButtonTournoi2();
 };
 // Each later stepper is named after the column its winners enter: Quarter decides round 2.
 class ButtonTournoiQuarter final : public Stepper {
   public:
     static constexpr const char* kKind = "ButtonTournoiQuarter";
-    ButtonTournoiQuarter() : Stepper(kRoundTwoSeeking) {}
+    ButtonTournoiQuarter();
 };
 class ButtonTournoiQuarter2 final : public Stepper {
   public:
     static constexpr const char* kKind = "ButtonTournoiQuarter2";
-    ButtonTournoiQuarter2() : Stepper(kRoundTwoRest) {}
+    ButtonTournoiQuarter2();
 };
 class ButtonTournoiSemi final : public Stepper {
   public:
     static constexpr const char* kKind = "ButtonTournoiSemi";
-    ButtonTournoiSemi() : Stepper(kQuarterSeeking) {}
+    ButtonTournoiSemi();
 };
 class ButtonTournoiSemi2 final : public Stepper {
   public:
     static constexpr const char* kKind = "ButtonTournoiSemi2";
-    ButtonTournoiSemi2() : Stepper(kQuarterRest) {}
+    ButtonTournoiSemi2();
 };
 class ButtonTournoiFinal final : public Stepper {
   public:
     static constexpr const char* kKind = "ButtonTournoiFinal";
-    ButtonTournoiFinal() : Stepper(kSemiSeeking) {}
+    ButtonTournoiFinal();
 };
 class ButtonTournoiFinal2 final : public Stepper {
   public:
     static constexpr const char* kKind = "ButtonTournoiFinal2";
-    ButtonTournoiFinal2() : Stepper(kSemiRest) {}
+    ButtonTournoiFinal2();
 };
 class ButtonTournoiEnd final : public Stepper {
   public:
     static constexpr const char* kKind = "ButtonTournoiEnd";
-    ButtonTournoiEnd() : Stepper(kFinalSeeking) {}
+    ButtonTournoiEnd();
 };
 
 void registerSteppers(runtime::Catalog& catalog);
