@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "drills/feeder_tables.h"
 #include "drills/practice_targets.h"
 #include "rally/rally.h"
 #include "runtime/geometry.h"
@@ -46,7 +47,7 @@ constexpr Drill kClearDrill{
     .name = "Clear",
     .screen = "PRACTICE_CLEAR",
     .controller = "GESTION_PRACTICE_CLEAR",
-    .feeder = "LANCEUR_CLEAR",
+    .feeder = kClearFeeder.kind,
     .meetingMarker = rally::Viseur_Central_T_Clear::kKind,
     .rowTitle = "Titre_Clear_Ex",
     .levelButtons = {"TRAIN_C1", "TRAIN_C2", "TRAIN_C3", "TRAIN_C4"},
@@ -68,7 +69,7 @@ constexpr Drill kDropDrill{
     .name = "Drop",
     .screen = "PRACTICE_DROP",
     .controller = "GESTION_PRACTICE_DROP",
-    .feeder = "LANCEUR_DROP",
+    .feeder = kDropFeeder.kind,
     .meetingMarker = rally::Viseur_Central_T_Drop::kKind,
     .rowTitle = "Titre_Drop_Ex",
     .levelButtons = {"TRAIN_D1", "TRAIN_D2", "TRAIN_D3", "TRAIN_D4"},
@@ -90,7 +91,7 @@ constexpr Drill kDriveDrill{
     .name = "Drive",
     .screen = "PRACTICE_DRIVE",
     .controller = "GESTION_PRACTICE_DRIVE",
-    .feeder = "LANCEUR_DRIVE",
+    .feeder = kDriveFeeder.kind,
     .meetingMarker = rally::Viseur_Central_T_Drive::kKind,
     .rowTitle = "Titre_Drive_Ex",
     .levelButtons = {"TRAIN_S1", "TRAIN_S2", "TRAIN_S3", "TRAIN_S4"},

@@ -62,12 +62,18 @@ constexpr std::array<runtime::Vec2, 8> kClearPoints{{
 }};
 
 // Each feeder: its points, its lotteries at levels 0 to 3, the sound of a feed.
-constexpr FeederTable kDriveFeeder{
-    "LANCEUR_DRIVE", kDrivePoints, {{{0, 1}, {0, 3}, {2, 5}, {5, 8}}}, "Snd_Clear"};
-constexpr FeederTable kDropFeeder{
-    "LANCEUR_DROP", kDropPoints, {{{0, 2}, {3, 5}, {2, 5}, {4, 5}}}, "Snd_Drive"};
-constexpr FeederTable kClearFeeder{
-    "LANCEUR_CLEAR", kClearPoints, {{{0, 1}, {0, 3}, {2, 5}, {4, 7}}}, "Snd_Clear"};
+constexpr FeederTable kDriveFeeder{.kind = "LANCEUR_DRIVE",
+                                   .points = kDrivePoints,
+                                   .lotteries = {{{0, 1}, {0, 3}, {2, 5}, {5, 8}}},
+                                   .sound = "Snd_Clear"};
+constexpr FeederTable kDropFeeder{.kind = "LANCEUR_DROP",
+                                  .points = kDropPoints,
+                                  .lotteries = {{{0, 2}, {3, 5}, {2, 5}, {4, 5}}},
+                                  .sound = "Snd_Drive"};
+constexpr FeederTable kClearFeeder{.kind = "LANCEUR_CLEAR",
+                                   .points = kClearPoints,
+                                   .lotteries = {{{0, 1}, {0, 3}, {2, 5}, {4, 7}}},
+                                   .sound = "Snd_Clear"};
 
 constexpr std::array<const FeederTable*, 3> kFeeders{&kDriveFeeder, &kDropFeeder, &kClearFeeder};
 

@@ -22,6 +22,7 @@ namespace game {
 //
 // Frames count from 1, the first frame stepped; the events of frame N reach the input just
 // before frame N steps. Blank lines and lines starting with '#' are skipped.
+
 // A script is a few kilobytes; a file beyond these is refused before it is read whole, so a
 // device or a pipe that never ends cannot fill the memory.
 constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "runtime/object.h"
 #include "runtime/world.h"
 
 namespace rally {
@@ -10,6 +9,6 @@ namespace rally {
 // Creates an object of a kind that a host may leave out (its flyer, its server markers):
 // nothing for no kind, an empty name. A kind named is made the world's normal way, so one
 // that nothing registered is heard by the world's watcher of unknown names.
-runtime::Object* createIfNamed(runtime::World& world, std::string_view kind, double x, double y);
+void createIfNamed(runtime::World& world, std::string_view kind, double x, double y);
 
 }  // namespace rally

@@ -27,10 +27,11 @@ class GESTION_EDIT_PLAYER_DEMO : public GESTION_EDIT_PLAYER {
     bool quickPlay() const override { return true; }
 };
 
-// Registers II_EDIT_PLAYER, its quick-play twin II_EDIT_PLAYER_DEMO and their objects.
+// The player creation screen and its quick-play twin.
 inline constexpr const char* kPlayerCreationScreen = "II_EDIT_PLAYER";
 inline constexpr const char* kPlayerCreationDemoScreen = "II_EDIT_PLAYER_DEMO";
 
+// Registers both screens and their objects.
 void registerPlayerCreation(runtime::Catalog& catalog);
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 
 #include "runtime/color.h"
 #include "runtime/geometry.h"
-#include "runtime/world.h"
+#include "runtime/screen_size.h"
 #include "state/values/tournament.h"
 
 namespace tournament {

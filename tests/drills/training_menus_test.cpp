@@ -6,7 +6,6 @@
 
 #include <array>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,19 +46,15 @@ constexpr std::array<Gate, 16> kGates{{
     {"TRAIN_Serve4", 3, 1635, "PRACTICE_SERVE"},
 }};
 
-// Remembers the screens asked for that are not built (the drills may not be yet), so a
-// press reads the same whether its drill screen exists or not.
+// The whole game on a training menu.
 class Menus {
   public:
     explicit Menus(const char* screen) {
-        h.world().watchUnknownNames([this](std::string_view n) { heard.emplace(n); });
         h.world().enter(screen);
         h.frames(1);
     }
 
-    bool opened(std::string_view screen) {
-        return h.screen() == screen || heard.contains(std::string(screen));
-    }
+    bool opened(std::string_view screen) { return h.screen() == screen; }
     void press(std::string_view kind) {
         const runtime::Object* b = h.world().find(kind);
         ASSERT_NE(b, nullptr) << kind;
@@ -74,7 +69,6 @@ class Menus {
     }
 
     Harness h{"en", shell::kStartScreen};
-    std::set<std::string, std::less<>> heard;
 };
 
 struct GateCase {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/catalog.h"
 #include "runtime/file_text.h"
 #include "shell/main_menu.h"
 #include "shell/player_creation.h"
@@ -29,15 +28,6 @@ constexpr double kNewGameY = 615;
 constexpr double kContinueY = 815;
 constexpr double kReturnY = 1115;
 constexpr double kCareerOnStartY = 850;
-
-// Screens built by other parts of the game may not be there yet; a press on an item whose
-// screen is missing keeps the home.
-std::string landsOn(const std::string& screen) {
-    runtime::Catalog catalog;
-    runtime::Assets assets;
-    game::registerEverything(catalog, assets);
-    return catalog.hasScreen(screen) ? screen : shell::kCareerHomeScreen;
-}
 
 std::string golden() {
     const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / "savefile.ini";
@@ -195,7 +185,7 @@ TEST(CareerHome, ContinueLoadsTheSaveFileAndOpensTheMainMenu) {
     EXPECT_EQ(h.values().profile.TAB_LOCK[4][10], 1);
     EXPECT_EQ(h.values().profile.Player_T_Wins[15], 65);
     EXPECT_EQ(h.values().shell.username, "GRID");
-    EXPECT_EQ(h.screen(), landsOn(shell::kMainMenuScreen));
+    EXPECT_EQ(h.screen(), shell::kMainMenuScreen);
 }
 
 TEST(CareerHome, ContinueOnAFileWithoutKeysLoadsTheDefaults) {
@@ -216,7 +206,7 @@ TEST(CareerHome, NewGameTouchesNeitherTheProfileNorTheFile) {
     h.frames(1);
     h.tap(kLabelX, kNewGameY);
     h.frames(1);
-    EXPECT_EQ(h.screen(), landsOn(shell::kPlayerCreationScreen));
+    EXPECT_EQ(h.screen(), shell::kPlayerCreationScreen);
     EXPECT_EQ(h.sounds("Snd_Menu_Valid"), 1);
     EXPECT_EQ(h.values().profile.Player_Name, "IN MEMORY");
     EXPECT_EQ(runtime::readFileText(shell::saveFilePath(h.world())), golden());

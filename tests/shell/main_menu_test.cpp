@@ -28,31 +28,11 @@ namespace {
 
 using testing_support::Harness;
 
-// Every screen the menus open, whether or not its subsystem is built yet.
-const std::vector<std::string> kTargets{
-    drills::kTrainingMenuScreen,
-    challenge::kMatchSetupScreen,
-    tournament::kSelectionScreen,
-    shell::kPlayerCardScreen,
-    shell::kHelpScreen,
-    shell::kCareerHomeScreen,
-    drills::kTrainingMenuDemoScreen,
-    challenge::kMatchSetupDemoScreen,
-    tournament::kSelectionDemoScreen,
-    tournament::kSelectionDemo2Screen,
-    shell::kPlayerCardDemoScreen,
-    shell::kHelpDemoScreen,
-};
-
-// The whole game, with an empty stand-in for every target screen not registered yet, so
-// that each button's target can be seen.
+// The whole game on its own services, so that each button's target can be seen.
 class StubbedGame {
   public:
     StubbedGame() {
         game::registerEverything(catalog_, assets_);
-        for (const std::string& name : kTargets) {
-            if (!catalog_.hasScreen(name)) catalog_.addScreen(runtime::Screen{name, {}, {}});
-        }
         runtime::Services services;
         services.sound = &sound_;
         services.rng = &rng_;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "challenge/opponents.h"
@@ -24,21 +23,17 @@ constexpr const char* kCareer = tournament::kSelectionScreen;
 constexpr const char* kQuick = tournament::kSelectionDemo2Screen;
 constexpr const char* kBracket = tournament::kBracketStartScreen;
 
-// The whole game on a selection screen; it hears the screens asked for before they exist,
-// so PLAY is seen to lead to the bracket whether or not the bracket is built.
+// The whole game on a selection screen.
 class Selection {
   public:
     explicit Selection(const char* screen, int xpGeneral = 0) {
         h.values().profile.XP_General = xpGeneral;
-        h.world().watchUnknownNames([this](std::string_view n) { heard.emplace(n); });
         h.world().enter(screen);
         h.frames(1);
     }
 
     void tapOn(std::string_view kind) { ASSERT_TRUE(h.tapOn(kind)) << kind; }
-    bool wentTo(const std::string& screen) {
-        return h.screen() == screen || heard.contains(screen);
-    }
+    bool wentTo(const std::string& screen) { return h.screen() == screen; }
     bool drewText(const std::string& words, double x, double y) {
         for (const auto& t : h.canvas().find("text")) {
             if (t.name == words && t.x == x && t.y == y) return true;
@@ -54,7 +49,6 @@ class Selection {
     state::GameValues& g() { return h.values(); }
 
     Harness h{"en", shell::kStartScreen};
-    std::set<std::string, std::less<>> heard;
 };
 
 int openCards(const state::GameValues& g) {
