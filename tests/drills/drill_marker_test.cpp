@@ -56,7 +56,7 @@ TEST(DrillMarker, WaitsOutOfSightUntilTheFirstShuttleThenShowsOnTheCourt) {
         const drills::Drill& drill = drills::drillOf(c.kind);
         SCOPED_TRACE(std::string(drill.screen) +
                      (c.mode == PlayMode::Career ? " career" : " quick"));
-        Harness h("en", "H_START");
+        Harness h;
         h.values().shell.DEMO = c.mode;
         h.values().practice.NB_LEVEL = c.level;
         h.world().enter(drill.screen);

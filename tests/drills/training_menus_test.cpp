@@ -305,9 +305,9 @@ bool onScreen(const runtime::Box& b) {
 TEST(TrainingMenu, MarksAndTextsStayOnTheScreenAndOffTheOtherButtons) {
     for (int xp : {0, 500, 2000}) {
         SCOPED_TRACE("XP_General " + std::to_string(xp));
-        Harness h("en", "H_START");
+        Harness h;
         h.values().profile.XP_General = xp;
-        h.world().enter("V_MENU_TRAINING");
+        h.world().enter(drills::kTrainingMenuScreen);
         h.frames(1);
         std::vector<runtime::Box> buttons;
         for (const Gate& g : kGates) buttons.push_back(h.world().find(g.button)->box());

@@ -18,6 +18,7 @@
 #include "support/harness.h"
 #include "support/param_names.h"
 #include "tournament/bracket_run.h"
+#include "tournament/bracket_screens.h"
 #include "tournament/match_results.h"
 #include "tournament/trophy_button.h"
 
@@ -103,7 +104,7 @@ void openChampion(Harness& h) {
     g.shell.CPU_ADV = kOpen;
     g.tournament.i_Tour = 5;
     g.tournament.TAB_RESULT[tournament::kChampionRow].marker = 6;
-    h.world().enter("TOURNOI");
+    h.world().enter(tournament::kBracketScreen);
     h.frames(1);
 }
 

@@ -203,7 +203,7 @@ TEST(BracketRun, ANewRoundsFirstMatchIsDecidedInTheEntryFrame) {
         ASSERT_NE(win, nullptr);
         h.session().input().touchDown(0, {win->x, win->y});
         h.frames(1);
-        ASSERT_EQ(h.screen(), "TOURNOI");
+        ASSERT_EQ(h.screen(), tournament::kBracketScreen);
         EXPECT_EQ(activeStepper(h), c.stepper);
         const auto& results = h.values().tournament.TAB_RESULT;
         EXPECT_TRUE(results[static_cast<std::size_t>(c.firstRow)].decided());

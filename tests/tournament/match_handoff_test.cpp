@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bracket_world.h"
+#include "play/match_screens.h"
 #include "state/game_values.h"
 #include "support/harness.h"
 #include "tournament/bracket_screens.h"
@@ -129,11 +130,12 @@ TEST(TournamentHandOff, BothQuickPlayOpensHandOverTheFirstTiersSkill) {
         int skill;
     };
     const Case cases[] = {
-        {"quick play, the first Open", state::PlayMode::QuickPlay, "VII_MENU_TOURNOI_DEMO_2",
-         tournament::TOURNOI_Select_Open_Demo2::kKind, 0, tournament::PLAY_Tournoi_Demo::kKind, 75},
-        {"quick play, the USA card", state::PlayMode::QuickPlay, "VII_MENU_TOURNOI_DEMO_2",
+        {"quick play, the first Open", state::PlayMode::QuickPlay,
+         tournament::kSelectionDemo2Screen, tournament::TOURNOI_Select_Open_Demo2::kKind, 0,
+         tournament::PLAY_Tournoi_Demo::kKind, 75},
+        {"quick play, the USA card", state::PlayMode::QuickPlay, tournament::kSelectionDemo2Screen,
          tournament::TOURNOI_Select_Open_Demo2::kKind, 1, tournament::PLAY_Tournoi_Demo::kKind, 75},
-        {"career, the USA Open", state::PlayMode::Career, "VII_MENU_TOURNOI",
+        {"career, the USA Open", state::PlayMode::Career, tournament::kSelectionScreen,
          tournament::TOURNOI_Select_Open::kKind, 5, tournament::PLAY_Tournoi::kKind, 150},
     };
     for (const Case& c : cases) {
@@ -145,11 +147,11 @@ TEST(TournamentHandOff, BothQuickPlayOpensHandOverTheFirstTiersSkill) {
         h.frames(1);
         for (int i = 0; i < c.presses; ++i) ASSERT_TRUE(h.tapOn(c.selector));
         ASSERT_TRUE(h.tapOn(c.play));
-        ASSERT_EQ(h.screen(), "TOURNOI_Init");
+        ASSERT_EQ(h.screen(), tournament::kBracketStartScreen);
         ASSERT_TRUE(h.tapOn(tournament::ButtonTournoi_First_Start::kKind));
         ASSERT_TRUE(bracket_test::stepToUsersMatch(h));
         ASSERT_TRUE(h.tapOn(bracket_test::activeConfirm(h)));
-        ASSERT_EQ(h.screen(), "MATCH");
+        ASSERT_EQ(h.screen(), play::kTournamentMatchScreen);
         const auto& o = h.values().opponentSetup;
         for (const int skill :
              {o.vitesse_ADV, o.Clear_ADV, o.A_Drop, o.A_Drive, o.A_Stamina, o.A_Serve}) {

@@ -13,6 +13,7 @@
 #include "shell/start_menu.h"
 #include "support/harness.h"
 #include "tournament/bracket_screens.h"
+#include "tournament/selection.h"
 
 namespace {
 
@@ -149,10 +150,11 @@ TEST(TournamentResults, TheBackButtonsFitTheMode) {
         bool saves;
     };
     const Case cases[] = {
-        {state::PlayMode::Career, false, "Return", "III_MENU_PRINCIPAL", false},
-        {state::PlayMode::QuickPlay, false, "Return_Training_Demo", "H_START", false},
-        {state::PlayMode::Career, true, "Return_Tournament", "III_MENU_PRINCIPAL", true},
-        {state::PlayMode::QuickPlay, true, "Return_Tournament", "VII_MENU_TOURNOI_DEMO_2", false},
+        {state::PlayMode::Career, false, "Return", shell::kMainMenuScreen, false},
+        {state::PlayMode::QuickPlay, false, "Return_Training_Demo", shell::kStartScreen, false},
+        {state::PlayMode::Career, true, "Return_Tournament", shell::kMainMenuScreen, true},
+        {state::PlayMode::QuickPlay, true, "Return_Tournament", tournament::kSelectionDemo2Screen,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + (c.onBracket ? " on TOURNOI" : " on TOURNOI_Init"));
