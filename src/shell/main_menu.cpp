@@ -17,26 +17,37 @@ constexpr state::PlayMode kQuickPlay = state::PlayMode::QuickPlay;
 
 // The career and quick-play buttons of the same role share their pictures. Training and
 // Match put the game in its play mode as the menu comes up. The activities' buttons open
-// the screens handed in.
-constexpr MenuButtonEntry kTrain{"MENU_Princip_Train", "Court_Wood_Dark", "Court_Wood_Dark_Press",
-                                 nullptr, kCareer};
-constexpr MenuButtonEntry kMatch{"MENU_Princip_Match", "Court_Green_Dark", "Court_Green_Dark_Press",
-                                 nullptr, kCareer};
-constexpr MenuButtonEntry kTour{"MENU_Princip_Tour", "Court_Blue_Dark", "Court_Blue_Dark_Press",
-                                nullptr};
-constexpr MenuButtonEntry kMyPlayer{"PRINCIPAL_My_Player", "MY_PLAYER", "MY_PLAYER_Press",
-                                    kPlayerCardScreen};
-constexpr MenuButtonEntry kHelp{"PRINCIPAL_HELP", "HELP", "HELP_Press", kHelpScreen};
+// the screens handed in; the others, their own.
+constexpr MenuButtonEntry kTrain{.kind = "MENU_Princip_Train",
+                                 .normal = "Court_Wood_Dark",
+                                 .pressed = "Court_Wood_Dark_Press",
+                                 .demoOnCreate = kCareer};
+constexpr MenuButtonEntry kMatch{.kind = "MENU_Princip_Match",
+                                 .normal = "Court_Green_Dark",
+                                 .pressed = "Court_Green_Dark_Press",
+                                 .demoOnCreate = kCareer};
+constexpr MenuButtonEntry kTour{
+    .kind = "MENU_Princip_Tour", .normal = "Court_Blue_Dark", .pressed = "Court_Blue_Dark_Press"};
+constexpr MenuButtonEntry kMyPlayer{
+    .kind = "PRINCIPAL_My_Player", .normal = "MY_PLAYER", .pressed = "MY_PLAYER_Press"};
+constexpr MenuButtonEntry kHelp{
+    .kind = "PRINCIPAL_HELP", .normal = "HELP", .pressed = "HELP_Press"};
 
-constexpr MenuButtonEntry kTrainDemo{"MENU_Princip_Train_Demo", "Court_Wood_Dark",
-                                     "Court_Wood_Dark_Press", nullptr, kQuickPlay};
-constexpr MenuButtonEntry kMatchDemo{"MENU_Princip_Match_Demo", "Court_Green_Dark",
-                                     "Court_Green_Dark_Press", nullptr, kQuickPlay};
-constexpr MenuButtonEntry kTourDemo{"MENU_Princip_Tour_Demo", "Court_Blue_Dark",
-                                    "Court_Blue_Dark_Press", nullptr};
-constexpr MenuButtonEntry kMyPlayerDemo{"PRINCIPAL_My_Player_Demo", "MY_PLAYER", "MY_PLAYER_Press",
-                                        kPlayerCardDemoScreen};
-constexpr MenuButtonEntry kHelpDemo{"PRINCIPAL_HELP_DEMO", "HELP", "HELP_Press", kHelpDemoScreen};
+constexpr MenuButtonEntry kTrainDemo{.kind = "MENU_Princip_Train_Demo",
+                                     .normal = "Court_Wood_Dark",
+                                     .pressed = "Court_Wood_Dark_Press",
+                                     .demoOnCreate = kQuickPlay};
+constexpr MenuButtonEntry kMatchDemo{.kind = "MENU_Princip_Match_Demo",
+                                     .normal = "Court_Green_Dark",
+                                     .pressed = "Court_Green_Dark_Press",
+                                     .demoOnCreate = kQuickPlay};
+constexpr MenuButtonEntry kTourDemo{.kind = "MENU_Princip_Tour_Demo",
+                                    .normal = "Court_Blue_Dark",
+                                    .pressed = "Court_Blue_Dark_Press"};
+constexpr MenuButtonEntry kMyPlayerDemo{
+    .kind = "PRINCIPAL_My_Player_Demo", .normal = "MY_PLAYER", .pressed = "MY_PLAYER_Press"};
+constexpr MenuButtonEntry kHelpDemo{
+    .kind = "PRINCIPAL_HELP_DEMO", .normal = "HELP", .pressed = "HELP_Press"};
 
 // Where the buttons stand, the same on both menus: three wide plates, two half-width ones
 // side by side, and the back button under them.
@@ -48,11 +59,6 @@ constexpr double kCardX = 255;
 constexpr double kHelpX = 585;
 constexpr double kCardHelpY = 1018;
 constexpr double kBackY = 1236;
-
-template <const MenuButtonEntry&... Entries>
-void addButtons(runtime::Catalog& catalog) {
-    (catalog.addKind<MenuButton<Entries>>(), ...);
-}
 
 }  // namespace
 
@@ -83,7 +89,10 @@ void Menu_Backdrop::draw(runtime::Canvas& canvas) const {
 }
 
 void registerMainMenus(runtime::Catalog& catalog, const Activities& activities) {
-    addButtons<kMyPlayer, kHelp, kMyPlayerDemo, kHelpDemo>(catalog);
+    catalog.addKind<MenuButton<kMyPlayer>>(kPlayerCardScreen);
+    catalog.addKind<MenuButton<kHelp>>(kHelpScreen);
+    catalog.addKind<MenuButton<kMyPlayerDemo>>(kPlayerCardDemoScreen);
+    catalog.addKind<MenuButton<kHelpDemo>>(kHelpDemoScreen);
     catalog.addKind<MenuButton<kTrain>>(activities.training);
     catalog.addKind<MenuButton<kMatch>>(activities.match);
     catalog.addKind<MenuButton<kTour>>(activities.tournament);

@@ -6,13 +6,12 @@
 
 namespace shell {
 
-// One menu button: its pictures, the screen a press opens (null: the one its registration
-// hands in), and the play mode it sets when it comes into being (none: it leaves DEMO alone).
+// One menu button: its pictures and the play mode it sets when it comes into being (none: it
+// leaves DEMO alone). The screen a press opens is handed in at its registration.
 struct MenuButtonEntry {
     const char* kind;
     const char* normal;
     const char* pressed;
-    const char* opens;
     std::optional<state::PlayMode> demoOnCreate{};
 };
 
@@ -22,7 +21,7 @@ class MenuButton : public PictureButton {
   public:
     static constexpr const char* kKind = S.kind;
 
-    explicit MenuButton(const char* opens = S.opens)
+    explicit MenuButton(const char* opens)
         : PictureButton(S.normal, S.pressed, "Snd_Menu_Valid"), opens_(opens) {}
 
     void create() override {

@@ -158,10 +158,10 @@ void palmares(runtime::Canvas& canvas, const state::GameValues& g, double animat
     }
 }
 
-constexpr MenuButtonEntry kReturnCareer{"Return_My_Player", "Court_Back", "Court_Back_Press",
-                                        kMainMenuScreen};
-constexpr MenuButtonEntry kReturnQuickPlay{"Return_My_Player_Demo", "Court_Back",
-                                           "Court_Back_Press", kMainMenuDemoScreen};
+constexpr MenuButtonEntry kReturnCareer{
+    .kind = "Return_My_Player", .normal = "Court_Back", .pressed = "Court_Back_Press"};
+constexpr MenuButtonEntry kReturnQuickPlay{
+    .kind = "Return_My_Player_Demo", .normal = "Court_Back", .pressed = "Court_Back_Press"};
 
 }  // namespace
 
@@ -198,8 +198,8 @@ void registerPlayerCard(runtime::Catalog& catalog) {
     using ReturnQuickPlay = MenuButton<kReturnQuickPlay>;
     catalog.addKind<GESTION_MY_PLAYER>();
     catalog.addKind<GESTION_MY_PLAYER_DEMO>();
-    catalog.addKind<ReturnCareer>();
-    catalog.addKind<ReturnQuickPlay>();
+    catalog.addKind<ReturnCareer>(kMainMenuScreen);
+    catalog.addKind<ReturnQuickPlay>(kMainMenuDemoScreen);
 
     runtime::Screen career;
     career.name = kPlayerCardScreen;
