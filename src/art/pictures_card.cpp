@@ -10,6 +10,7 @@
 #include "art/palette.h"
 #include "art/picture_info.h"
 #include "art/player_figure.h"
+#include "art/setup_plates.h"
 
 namespace art {
 
@@ -20,7 +21,7 @@ constexpr int kTitleW = 340;
 constexpr int kTitleH = 84;
 
 void paintCardTitle(Image& image, int, runtime::TextPainter& text) {
-    const Rect pill{8, 6, kTitleW - 8.0, kTitleH - 10.0};
+    const Rect pill = plateBody(kTitleW, kTitleH);
     const Shape shape = roundRect(pill, 34);
     shadow(image, shape, {0, 4}, 8, palette::kShadow);
     fill(image, shape,

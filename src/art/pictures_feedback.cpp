@@ -2,6 +2,7 @@
 
 #include "art/paint.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 
 namespace art {
 
@@ -31,13 +32,7 @@ void paintTarget(Image& image, int, runtime::TextPainter&) {
 }  // namespace
 
 void addFeedbackPictures(runtime::Assets& assets) {
-    assets.addPicture("Cible2",
-                      {.width = kTargetSide,
-                       .height = kTargetSide,
-                       .origin = kTargetCentre,
-                       .frames = 1,
-                       .box = {}},
-                      paintTarget);
+    assets.addPicture("Cible2", centred(kTargetSide, kTargetSide), paintTarget);
 }
 
 }  // namespace art

@@ -9,6 +9,7 @@
 #include "art/figure_motion.h"
 #include "art/outfits.h"
 #include "art/palette.h"
+#include "art/picture_info.h"
 #include "art/player_poses.h"
 #include "rally/player/jo_pictures.h"
 
@@ -136,23 +137,13 @@ void addPlayerPictures(runtime::Assets& assets) {
     for (int outfit = 1; outfit <= rally::kVictoryOutfits; ++outfit) addVictory(assets, outfit);
 
     for (const CrossLook& look : kCrosses) {
-        assets.addPicture(look.name,
-                          {.width = kCrossSide,
-                           .height = kCrossSide,
-                           .origin = kCrossCentre,
-                           .frames = 1,
-                           .box = {}},
+        assets.addPicture(look.name, centred(kCrossSide, kCrossSide),
                           [tone = look.tone](Image& image, int, runtime::TextPainter&) {
                               paintCross(image, tone);
                           });
     }
     assets.addPicture(
-        "Vibrations",
-        {.width = kBurstSide,
-         .height = kBurstSide,
-         .origin = kBurstCentre,
-         .frames = rally::kVibrationFrames,
-         .box = {}},
+        "Vibrations", centred(kBurstSide, kBurstSide, rally::kVibrationFrames),
         [](Image& image, int frame, runtime::TextPainter&) { paintBurst(image, frame); });
 }
 
