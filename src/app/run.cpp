@@ -142,12 +142,12 @@ int runWindow(game::Session& session, const Options& options, const game::Script
         // sooner, so that the start has the processor and a run quit at once is not held up
         // by a painting under way. Only while the start screen waits for the user: in play
         // a big picture being painted would cost the match its memory and processor.
+        const bool held = !onStartScreen(session);
         if (!ahead && ++shown == kPaintAheadAfter) {
-            ahead = std::make_unique<platform::PaintAhead>(session.assets(), kept,
-                                                           platform::PictureTextures::kKeptArea,
-                                                           !onStartScreen(session));
+            ahead = std::make_unique<platform::PaintAhead>(
+                session.assets(), kept, platform::PictureTextures::kKeptArea, held);
         }
-        if (ahead) ahead->hold(!onStartScreen(session));
+        if (ahead) ahead->hold(held);
         trimAfterWarmUp(session.world().screenName(), trimmedScreen, onScreen);
     }
     return driver.finish();

@@ -78,14 +78,13 @@ void Backdrop::draw() {
         clearTiles();
     }
     drawnThisFrame_ = from > 0;
-    // Scaled to a window of another size the screen is drawn whole, and pixels copied back
-    // in part need not match.
-    overKept_ = drawnThisFrame_ && fullSize(renderer_);
+    // Scaled to a window of another size the screen is drawn whole, as pixels copied back in
+    // part need not match and bands of a copy would not join up.
+    const bool whole = fullSize(renderer_);
+    overKept_ = drawnThisFrame_ && whole;
     finished_ = false;
     for (Held& h : held_) h.came = false;
     loose_.clear();
-    // Scaled to a window of another size, bands of a copy would not join up.
-    const bool whole = fullSize(renderer_);
     for (std::size_t i = from; i < gathered_.size(); ++i) {
         PictureCopy& c = gathered_[i];
         if (!c.texture && drawLent_) {
@@ -199,11 +198,8 @@ void Backdrop::clearTiles() {
 }
 
 bool Backdrop::keep(std::size_t count) {
-    dropHeld();
-    lastLoose_.clear();
-    inKept_.clear();
     // The screen is about to take a different kept picture.
-    onScreen_ = false;
+    letKeptGo();
     // The frame under all may have to come back first, as a texture of the screen's size:
     // the old picture goes before, so that the two are not held at once.
     if (kept_ && count > 0 && !gathered_[0].texture) {
@@ -274,10 +270,7 @@ void Backdrop::comingFirst(std::string_view name, int frame) {
         (!inKept_.empty() && inKept_[0].name == name && inKept_[0].frame == frame)) {
         return;
     }
-    dropHeld();
-    lastLoose_.clear();
-    inKept_.clear();
-    onScreen_ = false;
+    letKeptGo();
     overKept_ = false;
     SDL_DestroyTexture(kept_);
     kept_ = nullptr;
@@ -338,8 +331,7 @@ bool Backdrop::fold(const PictureCopy& copy) {
     if (!done) {
         // The kept picture may hold part of it: it is made anew.
         SDL_DestroyTexture(under);
-        inKept_.clear();
-        onScreen_ = false;
+        forgetKept();
         overKept_ = false;
         return false;
     }
@@ -355,8 +347,7 @@ void Backdrop::unfold(std::size_t i) {
     if (SDL_SetRenderTarget(renderer_, kept_) == 0) {
         SDL_RenderCopy(renderer_, h.under, nullptr, &h.area);
     } else {
-        inKept_.clear();
-        onScreen_ = false;
+        forgetKept();
     }
     SDL_SetRenderTarget(renderer_, target);
     SDL_DestroyTexture(h.under);
@@ -375,6 +366,17 @@ void Backdrop::finish() {
     lastLoose_.swap(loose_);
     loose_.clear();
     overKept_ = false;
+}
+
+void Backdrop::forgetKept() {
+    inKept_.clear();
+    onScreen_ = false;
+}
+
+void Backdrop::letKeptGo() {
+    dropHeld();
+    lastLoose_.clear();
+    forgetKept();
 }
 
 void Backdrop::dropHeld() {

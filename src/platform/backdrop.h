@@ -89,6 +89,10 @@ class Backdrop {
     // nothing lies under it this frame.
     bool fold(const PictureCopy& copy);
     void unfold(std::size_t i);
+    // The kept picture's pixels no longer known: it is drawn anew before it serves.
+    void forgetKept();
+    // Before another kept picture: nothing of the old one's frame stays.
+    void letKeptGo();
     void dropHeld();
 
     // A picture drawn later in the frame, held in the kept picture with the pixels it covers

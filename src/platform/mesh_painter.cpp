@@ -64,7 +64,8 @@ class Tiles {
           across_((bounds.w + kTile - 1) / kTile),
           down_((bounds.h + kTile - 1) / kTile),
           at_(scratch.tileAt),
-          floats_(scratch.tiles) {
+          floats_(scratch.tiles),
+          narrow_(scratch.narrow) {
         at_.assign(static_cast<std::size_t>(across_) * down_, -1);
         floats_.clear();
     }
@@ -88,6 +89,7 @@ class Tiles {
     int down_;
     std::vector<int>& at_;  // by tile, its place in `floats_`, or -1 when untouched
     std::vector<float>& floats_;
+    std::vector<SDL_Point>& narrow_;
 };
 
 void Tiles::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc) {
@@ -177,10 +179,9 @@ long long area(SDL_Point size) {
 }
 
 // Rows of the parts as wide as the widest, or as the bounds when that packs closer.
-void pack(PaintedMesh& out) {
+void pack(PaintedMesh& out, std::vector<SDL_Point>& narrow) {
     int widest = 0;
     for (const SDL_Rect& p : out.parts) widest = std::max(widest, p.w);
-    std::vector<SDL_Point> narrow;
     const SDL_Point tight = shelve(out.parts, widest, narrow);
     out.sheet = shelve(out.parts, out.bounds.w, out.places);
     if (area(tight) < area(out.sheet)) {
@@ -205,7 +206,7 @@ void Tiles::finish(PaintedMesh& out, bool blueFirst) const {
             }
         }
     }
-    pack(out);
+    pack(out, narrow_);
     const auto pitch = static_cast<std::size_t>(out.sheet.x) * 4;
     out.bytes.assign(pitch * static_cast<std::size_t>(out.sheet.y), 0);
     std::size_t part = 0;

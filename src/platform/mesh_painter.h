@@ -24,6 +24,7 @@ struct PaintedMesh {
 struct MeshScratch {
     std::vector<int> tileAt;
     std::vector<float> tiles;
+    std::vector<SDL_Point> narrow;  // the parts' places on the narrower sheet tried
 };
 
 // Parts on shelves from left to right, `width` wide, each's corner in `places`; the size

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -43,7 +42,7 @@ class PaintAhead {
 
     const PaintedCache& cache_;
     std::vector<Job> jobs_;
-    std::atomic<bool> stop_{false};
+    bool stop_ = false;  // under `mutex_`
     std::mutex mutex_;
     std::condition_variable changed_;
     bool held_ = false;

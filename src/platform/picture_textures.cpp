@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/noticing_text.h"
 #include "platform/painted_cache.h"
@@ -141,43 +142,41 @@ bool PictureTextures::loadKept(const Entry& entry, int frame) {
     // Straight from the file into the texture: a screen-sized frame is never held twice.
     const Uint32 format = textureFormat(renderer_);
     PaintedCache::Placement placement;
-    SDL_Texture* texture = nullptr;
+    OwnedTexture texture;
     const bool read = kept_->read(
         entry.name, frame, entry.info.width, entry.info.height,
         [&](const PaintedCache::Placement& p) {
             placement = p;
             if (p.box.w == 0) return true;
-            texture = makeTexture(renderer_, format, p.box);
+            texture.reset(makeTexture(renderer_, format, p.box));
             return texture != nullptr;
         },
         [&](int top, int count, const runtime::Color* rows) {
             const SDL_Rect part{0, top, placement.box.w, count};
-            return updateFromRgba(texture, &part, reinterpret_cast<const std::uint8_t*>(rows),
+            return updateFromRgba(texture.get(), &part, reinterpret_cast<const std::uint8_t*>(rows),
                                   placement.box.w, count, placement.box.w * 4, format);
         });
-    if (!read) {
-        if (texture) SDL_DestroyTexture(texture);
-        return false;
-    }
-    if (texture)
-        hold(entry.index + static_cast<std::size_t>(frame), texture, placement.box,
+    if (!read) return false;
+    if (texture) {
+        hold(entry.index + static_cast<std::size_t>(frame), std::move(texture), placement.box,
              placement.opaque);
+    }
     return true;
 }
 
 void PictureTextures::hold(std::size_t index, const runtime::Color* first, int pitch,
                            const SDL_Rect& box, bool opaque) {
-    if (SDL_Texture* texture = upload(renderer_, first, pitch, box)) {
-        hold(index, texture, box, opaque);
+    if (OwnedTexture texture{upload(renderer_, first, pitch, box)}) {
+        hold(index, std::move(texture), box, opaque);
     } else {
         slots_[index].painted = {nullptr, box, opaque};
     }
 }
 
-void PictureTextures::hold(std::size_t index, SDL_Texture* texture, const SDL_Rect& box,
+void PictureTextures::hold(std::size_t index, OwnedTexture texture, const SDL_Rect& box,
                            bool opaque) {
-    slots_[index].painted = {texture, box, opaque};
-    textures_.addAhead(index, OwnedTexture(texture), textureBytes(box.w, box.h));
+    slots_[index].painted = {texture.get(), box, opaque};
+    textures_.addAhead(index, std::move(texture), textureBytes(box.w, box.h));
 }
 
 void PictureTextures::release(std::size_t index) {

@@ -112,7 +112,7 @@ class PictureTextures {
     bool loadKept(const Entry& entry, int frame);
     void hold(std::size_t index, const runtime::Color* first, int pitch, const SDL_Rect& box,
               bool opaque);
-    void hold(std::size_t index, SDL_Texture* texture, const SDL_Rect& box, bool opaque);
+    void hold(std::size_t index, OwnedTexture texture, const SDL_Rect& box, bool opaque);
     void release(std::size_t index);
     void makeRoom();
 

@@ -239,7 +239,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const runtime::T
     TextBlock block = layoutText(fonts_, face, text, style.wrapWidth);
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
         SDL_Texture* texture =
-            texts_.get(fonts_, style.font, block.lines[i].text, sdl(style.color));
+            texts_.get(fonts_, *face, style.font, block.lines[i].text, sdl(style.color));
         if (!texture) continue;
         int w = 0;
         int h = 0;

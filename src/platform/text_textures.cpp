@@ -20,11 +20,17 @@ TextTextures::TextTextures(SDL_Renderer* renderer, std::size_t capacity, std::si
 
 SDL_Texture* TextTextures::get(FontBook& fonts, std::string_view fontName, const std::string& line,
                                SDL_Color colour) {
+    FontBook::Face* face = fonts.face(fontName);
+    return face ? get(fonts, *face, fontName, line, colour) : nullptr;
+}
+
+SDL_Texture* TextTextures::get(FontBook& fonts, FontBook::Face& face, std::string_view fontName,
+                               const std::string& line, SDL_Color colour) {
     if (line.empty()) return nullptr;
     std::string key = textKey(fontName, colour, line);
     if (auto* kept = lines_.draw(key)) return kept->value.get();
     // Asked for only now: the font book's font is shared between sizes.
-    TTF_Font* font = fonts.font(fontName);
+    TTF_Font* font = fonts.sized(face);
     OwnedTexture texture = font ? render(font, line, colour) : nullptr;
     std::size_t bytes = 0;
     int w = 0;

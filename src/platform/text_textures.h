@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "platform/budgeted_cache.h"
+#include "platform/font_book.h"
 #include "platform/owned_texture.h"
 
 namespace platform {
-
-class FontBook;
 
 // What tells a rendered line apart: its font, its colour and its words.
 std::string textKey(std::string_view fontName, SDL_Color colour, std::string_view line);
@@ -32,7 +31,10 @@ class TextTextures {
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    // Null for an empty line or a failed rendering.
+    // Null for an empty line or a failed rendering. `face` is the book's face of `fontName`.
+    SDL_Texture* get(FontBook& fonts, FontBook::Face& face, std::string_view fontName,
+                     const std::string& line, SDL_Color colour = {255, 255, 255, 255});
+    // The same with the face looked up by name; null when no face has it.
     SDL_Texture* get(FontBook& fonts, std::string_view fontName, const std::string& line,
                      SDL_Color colour = {255, 255, 255, 255});
     std::size_t size() const { return lines_.size(); }

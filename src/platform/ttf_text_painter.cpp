@@ -68,6 +68,8 @@ void TtfTextPainter::text(runtime::Image& into, double x, double y, std::string_
     FontBook::Face* face = fonts_.face(font);
     if (!face || !(scale > 0)) return;
     TextBlock block = layoutText(fonts_, face, text, 0);
+    TTF_Font* ttf = fonts_.sized(*face);
+    if (!ttf) return;
     runtime::TextStyle style;
     style.scale = scale;
     if (centered) {
@@ -75,8 +77,7 @@ void TtfTextPainter::text(runtime::Image& into, double x, double y, std::string_
         style.valign = runtime::VAlign::Middle;
     }
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        TTF_Font* ttf = fonts_.sized(*face);
-        if (!ttf || block.lines[i].text.empty()) continue;
+        if (block.lines[i].text.empty()) continue;
         SDL_Surface* rendered =
             TTF_RenderUTF8_Blended(ttf, block.lines[i].text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!rendered) continue;

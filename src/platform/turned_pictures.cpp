@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
-#include <string_view>
 
 #include "platform/texture_format.h"
 
@@ -73,16 +72,14 @@ TurnedPictures::~TurnedPictures() {
     if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
+// Only what differs between turns: the place, colour and blending are the same in every turn
+// and the name goes with the texture.
 std::size_t TurnedPictures::TurnHash::operator()(const PictureCopy& t) const {
     std::size_t h = std::hash<const void*>{}(t.texture);
     for (const std::size_t part :
-         {std::hash<std::string_view>{}(t.name), std::hash<int>{}(t.frame),
-          std::hash<float>{}(t.dst.x), std::hash<float>{}(t.dst.y), std::hash<float>{}(t.dst.w),
-          std::hash<float>{}(t.dst.h), std::hash<float>{}(t.center.x),
-          std::hash<float>{}(t.center.y), std::hash<double>{}(t.angle), std::hash<int>{}(t.flip),
-          std::hash<Uint32>{}(Uint32{t.mod.r} << 24 | Uint32{t.mod.g} << 16 | Uint32{t.mod.b} << 8 |
-                              t.mod.a),
-          std::hash<int>{}(t.blend)}) {
+         {std::hash<int>{}(t.frame), std::hash<float>{}(t.dst.w), std::hash<float>{}(t.dst.h),
+          std::hash<float>{}(t.center.x), std::hash<float>{}(t.center.y),
+          std::hash<double>{}(t.angle), std::hash<int>{}(t.flip)}) {
         h = mixHash(h, part);
     }
     return h;
